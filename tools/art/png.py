@@ -1,0 +1,41 @@
+"""Reads and writes PNG. Reading goes through libpng, which rsvg-convert depends on too."""
+
+import ctypes
+import struct
+import zlib
+
+from bitmap import Bitmap
+
+LIBPNG = ctypes.CDLL("libpng16.so.16")
+IMAGE_VERSION = 1
+FORMAT_RGBA = 3
+
+
+class Image(ctypes.Structure):
+    """libpng's png_image."""
+
+    _fields_ = [
+        ("opaque", ctypes.c_void_p),
+        *((name, ctypes.c_uint32) for name in ("version", "width", "height", "format", "flags", "colors", "status")),
+        ("message", ctypes.c_char * 64),
+    ]
+
+
+def decode(data):
+    image = Image(version=IMAGE_VERSION)
+    if LIBPNG.png_image_begin_read_from_memory(ctypes.byref(image), data, ctypes.c_size_t(len(data))):
+        image.format = FORMAT_RGBA
+        pixels = ctypes.create_string_buffer(image.width * image.height * 4)
+        if LIBPNG.png_image_finish_read(ctypes.byref(image), None, pixels, 0, None):
+            return Bitmap(image.width, image.height, pixels.raw)
+    raise ValueError(image.message.decode())
+
+
+def encode(bitmap):
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    header = struct.pack(">IIBBBBB", bitmap.width, bitmap.height, 8, 6, 0, 0, 0)
+    unfiltered = b"".join(b"\0" + row for row in bitmap.rows())
+    chunks = chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(unfiltered, 3)) + chunk(b"IEND", b"")
+    return b"\x89PNG\r\n\x1a\n" + chunks
