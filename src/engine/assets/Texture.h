@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Tarnvale {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    constexpr bool operator==(const PixelSize&) const = default;
+};
+
+// Rows of red, green, blue and alpha bytes from the top; alpha is premultiplied.
+struct Bitmap {
+    PixelSize size;
+    std::vector<std::uint8_t> bytes;
+};
+
+// A sheet of pixels to draw from. It only knows how to paint itself: no pixel exists until a renderer asks.
+class Texture {
+public:
+    // A bitmap and where it lies on the sheet.
+    struct Piece {
+        int x = 0;
+        int y = 0;
+        Bitmap bitmap;
+    };
+
+    Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture() = default;
+
+    // Unlike the address, this is never used again.
+    std::uint64_t Id() const { return id; }
+
+    virtual PixelSize Size() const = 0;
+
+    // Pieces may be added over time, but never change.
+    virtual int PieceCount() const = 0;
+    virtual Piece Paint(int index) const = 0;
+
+    // Whether it may be drawn at a small fraction of its size, which takes reduced copies to look smooth.
+    virtual bool IsDrawnReduced() const = 0;
+
+private:
+    static inline std::uint64_t lastId = 0;
+    std::uint64_t id = ++lastId;
+};
+
+}  // namespace Tarnvale

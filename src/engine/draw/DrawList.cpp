@@ -1,0 +1,143 @@
+#include "engine/draw/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/base/Numbers.h"
+
+namespace Tarnvale {
+namespace {
+
+using Quad = DrawList::Quad;
+using ColorBytes = std::array<std::uint8_t, 4>;
+
+ColorBytes Premultiplied(Color color, Blend blend) {
+    const float alpha = Clamp01(color.a);
+    const auto byte = [alpha](float channel) { return Saturate<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Cover ? 1 : 0)};
+}
+
+Rect BoundsOf(std::span<const Patch> patches) {
+    Vec2 low = patches.front().rect.TopLeft();
+    Vec2 high = low;
+    for (const auto& [rect, source] : patches) {
+        low = {std::min(low.x, rect.x), std::min(low.y, rect.y)};
+        high = {std::max(high.x, rect.Right()), std::max(high.y, rect.Bottom())};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
+           inner.Bottom() <= outer.Bottom();
+}
+
+Quad QuadOf(const Affine& transform, const Patch& patch, ColorBytes color) {
+    const auto& [rect, source] = patch;
+    return {{{{transform(rect.TopLeft()), source.TopLeft()},
+              {transform({rect.Right(), rect.y}), {source.Right(), source.y}},
+              {transform({rect.Right(), rect.Bottom()}), {source.Right(), source.Bottom()}},
+              {transform({rect.x, rect.Bottom()}), {source.x, source.Bottom()}}}},
+            color};
+}
+
+// A fan of quads; where a triangle is left over, its last corner counts twice.
+void Append(std::vector<Quad>& quads, const Polygon& polygon, ColorBytes color) {
+    const auto corners = polygon.Corners();
+    for (std::size_t i = 1; i + 1 < corners.size(); i += 2) {
+        quads.push_back({{corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]}, color});
+    }
+}
+
+void AppendClipped(std::vector<Quad>& quads, const Affine& transform, std::span<const Patch> patches, const Rect& clip,
+                   ColorBytes color) {
+    const bool isUpright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
+    if (isUpright) {
+        const Rect localClip = transform.Inverse().Bounds(clip);
+        for (const Patch& patch : patches) {
+            const Patch visible = patch.Cropped(localClip);
+            if (!visible.rect.IsEmpty()) quads.push_back(QuadOf(transform, visible, color));
+        }
+        return;
+    }
+    for (const Patch& patch : patches) {
+        Polygon polygon(patch);
+        polygon.Transform(transform);
+        polygon.Crop(clip);
+        Append(quads, polygon, color);
+    }
+}
+
+}  // namespace
+
+void DrawList::Reset(float newPixelsPerUnit) {
+    pixelsPerUnit = newPixelsPerUnit;
+    clip = Canvas;
+    batchCount = 0;
+    topBatch = {};
+}
+
+void DrawList::AddRect(const Affine& transform, const Rect& rect, Color color) {
+    const Patch patch{rect};
+    AddPatches(transform, nullptr, {&patch, 1}, color);
+}
+
+void DrawList::AddPicture(const Affine& transform, const Rect& rect, const Picture& picture, Color tint, bool greyscale,
+                          Blend blend) {
+    const Vec2 scale{rect.width / picture.size.x, rect.height / picture.size.y};
+    const Rect& place = picture.place;
+    const Region& pixels = picture.Pixels(greyscale);
+    const Patch patch{
+        {rect.x + place.x * scale.x, rect.y + place.y * scale.y, place.width * scale.x, place.height * scale.y},
+        pixels.source};
+    AddPatches(transform, pixels.page, {&patch, 1}, tint, blend);
+}
+
+void DrawList::AddPatches(const Affine& transform, const Texture* texture, std::span<const Patch> patches, Color tint,
+                          Blend blend) {
+    if (patches.empty() || !(tint.a > 0) || transform.IsFlat()) return;
+    const Rect bounds = transform.Bounds(BoundsOf(patches));
+    if (bounds.IsEmpty() || clip.IsEmpty() || !bounds.Overlaps(clip)) return;
+
+    const ColorBytes color = Premultiplied(tint, blend);
+    if (Encloses(clip, bounds)) {
+        std::vector<Quad>& quads = QuadsFor(texture, bounds);
+        for (const Patch& patch : patches) quads.push_back(QuadOf(transform, patch, color));
+    } else {
+        AppendClipped(QuadsFor(texture, bounds.Intersection(clip)), transform, patches, clip, color);
+    }
+}
+
+void DrawList::AddPolygon(const Affine& transform, const Texture* texture, Polygon polygon, Color tint, Blend blend) {
+    if (!(tint.a > 0) || clip.IsEmpty()) return;
+    polygon.Transform(transform);
+    polygon.Crop(clip);
+    if (!polygon.IsEmpty()) Append(QuadsFor(texture, polygon.Bounds()), polygon, Premultiplied(tint, blend));
+}
+
+std::vector<Quad>& DrawList::QuadsFor(const Texture* texture, const Rect& visibleBounds) {
+    const auto cell = [](float position, int count) { return std::clamp(Saturate(position / CellSize), 0, count - 1); };
+    const int left = cell(visibleBounds.x, Columns);
+    const int right = cell(visibleBounds.Right(), Columns);
+    const int top = cell(visibleBounds.y, Rows);
+    const int bottom = cell(visibleBounds.Bottom(), Rows);
+
+    std::int16_t covered = 0;
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) covered = std::max(covered, topBatch[row][column]);
+    }
+
+    auto index = static_cast<std::size_t>(covered);
+    while (index < batchCount && batches[index].texture != texture) ++index;
+    if (index == batchCount) {
+        if (++batchCount > batches.size()) batches.emplace_back();
+        batches[index].texture = texture;
+        batches[index].quads.clear();
+    }
+
+    for (int row = top; row <= bottom; ++row) {
+        std::fill_n(&topBatch[row][left], right - left + 1, static_cast<std::int16_t>(index));
+    }
+    return batches[index].quads;
+}
+
+}  // namespace Tarnvale
