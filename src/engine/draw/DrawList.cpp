@@ -44,7 +44,8 @@ Quad QuadOf(const Affine& transform, const Patch& patch, ColorBytes color) {
 void Append(std::vector<Quad>& quads, const Polygon& polygon, ColorBytes color) {
     const auto corners = polygon.Corners();
     for (std::size_t i = 1; i + 1 < corners.size(); i += 2) {
-        quads.push_back({{corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]}, color});
+        quads.push_back(
+            {{corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]}, color});
     }
 }
 
