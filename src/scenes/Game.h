@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tarnvale::Hollowmere {
+
+// Registers every scene and template with the running engine.
+void RegisterTemplates();
+
+// Registers them and asks for the first scene, which the next frame loads.
+void StartGame();
+
+}  // namespace Tarnvale::Hollowmere
