@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the services and their clients say to each other, in-process and over HTTP alike.
+namespace Tarnvale::Server {
+
+inline constexpr size_t MAX_BODY_BYTES = 2 * 1024 * 1024;
+
+// GET: the time as round-trip text.
+inline constexpr std::string_view TIME_PATH = "/time";
+// GET: the remote flags as a JSON object.
+inline constexpr std::string_view FLAGS_PATH = "/flags";
+// POST, with the operation's name appended. The body is one JSON object with "appId", "clientKey", the caller's
+// "sessionToken" if any, and the operation's arguments. The answer is an object too; a refusal has "code" and "error".
+inline constexpr std::string_view BACKEND_PATH = "/backend/";
+
+struct Request {
+    std::string method;
+    std::string path;
+    std::string body;
+};
+
+struct Response {
+    int status = 200;
+    std::string body;
+};
+
+// The "code" of a refusal.
+enum class ErrorCode {
+    Internal = 1,
+    // The client's own: no usable answer came.
+    NoAnswer = 2,
+    Malformed = 10,
+    TooLarge = 11,
+    UnknownOperation = 12,
+    WrongClientKey = 20,
+    WrongCredentials = 21,
+    UnknownSession = 22,
+    UserNameTaken = 23,
+    AccountAlreadyLinked = 208,
+    LinkedIdMissing = 250,
+};
+
+}  // namespace Tarnvale::Server
