@@ -7,6 +7,13 @@
 namespace Tarnvale::Server {
 
 inline constexpr size_t MAX_BODY_BYTES = 2 * 1024 * 1024;
+// Of one user.
+inline constexpr size_t MAX_FIELDS = 100;
+// In one request.
+inline constexpr size_t MAX_TICKETS = 8;
+
+// The auth type whose id is its own secret. The server keeps only its hash, and so reports it as the empty text.
+inline constexpr std::string_view ANONYMOUS_AUTH_TYPE = "anonymous";
 
 // GET: the time as round-trip text.
 inline constexpr std::string_view TIME_PATH = "/time";

@@ -47,6 +47,7 @@ Database::Database(const std::string& path) : connection(nullptr, sqlite3_close)
     Execute("PRAGMA foreign_keys = ON");
     Execute("PRAGMA journal_mode = TRUNCATE");
     Execute("PRAGMA synchronous = FULL");
+    if (QueryValue("PRAGMA quick_check(1)") != "ok") Check(SQLITE_CORRUPT);
 }
 
 std::vector<Database::Row> Database::Query(const char* statement, Parameters parameters) {

@@ -1,0 +1,74 @@
+#include "server/Services.h"
+
+#include "engine/base/Log.h"
+#include "engine/crypto/Crypto.h"
+#include "server/Refusal.h"
+#include "server/backend/Operations.h"
+
+namespace Tarnvale::Server {
+namespace {
+
+int StatusOf(ErrorCode code) {
+    switch (code) {
+        case ErrorCode::Internal: return 500;
+        case ErrorCode::TooLarge: return 413;
+        case ErrorCode::UnknownOperation: return 404;
+        case ErrorCode::WrongClientKey:
+        case ErrorCode::WrongCredentials:
+        case ErrorCode::UnknownSession: return 403;
+        default: return 400;
+    }
+}
+
+Response Refuse(ErrorCode code, std::string_view message) {
+    return {StatusOf(code), Json(Json::Object{{"code", static_cast<int>(code)}, {"error", message}}).ToString()};
+}
+
+}  // namespace
+
+Services::Services(ServerConfig config, std::string databasePath)
+    : config(std::move(config)), databasePath(std::move(databasePath)) {}
+
+Services::~Services() = default;
+
+void Services::OpenStore() {
+    const std::lock_guard lock(storeMutex);
+    if (!store) store = std::make_unique<UserStore>(databasePath);
+}
+
+Response Services::Handle(const Request& request, DateTime now) {
+    if (request.body.size() > MAX_BODY_BYTES) return Refuse(ErrorCode::TooLarge, "The request is too large");
+    if (request.method == "GET" && request.path == TIME_PATH) return {.body = now.ToString()};
+    if (request.method == "GET" && request.path == FLAGS_PATH) return {.body = config.flags.ToString()};
+    if (request.method != "POST" || !request.path.starts_with(BACKEND_PATH)) {
+        return Refuse(ErrorCode::UnknownOperation, "No such service");
+    }
+
+    try {
+        return {.body = RunBackendOperation(request.path.substr(BACKEND_PATH.size()), request.body, now).ToString()};
+    } catch (const Refusal& refusal) {
+        return Refuse(refusal.code, refusal.what());
+    } catch (const JsonError& error) {
+        return Refuse(ErrorCode::Malformed, error.what());
+    } catch (const DatabaseError& error) {
+        Log::Warning("The store {} failed: {}", databasePath, error.what());
+        return Refuse(ErrorCode::Internal, "The store is not available");
+    }
+}
+
+Json Services::RunBackendOperation(std::string_view name, std::string_view body, DateTime now) {
+    const Json arguments = Json::Parse(body);
+    if (arguments["appId"].StringOr("") != config.appId ||
+        !Crypto::SecretsEqual(arguments["clientKey"].StringOr(""), config.clientKey)) {
+        throw Refusal(ErrorCode::WrongClientKey, "Wrong application id or client key");
+    }
+    const Operation operation = FindOperation(name);
+
+    OpenStore();
+    const std::lock_guard lock(storeMutex);
+    Json answer;
+    store->Transact([&] { answer = operation({*store, config, now, arguments}); });
+    return answer;
+}
+
+}  // namespace Tarnvale::Server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+
+#include "engine/base/DateTime.h"
+#include "server/Protocol.h"
+#include "server/ServerConfig.h"
+
+namespace Tarnvale::Server {
+
+class UserStore;
+
+// The time, the remote flags and the backend, apart from any transport and any clock. Any thread may call it.
+class Services {
+public:
+    Services(ServerConfig config, std::string databasePath);
+    ~Services();
+
+    // Throws DatabaseError. Without this call the first backend request opens the store; time and flags never need it.
+    void OpenStore();
+
+    // A request that is refused has changed nothing, and what an accepted one wrote is on the disk.
+    Response Handle(const Request& request, DateTime now);
+
+private:
+    Json RunBackendOperation(std::string_view name, std::string_view body, DateTime now);
+
+    const ServerConfig config;
+    const std::string databasePath;
+    std::mutex storeMutex;
+    std::unique_ptr<UserStore> store;
+};
+
+}  // namespace Tarnvale::Server
