@@ -1,0 +1,73 @@
+#include "apps/brindlemark-server/HttpFront.h"
+
+#include <httplib.h>
+
+#include <chrono>
+
+#include "server/Services.h"
+
+namespace Tarnvale::Server {
+namespace {
+
+DateTime Now() {
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::Epoch() + TimeSpan{std::chrono::duration_cast<Ticks>(sinceEpoch).count()};
+}
+
+void Answer(Services& services, const Request& request, httplib::Response& out) {
+    const Response response = services.Handle(request, Now());
+    out.status = response.status;
+    out.set_content(response.body, request.path == TIME_PATH ? "text/plain" : "application/json");
+}
+
+// The library bounds only plain bodies of a stated length, so no other kind is let in.
+std::optional<int> StatusAgainstBody(const httplib::Request& in) {
+    if (in.method == "GET") return std::nullopt;
+    if (in.method != "POST") return 405;
+    if (in.has_header("Transfer-Encoding") || !in.has_header("Content-Length")) return 411;
+    if (in.has_header("Content-Encoding")) return 415;
+    return std::nullopt;
+}
+
+}  // namespace
+
+HttpFront::HttpFront(Services& services) : http(std::make_unique<httplib::Server>()) {
+    http->set_payload_max_length(MAX_BODY_BYTES);
+    // A body that was turned away unread must not be taken for the next request.
+    http->set_keep_alive_max_count(1);
+    http->set_tcp_nodelay(true);
+    // The library's default would let a second server share the port.
+    http->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+
+    http->set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
+        const std::optional<int> status = StatusAgainstBody(in);
+        if (!status) return httplib::Server::HandlerResponse::Unhandled;
+        out.status = *status;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    const auto handle = [&services](const httplib::Request& in, httplib::Response& out) {
+        Answer(services, {in.method, in.path, in.body}, out);
+    };
+    // The library's pattern matching uses stack for every character, so the pattern is bounded.
+    const std::string anyPath = "/.{0,63}";
+    http->Get(anyPath, handle);
+    http->Post(anyPath, handle);
+}
+
+HttpFront::~HttpFront() = default;
+
+std::optional<int> HttpFront::Bind(const std::string& address, int port) {
+    if (port != 0) return http->bind_to_port(address, port) ? std::optional(port) : std::nullopt;
+    const int taken = http->bind_to_any_port(address);
+    return taken > 0 ? std::optional(taken) : std::nullopt;
+}
+
+void HttpFront::Serve() {
+    http->listen_after_bind();
+}
+
+}  // namespace Tarnvale::Server

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/Services.h"
+
+namespace Tarnvale::Platform {
+
+// The services inside the game's own process, on services.db in the data directory. A server.json there is their
+// configuration file. It touches no file before its first request.
+class LocalServer {
+public:
+    explicit LocalServer(std::string dataDirectory) : dataDirectory(std::move(dataDirectory)) {}
+
+    Server::Response Handle(const Server::Request& request, DateTime now);
+
+private:
+    Server::ServerConfig LoadConfig() const;
+    void SetDamagedStoreAside();
+    std::string StorePath() const { return dataDirectory + "/services.db"; }
+
+    std::string dataDirectory;
+    std::optional<Server::Services> services;
+};
+
+}  // namespace Tarnvale::Platform
