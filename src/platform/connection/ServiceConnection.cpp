@@ -1,0 +1,114 @@
+#include "platform/connection/ServiceConnection.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+#include "engine/host/Host.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Errand.h"
+#include "platform/connection/LocalServer.h"
+
+namespace Tarnvale::Platform {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+// Enough for a last backup to reach a healthy server.
+constexpr Duration GRACE_AT_QUIT{1};
+
+struct Job {
+    Server::Request request;
+    std::string address;
+    DateTime hostTime;
+    std::chrono::time_point<Steady, Duration> deadline;
+    Errand errand;
+    std::function<void(const ServiceAnswer&)> callback;
+};
+
+}  // namespace
+
+class ServiceConnection::Worker {
+public:
+    explicit Worker(std::string dataDirectory) : localServer(std::move(dataDirectory)), thread([this] { Run(); }) {}
+
+    ~Worker() {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, GRACE_AT_QUIT, [this] { return jobs.empty(); });
+        stopping = true;
+        lock.unlock();
+        changed.notify_all();
+        thread.join();
+    }
+
+    void Add(Job job) {
+        const std::lock_guard lock(mutex);
+        jobs.push_back(std::move(job));
+        changed.notify_all();
+    }
+
+private:
+    // A job stays at the front of the queue while it runs.
+    void Run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return stopping || !jobs.empty(); });
+            if (stopping) return;
+            Job& job = jobs.front();
+            lock.unlock();
+            job.errand.Finish([answer = Perform(job), callback = std::move(job.callback)] { callback(answer); });
+            lock.lock();
+            jobs.pop_front();
+            changed.notify_all();
+        }
+    }
+
+    ServiceAnswer Perform(const Job& job) {
+        const double secondsLeft = Duration(job.deadline - Steady::now()).count();
+        if (secondsLeft <= 0) return {.failure = "The request timed out"};
+        try {
+            return {.response = localServer.Handle(job.request, job.hostTime)};
+        } catch (const std::exception& failure) {
+            return {.failure = failure.what()};
+        }
+    }
+
+    LocalServer localServer;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Job> jobs;
+    std::atomic<bool> stopping = false;
+    std::thread thread;
+};
+
+ServiceConnection::ServiceConnection() : worker(std::make_unique<Worker>(Host::Current().DataDirectory())) {}
+
+ServiceConnection::~ServiceConnection() = default;
+
+ServiceConnection& ServiceConnection::Current() {
+    return Slot<ServiceConnection>();
+}
+
+void ServiceConnection::Send(Lifetime owner, Server::Request request,
+                             std::function<void(const ServiceAnswer&)> callback, const ServiceRoute& route) {
+    Errand errand(std::move(owner));
+    if (!isReachable) return errand.Finish([callback = std::move(callback)] { callback({.failure = "No network"}); });
+    worker->Add({.request = std::move(request),
+                 .address = AddressOf(route),
+                 .hostTime = Host::Current().Now(),
+                 .deadline = Steady::now() + Duration(route.deadlineSeconds.value_or(deadlineSeconds)),
+                 .errand = std::move(errand),
+                 .callback = std::move(callback)});
+}
+
+std::string ServiceConnection::AddressOf(const ServiceRoute& route) {
+    const std::string& ofHost = Host::Current().ServerUrl();
+    std::string address = ofHost.empty() ? route.server : ofHost;
+    while (address.ends_with('/')) address.pop_back();
+    return address;
+}
+
+}  // namespace Tarnvale::Platform
