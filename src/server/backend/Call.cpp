@@ -63,7 +63,8 @@ void Call::UpdateFields(std::string_view userId, const Json& changes) const {
 const std::string& ShortText(const Json& object, std::string_view name) {
     const Json& member = object[name];
     if (!member.IsString() || member.AsString().empty() || member.AsString().size() > MAX_TEXT_BYTES) {
-        throw Refusal(ErrorCode::Malformed, fmt::format("\"{}\" must be a text of 1 to {} bytes", name, MAX_TEXT_BYTES));
+        throw Refusal(ErrorCode::Malformed,
+                      fmt::format("\"{}\" must be a text of 1 to {} bytes", name, MAX_TEXT_BYTES));
     }
     return member.AsString();
 }

@@ -27,7 +27,7 @@ int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
 
 Database::Row ReadRow(sqlite3_stmt* statement) {
     Database::Row row(sqlite3_column_count(statement));
-    for (int column = 0; std::string& value : row) {
+    for (int column = 0; std::string & value : row) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         if (text) value.assign(text, sqlite3_column_bytes(statement, column));
         ++column;

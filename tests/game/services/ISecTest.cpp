@@ -27,10 +27,10 @@ std::string OutputOf(const std::string& command) {
 // Runs the openssl command's AES over `input`, with the key that its own PBKDF2 derives.
 std::string Openssl(std::string_view direction, std::string_view iv, std::string_view input) {
     const std::string salt = Encoding::ToHex(iv);
-    const std::string key = OutputOf(
-        fmt::format("openssl kdf -binary -keylen 16 -kdfopt digest:SHA1 -kdfopt iter:1000 -kdfopt pass:{} "
-                    "-kdfopt hexsalt:{} PBKDF2",
-                    PHRASE, salt));
+    const std::string key =
+        OutputOf(fmt::format("openssl kdf -binary -keylen 16 -kdfopt digest:SHA1 -kdfopt iter:1000 -kdfopt pass:{} "
+                             "-kdfopt hexsalt:{} PBKDF2",
+                             PHRASE, salt));
     return OutputOf(fmt::format("echo {} | openssl base64 -d -A | openssl enc {} -aes-128-cbc -K {} -iv {}",
                                 Encoding::ToBase64(input), direction, Encoding::ToHex(key), salt));
 }
@@ -61,7 +61,8 @@ TEST(ISec, DamagedMessagesGiveTheEmptyText) {
     const ISec cipher(PHRASE);
     const std::string cut = Encoding::ToBase64(cipher.Encrypt(TEXT).substr(0, 40));
     const std::string onlyIv = Encoding::ToBase64(std::string(16, 'x'));
-    for (const std::string& message : std::vector<std::string>{"", "not Base64!", "====", "AA=A", "AAAA", onlyIv, cut}) {
+    for (const std::string& message :
+         std::vector<std::string>{"", "not Base64!", "====", "AA=A", "AAAA", onlyIv, cut}) {
         std::string text = "stale";
         EXPECT_FALSE(cipher.TryDecryptS(message, text)) << message;
         EXPECT_EQ(text, "");
