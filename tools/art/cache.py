@@ -6,7 +6,7 @@ import os
 import uuid
 from pathlib import Path
 
-FOLDER = Path(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")) / "brindlemark" / "art"
+FOLDER = Path(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")) / "brindlemark"
 
 
 def digest(*texts):
