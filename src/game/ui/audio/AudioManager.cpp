@@ -1,0 +1,45 @@
+#include "game/ui/audio/AudioManager.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/scene/Timers.h"
+
+namespace Tarnvale::Hollowmere {
+namespace {
+
+constexpr std::string_view MainTheme = "main-theme";
+constexpr float FadeOutSeconds = 0.5f;
+constexpr float MusicVolume = 0.4f;
+constexpr float SoundVolume = 1;
+constexpr float SwitchedOffVolume = 0.01f;
+
+}  // namespace
+
+void AudioManager::OnStarted() {
+    if (playAudioOnStart) Play(MainTheme);
+}
+
+void AudioManager::Play(std::string_view audioName) {
+    Audio::Current().Play(audioName);
+}
+
+void AudioManager::Play(std::string audioName, float delay) {
+    After(UntilDisabled(), delay, [this, audioName = std::move(audioName)] { Play(audioName); });
+}
+
+void AudioManager::BGMFadeout() {
+    Audio::Current().Stop(MainTheme, FadeOutSeconds);
+}
+
+void AudioManager::BGMFadeIn() {
+    Play(MainTheme);
+}
+
+void AudioManager::OnMusicChanged(bool musicOn) {
+    Audio::Current().SetCategoryVolume("BGM", musicOn ? MusicVolume : SwitchedOffVolume);
+}
+
+void AudioManager::OnSoundChanged(bool soundOn) {
+    Audio::Current().SetCategoryVolume("SFX", soundOn ? SoundVolume : SwitchedOffVolume);
+}
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/ui/audio/SFXSource.h"
+
+namespace Tarnvale::Hollowmere {
+
+// Plays the named entries as its object comes and goes.
+class SFXPlayer : public SFXSource {
+public:
+    std::string onEnable;
+    std::string onDisable;
+    std::string onStart;
+    std::string onDestroy;
+
+private:
+    void OnEnabled() override { PlaySFX(onEnable); }
+    void OnDisabled() override { PlaySFX(onDisable); }
+    void OnStarted() override { PlaySFX(onStart); }
+    void OnDestroyed() override { PlaySFX(onDestroy); }
+};
+
+}  // namespace Tarnvale::Hollowmere
