@@ -73,6 +73,8 @@ def gain_for(source, loudness):
 
 
 def render(score, soundfont):
+    if not score.voices and not score.synths:
+        raise SoundError("there is nothing to play")
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
         layers = [synthesise(arguments, folder / f"synth{i}.wav") for i, arguments in enumerate(score.synths)]
