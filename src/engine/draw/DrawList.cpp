@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Numbers.h"
+#include "engine/draw/PictureCuts.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace Tarnvale {
 namespace {
@@ -75,6 +77,7 @@ void DrawList::Reset(float newPixelsPerUnit) {
     clip = Canvas;
     batchCount = 0;
     topBatch = {};
+    GlyphAtlas::Shared().Tidy();
 }
 
 void DrawList::AddRect(const Affine& transform, const Rect& rect, Color color) {
@@ -84,12 +87,8 @@ void DrawList::AddRect(const Affine& transform, const Rect& rect, Color color) {
 
 void DrawList::AddPicture(const Affine& transform, const Rect& rect, const Picture& picture, Color tint, bool greyscale,
                           Blend blend) {
-    const Vec2 scale{rect.width / picture.size.x, rect.height / picture.size.y};
-    const Rect& place = picture.place;
     const Region& pixels = picture.Pixels(greyscale);
-    const Patch patch{
-        {rect.x + place.x * scale.x, rect.y + place.y * scale.y, place.width * scale.x, place.height * scale.y},
-        pixels.source};
+    const Patch patch = PictureCuts::Stretched(picture, pixels.source, rect);
     AddPatches(transform, pixels.page, {&patch, 1}, tint, blend);
 }
 

@@ -24,7 +24,7 @@ using Fonts = std::map<std::string, Font, std::less<>>;
 Face OpenFace(const std::string& file) {
     if (!TTF_WasInit()) TTF_Init();
     Face face(TTF_OpenFont(file.c_str(), MeasuringSize));
-    if (!face) throw std::runtime_error(fmt::format("Cannot open the font {}: {}", file, TTF_GetError()));
+    if (!face) throw SdlFailure("Cannot open the font " + file);
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
 }

@@ -1,0 +1,112 @@
+#include "engine/draw/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/draw/DeviceTexture.h"
+#include "engine/draw/DrawList.h"
+
+namespace Tarnvale {
+namespace {
+
+constexpr std::int64_t IdleFramesUntilRelease = 60 * 60;
+constexpr std::int64_t TextureBudget = 96 << 20;
+
+SDL_BlendMode PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+struct Resident {
+    Resident(SDL_Renderer& device, const Texture& source) : texture(device, source) {}
+
+    DeviceTexture texture;
+    std::int64_t lastFrame = 0;
+};
+
+}  // namespace
+
+struct Renderer::State {
+    SDL_Renderer& device;
+    std::map<std::uint64_t, Resident> residents;
+    std::int64_t frame = 0;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    const DeviceTexture& Load(const Texture& texture) {
+        const auto [entry, isNew] = residents.try_emplace(texture.Id(), device, texture);
+        Resident& resident = entry->second;
+        if (isNew) SDL_SetTextureBlendMode(resident.texture.Handle(), PremultipliedBlending());
+        resident.texture.CatchUp(texture);
+        resident.lastFrame = frame;
+        return resident.texture;
+    }
+
+    void Draw(const DrawList::Batch& batch, const Affine& toPixels) {
+        SDL_Texture* handle = nullptr;
+        Vec2 perPixel;
+        if (batch.texture) {
+            const DeviceTexture& texture = Load(*batch.texture);
+            handle = texture.Handle();
+            if (!handle) return;
+            perPixel = {1 / static_cast<float>(texture.Size().width), 1 / static_cast<float>(texture.Size().height)};
+        }
+
+        vertices.clear();
+        indices.clear();
+        for (const auto& [corners, color] : batch.quads) {
+            for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<int>(vertices.size()) + corner);
+            for (const auto& [position, source] : corners) {
+                const Vec2 pixel = toPixels(position);
+                // SDL refuses the whole batch for a coordinate that rounding has put outside the texture.
+                const SDL_FPoint onTexture{std::clamp(source.x * perPixel.x, 0.0f, 1.0f),
+                                           std::clamp(source.y * perPixel.y, 0.0f, 1.0f)};
+                vertices.push_back({{pixel.x, pixel.y}, {color[0], color[1], color[2], color[3]}, onTexture});
+            }
+        }
+        SDL_RenderGeometry(&device, handle, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+
+    std::int64_t TextureBytes() const {
+        std::int64_t bytes = 0;
+        for (const auto& [id, resident] : residents) bytes += resident.texture.Bytes();
+        return bytes;
+    }
+
+    void ReleaseUnused() {
+        while (!residents.empty()) {
+            const auto oldest = std::min_element(residents.begin(), residents.end(), [](const auto& a, const auto& b) {
+                return a.second.lastFrame < b.second.lastFrame;
+            });
+            const std::int64_t idleFrames = frame - oldest->second.lastFrame;
+            if (idleFrames <= (TextureBytes() > TextureBudget ? 0 : IdleFramesUntilRelease)) return;
+            residents.erase(oldest);
+        }
+    }
+};
+
+Renderer::Renderer(SDL_Renderer& device) : state(std::make_unique<State>(device)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Render(const DrawList& list, int left, int top) {
+    ++state->frame;
+    SDL_SetRenderDrawColor(&state->device, 0, 0, 0, 255);
+    SDL_RenderClear(&state->device);
+    SDL_SetRenderDrawBlendMode(&state->device, PremultipliedBlending());
+
+    const float scale = list.PixelsPerUnit();
+    const Affine toPixels{{scale, 0}, {0, scale}, {static_cast<float>(left), static_cast<float>(top)}};
+    for (const DrawList::Batch& batch : list.Batches()) state->Draw(batch, toPixels);
+    state->ReleaseUnused();
+}
+
+std::int64_t Renderer::TextureBytes() const {
+    return state->TextureBytes();
+}
+
+}  // namespace Tarnvale

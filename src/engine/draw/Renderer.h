@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/assets/Texture.h"
+
+struct SDL_Renderer;
+
+namespace Tarnvale {
+
+class DrawList;
+
+// Rasterises draw lists with OpenGL. A texture is loaded when first drawn, and released when it has not been drawn
+// for a long while or when newer ones need its memory, as they do after a change of scene.
+class Renderer {
+public:
+    // The device must outlive the renderer.
+    explicit Renderer(SDL_Renderer& device);
+    ~Renderer();
+
+    // Clears the device's target to black and draws the canvas with its top left at that pixel.
+    void Render(const DrawList& list, int left = 0, int top = 0);
+
+    std::int64_t TextureBytes() const;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state;
+};
+
+}  // namespace Tarnvale
