@@ -8,6 +8,7 @@
 #include "engine/assets/Json.h"
 #include "engine/assets/Page.h"
 #include "engine/base/Log.h"
+#include "engine/host/Host.h"
 
 namespace Tarnvale {
 namespace {
@@ -25,8 +26,10 @@ FourNumbers ReadFour(const Json& numbers) {
 class Catalogue {
 public:
     Catalogue() {
-        const Json manifest = Content::ReadJson("art/pictures.json");
-        for (const Json& page : manifest["pages"].Items()) pages.emplace_back(AssetPath("art/" + page.AsString()));
+        const Json manifest = Content(Host::AssetDirectory()).LoadJson("art/pictures.json");
+        for (const Json& page : manifest["pages"].Items()) {
+            pages.emplace_back(Host::AssetDirectory() + "/art/" + page.AsString());
+        }
         for (const auto& [path, entry] : manifest["pictures"].Members()) pictures.emplace(path, Read(path, entry));
     }
 

@@ -35,7 +35,8 @@ public:
 
     explicit DrawList(float pixelsPerUnit = 1) : pixelsPerUnit(pixelsPerUnit) {}
 
-    // Empties the list for another frame, and keeps its memory. Any other list is out of date after this: its glyphs may be gone.
+    // Empties the list for another frame, and keeps its memory. Any other list is out of date after this: its glyphs
+    // may be gone.
     void Reset(float newPixelsPerUnit);
     float PixelsPerUnit() const { return pixelsPerUnit; }
 

@@ -16,10 +16,6 @@ Rect CellOf(const std::array<float, 4>& xs, const std::array<float, 4>& ys, int 
     return {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
 }
 
-float ScaleThatFits(float borders, float length) {
-    return borders > length ? length / borders : 1;
-}
-
 }  // namespace
 
 Patch Stretched(const Picture& picture, const Rect& source, const Rect& rect) {
@@ -29,14 +25,17 @@ Patch Stretched(const Picture& picture, const Rect& source, const Rect& rect) {
             source};
 }
 
+float BorderScale(const Edges& slice, Vec2 size, float wanted) {
+    const auto most = [wanted](float borders, float length) { return borders > 0 ? length / borders : wanted; };
+    return std::min({wanted, most(slice.left + slice.right, size.x), most(slice.top + slice.bottom, size.y)});
+}
+
 void AddSliced(std::vector<Patch>& patches, const Picture& picture, const Rect& source, const Rect& rect,
                float borderScale) {
     const auto [left, top, right, bottom] = picture.slice.value_or(Edges{});
-    const float scale = borderScale * std::min(ScaleThatFits((left + right) * borderScale, rect.width),
-                                               ScaleThatFits((top + bottom) * borderScale, rect.height));
     const Vec2 density{source.width / picture.size.x, source.height / picture.size.y};
-    const auto xs = Cuts(rect.x, rect.width, left * scale, right * scale);
-    const auto ys = Cuts(rect.y, rect.height, top * scale, bottom * scale);
+    const auto xs = Cuts(rect.x, rect.width, left * borderScale, right * borderScale);
+    const auto ys = Cuts(rect.y, rect.height, top * borderScale, bottom * borderScale);
     const auto sourceXs = Cuts(source.x, source.width, left * density.x, right * density.x);
     const auto sourceYs = Cuts(source.y, source.height, top * density.y, bottom * density.y);
     for (int row = 0; row < 3; ++row) {
@@ -49,7 +48,8 @@ void AddSliced(std::vector<Patch>& patches, const Picture& picture, const Rect& 
 
 void AddTiled(std::vector<Patch>& patches, const Rect& source, const Rect& rect, Vec2 tileSize, Vec2 offset) {
     if (!(tileSize.x >= 1 && tileSize.y >= 1)) return;
-    const Vec2 first = rect.TopLeft() - Vec2{offset.x - std::floor(offset.x), offset.y - std::floor(offset.y)} * tileSize;
+    const Vec2 first =
+        rect.TopLeft() - Vec2{offset.x - std::floor(offset.x), offset.y - std::floor(offset.y)} * tileSize;
     for (float y = first.y; y < rect.Bottom(); y += tileSize.y) {
         for (float x = first.x; x < rect.Right(); x += tileSize.x) {
             const Patch tile = Patch{{x, y, tileSize.x, tileSize.y}, source}.Cropped(rect);

@@ -5,13 +5,16 @@
 #include "engine/assets/Picture.h"
 #include "engine/draw/Polygon.h"
 
-// The ways to cover a rectangle with a picture. Each adds patches of `source`, the picture's pixels, to `patches`.
+// The ways to cover a rectangle with a picture. `source` is the picture's pixels, coloured or grey.
 namespace Tarnvale::PictureCuts {
 
 // A part lands where it lies in its drawing.
 Patch Stretched(const Picture& picture, const Rect& source, const Rect& rect);
 
-// The borders keep their size times `borderScale`. Where they would not fit, all four shrink alike.
+// `wanted`, or less where the borders would not fit into `size`: all four shrink alike, so corners stay round.
+float BorderScale(const Edges& slice, Vec2 size, float wanted);
+
+// The borders keep their size times `borderScale`.
 void AddSliced(std::vector<Patch>& patches, const Picture& picture, const Rect& source, const Rect& rect,
                float borderScale);
 

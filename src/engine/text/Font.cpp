@@ -7,9 +7,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/assets/AssetPath.h"
 #include "engine/base/Log.h"
 #include "engine/draw/SdlHandle.h"
+#include "engine/host/Host.h"
 #include "engine/text/Utf8.h"
 
 namespace Tarnvale {
@@ -30,11 +30,12 @@ Face OpenFace(const std::string& file) {
 }
 
 Fonts OpenFonts() {
+    const std::string folder = Host::AssetDirectory() + "/fonts";
     Fonts fonts;
-    for (const auto& entry : std::filesystem::directory_iterator(AssetPath("fonts"))) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         fonts.try_emplace(entry.path().stem().string(), entry.path().string());
     }
-    if (fonts.empty()) throw std::runtime_error(fmt::format("There is no font in {}", AssetPath("fonts")));
+    if (fonts.empty()) throw std::runtime_error(fmt::format("There is no font in {}", folder));
     return fonts;
 }
 

@@ -34,8 +34,8 @@ public:
     RichText result;
 
     void TakeCharacter(std::string_view& text) {
-        result.characters.push_back({.code = Utf8::TakeFirst(text),
-                                     .color = colors.empty() ? std::nullopt : std::optional(colors.back())});
+        result.characters.push_back(
+            {.code = Utf8::TakeFirst(text), .color = colors.empty() ? std::nullopt : std::optional(colors.back())});
     }
 
     bool TakeTag(std::string_view& text) {

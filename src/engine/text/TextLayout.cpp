@@ -40,7 +40,8 @@ std::vector<Cell> CellsOf(const RichText& text, const Font& font) {
         } else {
             const Font::Glyph& glyph = font.GlyphFor(code);
             const bool isPair = previous && previous->font == glyph.font;
-            cells.push_back({code, &glyph, glyph.advance, isPair ? glyph.font->Kerning(previous->code, glyph.code) : 0});
+            cells.push_back(
+                {code, &glyph, glyph.advance, isPair ? glyph.font->Kerning(previous->code, glyph.code) : 0});
         }
         previous = cells.back().glyph;
     }
