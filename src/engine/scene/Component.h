@@ -6,6 +6,7 @@
 namespace Tarnvale {
 
 class Object;
+struct Roles;
 
 // One behaviour of an object. The engine calls the hooks; an exception ends the hook, is logged, and the frame goes on.
 class Component {
@@ -50,6 +51,9 @@ private:
 
     // Every frame while running. A component that does not override it is not asked again.
     virtual void OnUpdate() { wantsUpdates = false; }
+
+    // As it is added to its object: the kinds of component that the canvas looks for enter themselves.
+    virtual void TakeRole(Roles&) {}
 
     void Create();
     void FollowObject();

@@ -4,6 +4,8 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/scene/World.h"
+#include "engine/ui/BackKey.h"
+#include "engine/ui/Pointer.h"
 
 namespace Tarnvale {
 namespace {
@@ -15,6 +17,8 @@ Engine* current = nullptr;
 Engine::Engine(Host& host) : host(host), world(std::make_unique<World>()) {
     if (current) throw std::logic_error("Only one engine can run at a time");
     current = this;
+    Slot<Pointer>();
+    Slot<BackKey>();
 }
 
 Engine::~Engine() {

@@ -81,6 +81,7 @@ void Object::Attach(Component* component, std::vector<const Handle*> links) {
     components.emplace_back(component);
     component->object = this;
     component->links = std::move(links);
+    component->TakeRole(roles);
     component->Create();
     component->FollowObject();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Anchor.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Roles.h"
 
 namespace Tarnvale {
 
@@ -74,6 +75,7 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const Roles& GetRoles() const { return roles; }
 
     template <class T>
     T* Find() const {
@@ -156,6 +158,7 @@ private:
     Object* parent;
     std::vector<std::unique_ptr<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
+    Roles roles;
     Scope life;
     Lifetime untilDestroyed = life.Current();
     bool active = true;

@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Roles.h"
 
 namespace Tarnvale {
 
@@ -27,6 +28,9 @@ public:
 
     // The size that it would like in a layout, given the width that it may use.
     virtual Vec2 PreferredSize(float /*availableWidth*/) { return {}; }
+
+private:
+    void TakeRole(Roles& roles) final { roles.graphics.push_back(this); }
 };
 
 }  // namespace Tarnvale

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Roles.h"
+
+namespace Tarnvale {
+
+// Overrides how the layout of its parent treats this object.
+class LayoutElement : public Component {
+public:
+    bool ignored = false;  // it keeps its own place and size, as a background does
+    std::optional<float> preferredWidth;
+    std::optional<float> preferredHeight;
+    std::optional<float> flexibility;  // its share of the spare length of a row or column
+
+private:
+    void TakeRole(Roles& roles) final { roles.layoutElement = this; }
+};
+
+}  // namespace Tarnvale
