@@ -7,10 +7,15 @@
 #include <fstream>
 
 #include "engine/assets/FieldReader.h"
+#include "engine/host/Host.h"
 
 namespace Tarnvale {
 
 namespace fs = std::filesystem;
+
+Content Content::Shipped() {
+    return Content(Host::AssetDirectory());
+}
 
 Json Content::LoadJson(std::string_view path) const {
     const ContentPlace place{std::string(path)};

@@ -27,6 +27,9 @@ struct ContentRows {
 // Reads the JSON files of an asset directory into records, strictly. Every fault is a ContentError.
 class Content {
 public:
+    // The assets that come with the program.
+    static Content Shipped();
+
     explicit Content(std::string assetDirectory) : directory(std::move(assetDirectory)) {}
 
     // The rows of every file in data/<name>/, in the order of the files' names. Without that folder there are none.

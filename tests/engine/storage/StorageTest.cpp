@@ -1,0 +1,138 @@
+#include "engine/storage/Storage.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "engine/storage/DataDirectory.h"
+#include "support/EngineTest.h"
+
+namespace Tarnvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class StorageTest : public EngineTest {
+protected:
+    static std::shared_ptr<SaveFile> Open() { return Storage::Current().Open("save"); }
+
+    void SaveCoins(SaveFile& file, const std::string& coins) {
+        file.Save("coins", coins);
+        file.RequestWrite();
+        RunFrames();
+    }
+
+    std::string Stored(const std::string& suffix = "") const { return dataDirectory.Read("save.json" + suffix); }
+};
+
+TEST_F(StorageTest, RequestsOfOneFrameBecomeOneWriteOfItsEndState) {
+    const auto file = Open();
+    SaveCoins(*file, "1");
+    file->Save("coins", "2");
+    file->RequestWrite();
+    file->RequestWrite();
+    file->Save("gems", "3");
+    EXPECT_EQ(Stored(), R"({"coins":"1"})");
+
+    RunFrames();
+    EXPECT_EQ(Stored(), R"({"coins":"2","gems":"3"})");
+    SaveCoins(*file, "2");
+    EXPECT_EQ(Stored(".bak"), R"({"coins":"1"})");
+}
+
+TEST_F(StorageTest, AQuitWritesAtOnceAndACrashWritesNothing) {
+    Preferences::Current().SetInt("seen", 1);
+    engine->Quit();
+    ReplaceEngine();
+    Preferences::Current().SetInt("seen", 2);
+    ReplaceEngine();
+    EXPECT_EQ(Preferences::Current().GetInt("seen"), 1);
+
+    Preferences::Current().SetString("seen", "1x");
+    EXPECT_EQ(Preferences::Current().GetInt("seen", -1), -1);
+    Preferences::Current().DeleteKey("seen");
+    RunFrames();
+    ReplaceEngine();
+    EXPECT_FALSE(Preferences::Current().HasKey("seen"));
+}
+
+TEST_F(StorageTest, AnUnreadableFileIsMovedAsideAndItsBackupUsed) {
+    dataDirectory.Write("save.json", R"({"coins":"2)");
+    dataDirectory.Write("save.json.bak", R"({"coins":"1"})");
+    dataDirectory.Write("save.json.damaged", "earlier");
+
+    const auto file = Open();
+    EXPECT_EQ(file->Load("coins"), "1");
+    SaveCoins(*file, "3");
+    EXPECT_EQ(Stored(".bak"), R"({"coins":"1"})");
+    EXPECT_EQ(Stored(".damaged"), "earlier");
+    EXPECT_EQ(Stored(".damaged.2"), R"({"coins":"2)");
+}
+
+TEST_F(StorageTest, AFileWithABadEntryKeepsTheOthersAndIsCopiedAsideOnce) {
+    const std::string text = R"({"coins": 5, "gems": "2"})";
+    dataDirectory.Write("save.json", text);
+
+    const auto file = Open();
+    EXPECT_EQ(file->Load("coins", "none"), "none");
+    EXPECT_EQ(file->Load("gems"), "2");
+    file->KeepDamagedCopy();
+    SaveCoins(*file, "1");
+    EXPECT_THAT(dataDirectory.Names(), ElementsAre("save.json", "save.json.bak", "save.json.damaged"));
+    EXPECT_EQ(Stored(".damaged"), text);
+}
+
+TEST_F(StorageTest, ARestoreIsCheckedAndTheOldFileCannotUndoIt) {
+    const auto file = Open();
+    for (const char* text : {"", "{}", "[]", "<html>", R"({"coins":5})"}) {
+        EXPECT_FALSE(Storage::Current().WriteRawText("save", text)) << text;
+    }
+    file->Save("coins", "1");
+    file->RequestWrite();
+
+    EXPECT_TRUE(Storage::Current().WriteRawText("save", R"({ "coins": "9" })"));
+    EXPECT_EQ(file->Load("coins"), "1");
+    SaveCoins(*file, "2");
+    EXPECT_EQ(Stored(), R"({ "coins": "9" })");
+    EXPECT_EQ(Stored(".bak"), R"({"coins":"1"})");
+    EXPECT_EQ(Open()->Load("coins"), "9");
+}
+
+TEST_F(StorageTest, AScratchFileLeavesNothingBehind) {
+    Storage& storage = Storage::Current();
+    storage.WriteRawText("temporary", R"({"version":"1"})");
+    storage.WriteRawText("temporary", R"({"version":"2"})");
+    EXPECT_EQ(storage.LoadFrom("temporary", "version"), "2");
+    EXPECT_TRUE(storage.Delete("temporary"));
+    EXPECT_EQ(storage.LoadFrom("temporary", "version", "none"), "none");
+    EXPECT_THAT(dataDirectory.Names(), ElementsAre());
+}
+
+TEST_F(StorageTest, APrivateFileIsItsOwnersAloneAndStaysInTheDirectory) {
+    const std::string bytes("a\0\xff", 3);
+    dataDirectory.Write("secret.dat.tmp", "left over, and readable by all");
+    EXPECT_TRUE(Storage::Current().WritePrivateFile("secret.dat", bytes));
+    EXPECT_EQ(Storage::Current().ReadPrivateFile("secret.dat"), bytes);
+
+    struct stat status;
+    ASSERT_EQ(stat(dataDirectory.PathOf("secret.dat").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_FALSE(Storage::Current().WritePrivateFile("../secret.dat", bytes));
+}
+
+TEST(DataDirectory, IsMadeAndClaimedByOneCopyAtATime) {
+    TempDirectory home;
+    const std::string path = home.PathOf("share/game");
+    std::optional<DataDirectory> first(path);
+    EXPECT_THAT([&] { DataDirectory second(path); }, ThrowsMessage<FileError>(HasSubstr("already running")));
+    first.reset();
+    EXPECT_NO_THROW(DataDirectory second(path));
+
+    home.Write("file", "");
+    EXPECT_THAT([&] { DataDirectory none(home.PathOf("file")); },
+                ThrowsMessage<FileError>(HasSubstr("cannot be written")));
+}
+
+}  // namespace
+}  // namespace Tarnvale
