@@ -1,0 +1,11 @@
+#include "game/core/events/GameEvents.h"
+
+#include "engine/scene/Engine.h"
+
+namespace Tarnvale::Hollowmere {
+
+GameEvents& GameEvents::Get() {
+    return Slot<GameEvents>();
+}
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/Templates.h"
+#include "support/EngineTest.h"
+
+namespace Tarnvale {
+namespace {
+
+using testing::ElementsAre;
+using Calls = std::vector<std::string>;
+
+class Probe : public Component {
+public:
+    explicit Probe(Calls& calls) : calls(calls) {}
+
+private:
+    void Note(const char* call) { calls.push_back(GetObject().name + " " + call); }
+    void OnCreated() override { Note("created"); }
+    void OnEnabled() override { Note("enabled"); }
+    void OnStarted() override { Note("started"); }
+    void OnDisabled() override { Note("disabled"); }
+    void OnDestroyed() override { Note("destroyed"); }
+    void OnFocusChanged(bool hasFocus) override { Note(hasFocus ? "focus" : "blur"); }
+    void OnQuit() override { Note("quit"); }
+
+    Calls& calls;
+};
+
+struct WorldTest : EngineTest {
+    Calls Take() { return std::exchange(calls, {}); }
+    Calls calls;
+};
+
+TEST_F(WorldTest, ATemplateIsWholeBeforeAnyHookRuns) {
+    Templates::Register("a", [&](Object& root) {
+        root.Add<Probe>(calls);
+        root.AddChild("b").Add<Probe>(calls);
+        root.AddChild("hidden").Add<Probe>(calls).SetActive(false);
+    });
+    const Ref<Object> root = Templates::Create("a", Scene());
+    EXPECT_THAT(Take(), ElementsAre("a created", "b created", "a enabled", "b enabled"));
+    RunFrames(2);
+    EXPECT_THAT(Take(), ElementsAre("a started", "b started"));
+
+    root->Destroy();
+    EXPECT_TRUE(root);
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("a disabled", "b disabled", "a destroyed", "b destroyed"));
+    EXPECT_FALSE(root);
+    EXPECT_THROW(root->Destroy(), std::logic_error);
+}
+
+TEST_F(WorldTest, LoadingASceneUnloadsTheOldOneFirstAndSparesKeptObjects) {
+    for (const char* name : {"one", "two"}) Templates::Register(name, [&](Object& root) { root.Add<Probe>(calls); });
+    World& world = World::Current();
+    world.LoadScene("one");
+    RunFrames(2);
+    const Ref<Object> kept = Scene().AddChild("kept");
+    world.KeepAcrossScenes(*kept);
+    Take();
+
+    world.PreloadScene("two");
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre());
+    world.LoadScene("two", [&] { calls.push_back("between"); });
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("one disabled", "one destroyed", "between", "two created", "two enabled"));
+    EXPECT_EQ(Scene().name, "two");
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(WorldTest, QuittingLosesFocusFirstAndACrashCallsNothing) {
+    Scene().AddChild("a").Add<Probe>(calls);
+    engine->AddStep(Phase::Storage, Forever(), [&] { calls.push_back("stored"); });
+    Take();
+    engine->Quit();
+    ReplaceEngine();
+    EXPECT_THAT(Take(), ElementsAre("a blur", "stored", "a quit", "stored"));
+}
+
+struct Failing : Component {
+    void OnStarted() override { missing->Destroy(); }
+    Link<Object> missing;
+};
+
+TEST_F(WorldTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
+    Templates::Register("a", [&](Object& root) {
+        root.Add<Failing>();
+        root.Add<Probe>(calls);
+    });
+    Templates::Create("a", Scene());
+    EXPECT_TRUE(TestLog::TakeError("Link number 1 of Failing is not set"));
+    RunFrames();
+    EXPECT_TRUE(TestLog::TakeError("(in Failing)"));
+    EXPECT_EQ(calls.back(), "a started");
+}
+
+TEST_F(WorldTest, PlacesFromCornersWhateverThePivot) {
+    Object& panel = Scene().AddChild("panel").Fill({40, 100, 0, 20});
+    Object& badge = panel.AddChild("badge").Place(Anchor::BottomRight, {-10, -10}, {100, 50}).SetPivot({0, 1});
+    EXPECT_EQ(panel.CanvasRect(), (Rect{40, 100, 1040, 1800}));
+    EXPECT_EQ(badge.CanvasRect(), (Rect{970, 1840, 100, 50}));
+    badge.scale = {2, 2};
+    EXPECT_EQ(badge.CanvasRect(), (Rect{970, 1790, 200, 100}));
+}
+
+TEST_F(WorldTest, ThePoolReusesOnlyWhatWasHandedBack) {
+    Templates::Register("spark", [](Object&) {});
+    Object& first = ObjectPool::Take("spark", Scene());
+    EXPECT_NE(&ObjectPool::Take("spark", Scene()), &first);
+    ObjectPool::HandBack(first);
+    EXPECT_EQ(&ObjectPool::Take("spark", Scene()), &first);
+    EXPECT_TRUE(first.IsLive());
+}
+
+}  // namespace
+}  // namespace Tarnvale
