@@ -24,7 +24,8 @@ TEST_F(TimersTest, OnlyGameTimeFollowsTheTimeScale) {
     bool game = false, real = false;
     Frame::SetTimeScale(0);
     After(Forever(), 1, [&] { game = true; });
-    After(Forever(), 1, [&] { real = true; }, Clock::Real);
+    After(
+        Forever(), 1, [&] { real = true; }, Clock::Real);
     RunSeconds(2);
     EXPECT_FALSE(game);
     EXPECT_TRUE(real);

@@ -6,23 +6,21 @@
 
 namespace PlumeAssets {
 
-// A listener of a shared event: `{this, &View::OnChanged}`, or a lambda. Two callbacks are equal when they call the same
-// method on the same object; a lambda equals nothing, and is removed by ending its owner.
+// A listener of a shared event: `{this, &View::OnChanged}`, or a lambda. Two callbacks are equal when they call the
+// same method on the same object; a lambda equals nothing, and is removed by ending its owner.
 template <class... Args>
 class Callback {
 public:
     Callback() = default;
 
     template <class Target, class Method>
-        requires std::invocable<Method, Target*, const Args&...>
-    Callback(Target* target, Method method)
+    requires std::invocable<Method, Target*, const Args&...> Callback(Target* target, Method method)
         : call([target, method](const Args&... args) { (target->*method)(args...); }),
           target(target),
           method(reinterpret_cast<const char*>(&method), sizeof method) {}
 
     template <std::invocable<const Args&...> Function>
-        requires(!std::same_as<Function, Callback>)
-    Callback(Function function) : call(std::move(function)) {}
+    requires(!std::same_as<Function, Callback>) Callback(Function function) : call(std::move(function)) {}
 
     explicit operator bool() const { return static_cast<bool>(call); }
     void operator()(const Args&... args) const { call(args...); }

@@ -62,7 +62,9 @@ public:
         Raise();
     }
 
-    virtual void AddListener(const Lifetime& owner, const Callback<T>& callback) { typedListeners.Add(owner, callback); }
+    virtual void AddListener(const Lifetime& owner, const Callback<T>& callback) {
+        typedListeners.Add(owner, callback);
+    }
     void RemoveListener(const Callback<T>& callback) { typedListeners.Remove(callback); }
 
     void Fields(FieldList& f) override {

@@ -26,8 +26,37 @@ struct FeedbackEvent {
 enum class JourneyEventType { JourneyStart, JourneyStep, JourneyComplete };
 ENUM_NAMES(JourneyEventType, JourneyStart, JourneyStep, JourneyComplete);
 
-enum class JourneyEventName { TutorialOverall, TutorialFirstDistrict, TutorialIntro, TutorialMayor, TutorialMilestone, TutorialSecondDistrict, TutorialUpgradeDistrict, TutorialUpgradeMoreLevels, TutorialRebuild, TutorialClaimMissionReward, TutorialMoreMayor, TutorialBuyDistrict7, TutorialProgression, TutorialShop, TutorialChapter, TutorialTrader, TutorialRenovation, TutorialCastle, TutorialArmyAds, TutorialStatistic, TutorialLoadedChest, TutorialTimewarp, TutorialNoAds, TutorialWeeklyGems };
-ENUM_NAMES(JourneyEventName, TutorialOverall, TutorialFirstDistrict, TutorialIntro, TutorialMayor, TutorialMilestone, TutorialSecondDistrict, TutorialUpgradeDistrict, TutorialUpgradeMoreLevels, TutorialRebuild, TutorialClaimMissionReward, TutorialMoreMayor, TutorialBuyDistrict7, TutorialProgression, TutorialShop, TutorialChapter, TutorialTrader, TutorialRenovation, TutorialCastle, TutorialArmyAds, TutorialStatistic, TutorialLoadedChest, TutorialTimewarp, TutorialNoAds, TutorialWeeklyGems);
+enum class JourneyEventName {
+    TutorialOverall,
+    TutorialFirstDistrict,
+    TutorialIntro,
+    TutorialMayor,
+    TutorialMilestone,
+    TutorialSecondDistrict,
+    TutorialUpgradeDistrict,
+    TutorialUpgradeMoreLevels,
+    TutorialRebuild,
+    TutorialClaimMissionReward,
+    TutorialMoreMayor,
+    TutorialBuyDistrict7,
+    TutorialProgression,
+    TutorialShop,
+    TutorialChapter,
+    TutorialTrader,
+    TutorialRenovation,
+    TutorialCastle,
+    TutorialArmyAds,
+    TutorialStatistic,
+    TutorialLoadedChest,
+    TutorialTimewarp,
+    TutorialNoAds,
+    TutorialWeeklyGems
+};
+ENUM_NAMES(JourneyEventName, TutorialOverall, TutorialFirstDistrict, TutorialIntro, TutorialMayor, TutorialMilestone,
+           TutorialSecondDistrict, TutorialUpgradeDistrict, TutorialUpgradeMoreLevels, TutorialRebuild,
+           TutorialClaimMissionReward, TutorialMoreMayor, TutorialBuyDistrict7, TutorialProgression, TutorialShop,
+           TutorialChapter, TutorialTrader, TutorialRenovation, TutorialCastle, TutorialArmyAds, TutorialStatistic,
+           TutorialLoadedChest, TutorialTimewarp, TutorialNoAds, TutorialWeeklyGems);
 
 struct JourneyEvent {
     JourneyEventType journeyType{};

@@ -99,7 +99,8 @@ public:
 
 private:
     static int Checked(int index, int limit) {
-        if (index < 0 || index >= limit) throw std::out_of_range("No place " + std::to_string(index) + " in a collection");
+        if (index < 0 || index >= limit)
+            throw std::out_of_range("No place " + std::to_string(index) + " in a collection");
         return index;
     }
 
