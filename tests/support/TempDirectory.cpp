@@ -1,22 +1,12 @@
 #include "support/TempDirectory.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 namespace Tarnvale {
 
 namespace fs = std::filesystem;
-
-TempDirectory::TempDirectory() : path(fs::temp_directory_path() / "brindlemark-test-XXXXXX") {
-    if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make " + path);
-}
-
-TempDirectory::~TempDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-}
 
 void TempDirectory::Write(std::string_view name, std::string_view text) const {
     fs::create_directories(fs::path(PathOf(name)).parent_path());
@@ -34,7 +24,7 @@ bool TempDirectory::Has(std::string_view name) const {
 
 std::vector<std::string> TempDirectory::Names() const {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path)) names.push_back(entry.path().filename());
+    for (const fs::directory_entry& entry : fs::directory_iterator(Path())) names.push_back(entry.path().filename());
     std::ranges::sort(names);
     return names;
 }

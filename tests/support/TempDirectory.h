@@ -4,18 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/ScratchDirectory.h"
+
 namespace Tarnvale {
 
-// A fresh directory that is removed, with all it holds, when this ends.
-class TempDirectory {
+// A scratch directory whose files a test writes and reads.
+class TempDirectory : public ScratchDirectory {
 public:
-    TempDirectory();
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-    ~TempDirectory();
-
-    const std::string& Path() const { return path; }
-    std::string PathOf(std::string_view name) const { return path + "/" + std::string(name); }
+    std::string PathOf(std::string_view name) const { return Path() + "/" + std::string(name); }
 
     // Makes the folders on the way too.
     void Write(std::string_view name, std::string_view text) const;
@@ -26,9 +22,6 @@ public:
 
     // What lies directly in it, in name order.
     std::vector<std::string> Names() const;
-
-private:
-    std::string path;
 };
 
 }  // namespace Tarnvale

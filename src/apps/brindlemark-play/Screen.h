@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace Tarnvale {
+class Object;
+}
+
+namespace Tarnvale::Play {
+
+// A text or a control on screen.
+struct ScreenItem {
+    std::string path;
+    Rect rect;
+    std::string text;  // a button's is its label
+    bool tappable = false;
+    bool overflow = false;
+};
+
+// In drawing order.
+std::vector<ScreenItem> ScreenItems();
+
+// What the object's own text shows, without tags; when it has none, what the active texts below it show.
+std::vector<std::string> TextsOf(const Object& object);
+
+// The first of those, or nothing.
+std::string TextOf(const Object& object);
+
+}  // namespace Tarnvale::Play

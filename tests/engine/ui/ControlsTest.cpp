@@ -1,0 +1,241 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/base/Numbers.h"
+#include "engine/draw/DrawList.h"
+#include "engine/scene/Frame.h"
+#include "engine/ui/BackKey.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LineLayout.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "support/EngineTest.h"
+
+namespace Tarnvale {
+namespace {
+
+using enum InputEvent::Kind;
+using testing::ElementsAre;
+
+class Probe : public Graphic {
+public:
+    explicit Probe(std::vector<std::string>& notes) : notes(notes) {}
+
+    void Draw(DrawList& list, const Placement& placement) override {
+        notes.push_back(fmt::format("{} {} {}", GetObject().name, placement.alpha, list.Clip().height));
+    }
+
+private:
+    std::vector<std::string>& notes;
+};
+
+class ControlsTest : public EngineTest {
+protected:
+    void Send(std::vector<InputEvent> events) { host.RunFrame(events); }
+    void Tap(Vec2 point) { Send({{PointerDown, point}, {PointerUp, point}}); }
+
+    void Drag(Vec2 from, Vec2 to) {
+        Send({{PointerDown, from}});
+        for (float step = 1; step <= 10; ++step) Send({{PointerMove, Lerp(from, to, step / 10)}});
+        Send({{PointerUp, to}});
+    }
+
+    Button& AddButton(Object& parent, Rect place = {0, 0, 200, 200}) {
+        auto& button = parent.AddChild("button").Place(place).Add<Button>();
+        button.OnClick().Subscribe(Forever(), [this] { ++clicks; });
+        button.OnPress().Subscribe(Forever(), [this] { ++pressesOpen; });
+        button.OnRelease().Subscribe(Forever(), [this] { --pressesOpen; });
+        return button;
+    }
+
+    Object& AddBlocker() {
+        Object& blocker = Scene().AddChild("blocker");
+        blocker.Add<Probe>(drawn).blocksTaps = true;
+        return blocker;
+    }
+
+    // 1000 units high, onto 5000.
+    ScrollView& AddScrollView() {
+        Object& window = Scene().AddChild("window").Place({0, 0, 1080, 1000});
+        auto& view = window.Add<ScrollView>();
+        view.content = window.AddChild("content").Place(Anchor::AlongTop, {}, {0, 5000});
+        return view;
+    }
+
+    int clicks = 0;
+    int pressesOpen = 0;
+    std::vector<std::string> drawn;
+};
+
+TEST_F(ControlsTest, DrawsByLayerAndTreeOrderAndSkipsWhatCannotBeSeen) {
+    Object& content = *AddScrollView().content;
+    const auto add = [&](Object& parent, const char* name) -> Object& {
+        return parent.AddChild(name).Place({0, 0, 100, 100}).Add<Probe>(drawn).GetObject();
+    };
+    content.alpha = 0.5f;
+    Object& lifted = add(content, "lifted");
+    lifted.layer = 5;
+    add(lifted, "inner").alpha = 0.5f;
+    add(content, "plain");
+    add(content, "inactive").SetActive(false);
+    add(content, "faded").alpha = 0;
+    add(add(content, "far").Place({0, 3000, 100, 100}), "farChild");
+    AddBlocker();
+
+    DrawList list;
+    Canvas::Draw(list);
+
+    EXPECT_THAT(drawn, ElementsAre("plain 0.5 1000", "blocker 1 1920", "lifted 0.5 1000", "inner 0.25 1000"));
+}
+
+TEST_F(ControlsTest, ALiftedButtonInAScrollViewTakesTapsAboveABlockerAndMovesWithTheView) {
+    ScrollView& view = AddScrollView();
+    Object& button = AddButton(*view.content, {0, 1100, 200, 200}).GetObject();
+    AddBlocker();
+    button.layer = 5;
+    Tap({100, 1200});
+    EXPECT_EQ(clicks, 0) << "it is clipped away";
+
+    view.ScrollIntoView(button);
+    Tap({100, 900});
+    EXPECT_EQ(clicks, 1);
+
+    button.layer.reset();
+    Tap({100, 900});
+    EXPECT_EQ(clicks, 1);
+
+    Scene().Child("blocker").takesTaps = false;
+    Tap({100, 900});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlsTest, AButtonCanDestroyItselfInItsClickAndClicksOnlyOnce) {
+    const Ref<Button> button = AddButton(Scene());
+    button->OnClick().Subscribe(button->UntilDestroyed(), [&] { button->GetObject().Destroy(); });
+    const Vec2 point{50, 50};
+
+    Send({{PointerDown, point}, {PointerUp, point}, {PointerDown, point}, {PointerUp, point}});
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button);
+}
+
+TEST_F(ControlsTest, APressThatIsSpoiltBeforeTheLiftIsReleasedButDoesNotClick) {
+    const std::pair<const char*, std::function<void(Button&)>> cases[] = {
+        {"greyed", [](Button& button) { button.interactable.Set(false); }},
+        {"disabled", [](Button& button) { button.SetEnabled(false); }},
+        {"hidden and shown again", [](Button& button) { button.SetActive(false), button.SetActive(true); }},
+        {"doomed", [](Button& button) { button.GetObject().Destroy(); }},
+        {"covered", [&](Button&) { AddBlocker(); }},
+        {"focus lost", [&](Button&) { engine->SetFocus(false), engine->SetFocus(true); }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        Button& button = AddButton(Scene());
+        Send({{PointerDown, {50, 50}}});
+        EXPECT_EQ(pressesOpen, 1) << name;
+        spoil(button);
+        Send({{PointerUp, {50, 50}}});
+        EXPECT_EQ(clicks, 0) << name;
+        EXPECT_EQ(pressesOpen, 0) << name;
+    }
+}
+
+TEST_F(ControlsTest, ALiftClicksWhereTheButtonWasWhenPressedAndNotBesideIt) {
+    Object& button = AddButton(Scene()).GetObject();
+    Drag({100, 100}, {500, 100});
+    EXPECT_EQ(clicks, 0);
+
+    Send({{PointerDown, {5, 5}}});
+    button.scale = {0.75f, 0.75f};
+    Send({{PointerUp, {5, 5}}});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, ALiftAndTheBackKeyAreReportedOnceEvenWhenAClickThrows) {
+    AddButton(Scene()).OnClick().Subscribe(Forever(), [] { throw std::runtime_error("broken click"); });
+    int lifts = 0;
+    Pointer::Current().OnReleased().Subscribe(Forever(), [&] { ++lifts; });
+
+    Send({{PointerDown, {9, 9}}, {PointerUp, {9, 9}}, {PointerUp, {9, 9}}, {Back}});
+    EXPECT_TRUE(Pointer::Current().WentDown() && Pointer::Current().WasReleased() && BackKey::Current().WasPressed());
+    RunFrames();
+    EXPECT_FALSE(Pointer::Current().WentDown() || Pointer::Current().WasReleased() || BackKey::Current().WasPressed());
+    EXPECT_EQ(lifts, 1);
+    EXPECT_TRUE(TestLog::TakeError("broken click"));
+}
+
+TEST_F(ControlsTest, ADragFromAButtonScrollsAndGlidesWithoutClickingAlsoAtTimeScaleZero) {
+    Frame::SetTimeScale(0);
+    ScrollView& view = AddScrollView();
+    AddButton(*view.content, {0, 0, 1080, 5000});
+
+    Drag({500, 900}, {500, 500});
+    const float released = view.NormalizedPosition();
+    EXPECT_NEAR(released, 0.9, 0.02);
+    RunFrames(10);
+    EXPECT_LT(view.NormalizedPosition(), released - 0.03);
+
+    Tap({500, 500});
+    const float caught = view.NormalizedPosition();
+    RunFrames(10);
+    EXPECT_EQ(view.NormalizedPosition(), caught);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(pressesOpen, 0);
+
+    Send({{PointerDown, {500, 500}}, {PointerMove, {503, 508}}, {PointerUp, {503, 508}}});
+    EXPECT_EQ(clicks, 1) << "a trembling finger still taps";
+}
+
+TEST_F(ControlsTest, AScrollViewSpringsBackAndObeysTheWheelAndItsSwitch) {
+    ScrollView& view = AddScrollView();
+    Drag({500, 100}, {500, 900});
+    EXPECT_GT(view.NormalizedPosition(), 1);
+    RunSeconds(1.5);
+    EXPECT_EQ(view.NormalizedPosition(), 1);
+
+    Send({{Wheel, {500, 500}, -100}});
+    EXPECT_EQ(view.content->CanvasRect().Bottom(), 1000);
+
+    Send({{PointerDown, {500, 100}}, {PointerMove, {500, 200}}});
+    view.SetDraggable(false);
+    Send({{PointerMove, {500, 800}}, {PointerUp, {500, 800}}, {Wheel, {500, 500}, 3}});
+    Drag({500, 100}, {500, 900});
+    EXPECT_EQ(view.NormalizedPosition(), 0);
+}
+
+TEST_F(ControlsTest, AScrollViewFollowsContentThatItsLayoutSizes) {
+    ScrollView& view = AddScrollView();
+    view.content->Add<ColumnLayout>().fitsHeight = true;
+    for (int i = 0; i < 10; ++i) AddButton(*view.content);
+
+    view.SetNormalizedPosition(0.25f);
+    EXPECT_EQ(view.content->CanvasRect(), (Rect{0, -750, 1080, 2000}));
+
+    for (std::size_t i = 0; i < 8; ++i) view.content->Children()[i]->SetActive(false);
+    Tap({100, 399});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(view.content->CanvasRect(), (Rect{0, 0, 1080, 400}));
+}
+
+TEST_F(ControlsTest, ASliderLetsTapsThroughToAToggleUnlessItIsDraggable) {
+    Object& row = Scene().AddChild("row").Place({100, 0, 400, 100});
+    auto& toggle = row.Add<Toggle>();
+    auto& slider = row.AddChild("bar").Add<Slider>();
+    slider.fill = slider.GetObject().AddChild("fill");
+    Tap({200, 50});
+    EXPECT_TRUE(toggle.isOn.Value());
+
+    slider.draggable = true;
+    Tap({200, 50});
+    Canvas::LayOut(*slider.fill);
+    EXPECT_EQ(slider.fill->CanvasRect(), (Rect{100, 0, 100, 100}));
+    Drag({200, 50}, {900, 300});
+    EXPECT_EQ(slider.Value().Value(), 1);
+    EXPECT_TRUE(toggle.isOn.Value());
+}
+
+}  // namespace
+}  // namespace Tarnvale
