@@ -8,7 +8,8 @@
 namespace Tarnvale::Play {
 namespace {
 
-// `rest` is what the objects above have not matched yet. Its last name is never used up, since it may match again below.
+// `rest` is what the objects above have not matched yet. Its last name is never used up, since it may match again
+// below.
 void Collect(const Object& parent, std::string_view rest, std::vector<Object*>& matches) {
     for (const auto& child : parent.Children()) {
         if (!child->IsLive()) continue;

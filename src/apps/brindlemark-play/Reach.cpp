@@ -41,7 +41,8 @@ std::vector<ScrollView*> MovableViewsAround(const Object& object) {
     std::vector<ScrollView*> views;
     for (const Object* above = object.Parent(); above; above = above->Parent()) {
         auto* view = above->Find<ScrollView>();
-        if (view && view->IsRunning() && view->IsDraggable() && IsWithin(&object, *view->content)) views.push_back(view);
+        if (view && view->IsRunning() && view->IsDraggable() && IsWithin(&object, *view->content))
+            views.push_back(view);
     }
     return views;
 }

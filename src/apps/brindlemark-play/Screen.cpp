@@ -15,7 +15,8 @@ bool IsOnScreen(const Canvas::Item& item) {
 
 Text* VisibleText(const Canvas::Item& item) {
     Text* text = item.object->Find<Text>();
-    const bool shows = text && text->IsRunning() && !text->GetText().empty() && item.placement.alpha * text->color.a > 0;
+    const bool shows =
+        text && text->IsRunning() && !text->GetText().empty() && item.placement.alpha * text->color.a > 0;
     return shows ? text : nullptr;
 }
 

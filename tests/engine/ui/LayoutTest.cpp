@@ -40,7 +40,8 @@ protected:
         std::vector<std::string> places;
         for (const auto& child : box.Children()) {
             const Rect rect = child->CanvasRect();
-            if (child->IsActive()) places.push_back(fmt::format("{} {} {} {}", rect.x, rect.y, rect.width, rect.height));
+            if (child->IsActive())
+                places.push_back(fmt::format("{} {} {} {}", rect.x, rect.y, rect.width, rect.height));
         }
         return places;
     }

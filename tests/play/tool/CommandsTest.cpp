@@ -54,7 +54,8 @@ void BuildYard(Object& root) {
 void StartYard() {
     Engine& engine = Engine::Current();
     BackKey::Current().OnPressed().Subscribe(engine.UntilEnded(), [&engine] { engine.RequestQuit(); });
-    engine.OnQuit().Subscribe(engine.UntilEnded(), [] { happenings.push_back("quit " + Host::Current().Now().ToString()); });
+    engine.OnQuit().Subscribe(engine.UntilEnded(),
+                              [] { happenings.push_back("quit " + Host::Current().Now().ToString()); });
     Templates::Register("Yard", BuildYard);
     World::Current().LoadScene("Yard");
 }

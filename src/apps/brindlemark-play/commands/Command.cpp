@@ -9,7 +9,9 @@ std::string_view Command::Name() const {
 }
 
 bool Command::Takes(std::size_t argumentCount) const {
-    const auto count = [this](char mark) { return static_cast<std::size_t>(std::count(usage.begin(), usage.end(), mark)); };
+    const auto count = [this](char mark) {
+        return static_cast<std::size_t>(std::count(usage.begin(), usage.end(), mark));
+    };
     const std::size_t most = count(' ');
     return argumentCount <= most && argumentCount >= most - count('[');
 }
