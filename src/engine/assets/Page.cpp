@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
-#include "engine/draw/SdlHandle.h"
+#include "engine/draw/Sdl.h"
 
 namespace Tarnvale {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/draw/DeviceTexture.h"
 
-#include <SDL.h>
 #include <SDL_opengl.h>
 
 #include "engine/base/Log.h"
+#include "engine/draw/Sdl.h"
 
 namespace Tarnvale {
 namespace {
@@ -15,11 +15,6 @@ constexpr int ReducedCopies = 2;
 
 // Down to half size the full texture filters well and is the sharpest; below, the copies take over.
 constexpr float SharpnessBias = -1;
-
-template <class Function>
-Function* GlFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
-}
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/draw/SdlHandle.h"
+#include "engine/draw/Sdl.h"
 
 namespace Tarnvale {
 

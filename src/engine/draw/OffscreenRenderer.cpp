@@ -8,7 +8,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/draw/GraphicsDevice.h"
 #include "engine/draw/Renderer.h"
-#include "engine/draw/SdlHandle.h"
+#include "engine/draw/Sdl.h"
 
 namespace Tarnvale {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
-#include "engine/draw/SdlHandle.h"
+#include "engine/draw/Sdl.h"
 #include "engine/host/Host.h"
 #include "engine/text/Utf8.h"
 

@@ -1,0 +1,54 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+
+#include "apps/brindlemark/InputTrace.h"
+#include "apps/brindlemark/Options.h"
+#include "engine/host/WindowHost.h"
+#include "engine/scene/Engine.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/Game.h"
+
+namespace Tarnvale::Hollowmere {
+namespace {
+
+void RequireAssets() {
+    for (const char* asset : {"art/pictures.json", "fonts", "text"}) {
+        const std::string path = Host::AssetDirectory() + "/" + asset;
+        if (!std::filesystem::exists(path)) throw std::runtime_error("The game's assets are missing: " + path);
+    }
+}
+
+void Play(const Options& options) {
+    RequireAssets();
+    const DataDirectory data(options.dataDirectory.empty() ? DataDirectory::DefaultPath("brindlemark")
+                                                           : options.dataDirectory);
+    WindowHost host({data.Path(), options.serverUrl}, "Brindlemark");
+    Engine engine(host);
+    if (std::getenv(InputTraceVariable)) TraceInput(engine);
+    StartGame();
+    host.Run(engine, [](DrawList& list) { Canvas::Current().Draw(list); });
+}
+
+}  // namespace
+}  // namespace Tarnvale::Hollowmere
+
+int main(int count, char** arguments) {
+    using namespace Tarnvale::Hollowmere;
+    try {
+        const Options options = Options::Parse({arguments + 1, arguments + count});
+        if (options.wantsHelp) {
+            fmt::print("{}", Options::Help());
+        } else {
+            Play(options);
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "brindlemark: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,108 @@
+#include "engine/host/Window.h"
+
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Numbers.h"
+#include "engine/draw/DrawList.h"
+
+namespace Tarnvale {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+// A signal that another thread took does not end the wait, so it is looked for this often.
+constexpr int LongestWaitMilliseconds = 1000;
+
+Vec2 ToVec2(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+}  // namespace
+
+Window::Window(const std::string& title) : device(title), renderer(device.Handle()) {
+    SDL_RenderSetVSync(&device.Handle(), 1);
+    SDL_StartTextInput();
+}
+
+std::vector<InputEvent> Window::TakeInput() {
+    std::vector<InputEvent> input;
+    for (SDL_Event event; SDL_PollEvent(&event);) Take(event, input);
+    return input;
+}
+
+void Window::Take(const SDL_Event& event, std::vector<InputEvent>& input) {
+    switch (event.type) {
+        case SDL_QUIT: closed = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            input.push_back({event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                             OnCanvas(event.button.x, event.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if (!(event.motion.state & SDL_BUTTON_LMASK)) break;
+            input.push_back({Kind::PointerMove, OnCanvas(event.motion.x, event.motion.y)});
+            break;
+        case SDL_MOUSEWHEEL:
+            input.push_back({Kind::Wheel, OnCanvas(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) input.push_back({Kind::Back});
+            if (event.key.keysym.sym == SDLK_BACKSPACE) input.push_back({Kind::Erase});
+            break;
+        case SDL_TEXTINPUT: input.push_back({.kind = Kind::Text, .text = event.text.text}); break;
+    }
+}
+
+bool Window::IsShown() const {
+    return !(SDL_GetWindowFlags(&device.Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+void Window::WaitUntilShownOrClosed() {
+    while (!IsShown() && !closed) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, LongestWaitMilliseconds)) closed = event.type == SDL_QUIT;
+    }
+}
+
+float Window::PixelsPerUnit() const {
+    const Vec2 pixels = SizeInPixels();
+    return std::min(pixels.x / DrawList::Canvas.width, pixels.y / DrawList::Canvas.height);
+}
+
+void Window::Show(const DrawList& list) {
+    const Vec2 corner = CanvasCorner();
+    renderer.Render(list, Saturate(corner.x), Saturate(corner.y));
+    SDL_RenderPresent(&device.Handle());
+}
+
+std::string Window::GraphicsDeviceName() const {
+    auto* getString = GlFunction<const GLubyte*(GLenum)>("glGetString");
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "unknown";
+}
+
+Vec2 Window::SizeInPixels() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&device.Handle(), &width, &height);
+    return ToVec2(std::max(1, width), std::max(1, height));
+}
+
+// On a whole pixel, so that glyphs are too.
+Vec2 Window::CanvasCorner() const {
+    const Vec2 spare = SizeInPixels() - DrawList::Canvas.Size() * PixelsPerUnit();
+    return {std::round(spare.x / 2), std::round(spare.y / 2)};
+}
+
+// The mouse is reported in the desktop's points, of which a dense display shows several pixels each.
+Vec2 Window::OnCanvas(int x, int y) const {
+    int width = 0;
+    SDL_GetWindowSize(&device.Window(), &width, nullptr);
+    const float pixelsPerPoint = SizeInPixels().x / static_cast<float>(std::max(1, width));
+    return (ToVec2(x, y) * pixelsPerPoint - CanvasCorner()) * (1 / PixelsPerUnit());
+}
+
+}  // namespace Tarnvale

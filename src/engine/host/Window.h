@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/draw/GraphicsDevice.h"
+#include "engine/draw/Renderer.h"
+#include "engine/host/InputEvent.h"
+
+namespace Tarnvale {
+
+// The desktop window: shows the canvas as large as fits, between black bars, and turns the mouse and keys into input.
+class Window {
+public:
+    explicit Window(const std::string& title);
+
+    // Also brings `IsShown` and `IsClosed` up to date.
+    std::vector<InputEvent> TakeInput();
+
+    bool IsShown() const;
+    // By its close button, SIGTERM or SIGINT.
+    bool IsClosed() const { return closed; }
+    void WaitUntilShownOrClosed();
+
+    float PixelsPerUnit() const;
+    void Show(const DrawList& list);
+
+    std::string GraphicsDeviceName() const;
+
+private:
+    void Take(const SDL_Event& event, std::vector<InputEvent>& input);
+    Vec2 SizeInPixels() const;
+    Vec2 CanvasCorner() const;
+    Vec2 OnCanvas(int x, int y) const;
+
+    GraphicsDevice device;
+    Renderer renderer;
+    bool closed = false;
+};
+
+}  // namespace Tarnvale

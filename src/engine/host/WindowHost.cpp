@@ -1,0 +1,120 @@
+#include "engine/host/WindowHost.h"
+
+#include <SDL.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "engine/base/Guarded.h"
+#include "engine/base/Log.h"
+#include "engine/draw/DrawList.h"
+#include "engine/host/Machine.h"
+#include "engine/host/Window.h"
+#include "engine/scene/Engine.h"
+
+namespace Tarnvale {
+namespace {
+
+constexpr double ShortestFrame = 1.0 / 60;
+constexpr double LongestGap = 5;
+
+// Unlike the standard steady clock, this one runs on while the machine sleeps.
+double SecondsSinceBoot() {
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+// Holds the frame rate down where vertical sync is missing, or faster than wanted.
+class FramePacer {
+public:
+    void WaitForNext(double period) {
+        const double now = SecondsSinceBoot();
+        due = std::max(due + period, now);
+        std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+    }
+
+private:
+    double due = 0;
+};
+
+}  // namespace
+
+WindowHost::WindowHost(HostSetup setup, const std::string& title)
+    : Host(std::move(setup)), window(std::make_unique<Window>(title)) {}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::Run(Engine& engine, const std::function<void(DrawList&)>& draw) {
+    DrawList list;
+    FramePacer pacer;
+    double lastFrame = SecondsSinceBoot();
+    DateTime lastFrameTime = Now();
+
+    while (!engine.IsQuitRequested()) {
+        const std::vector<InputEvent> input = window->TakeInput();
+        if (SecondsSinceBoot() - lastFrame > LongestGap) LoseFocusAt(engine, lastFrameTime);
+        if (window->IsClosed()) break;
+        if (!window->IsShown()) {
+            engine.SetFocus(false);
+            window->WaitUntilShownOrClosed();
+            continue;
+        }
+
+        // Time without focus is the game's to account for; no frame covers it.
+        const double now = SecondsSinceBoot();
+        const double seconds = engine.HasFocus().Value() ? now - lastFrame : ShortestFrame;
+        lastFrame = now;
+        lastFrameTime = Now();
+        engine.SetFocus(true);
+        engine.RunFrame(seconds, input);
+
+        list.Reset(window->PixelsPerUnit());
+        Guarded("drawing", [&] { draw(list); });
+        window->Show(list);
+        pacer.WaitForNext(ShortestFrame * verticalSyncCount);
+    }
+    engine.Quit();
+}
+
+void WindowHost::LoseFocusAt(Engine& engine, DateTime time) {
+    heldTime = time;
+    engine.SetFocus(false);
+    heldTime.reset();
+}
+
+DateTime WindowHost::Now() const {
+    if (heldTime) return *heldTime;
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::Epoch() + TimeSpan{std::chrono::duration_cast<Ticks>(sinceEpoch).count()};
+}
+
+std::uint64_t WindowHost::RandomSeed() {
+    std::random_device entropy;
+    return std::uint64_t{entropy()} << 32 | entropy();
+}
+
+DeviceInfo WindowHost::Device() const {
+    return {.model = Machine::Model(),
+            .operatingSystem = Machine::OperatingSystem(),
+            .processor = Machine::Processor(),
+            .graphicsInterface = "OpenGL",
+            .graphicsDevice = window->GraphicsDeviceName(),
+            .language = Machine::Language(),
+            .memoryMegabytes = SDL_GetSystemRAM()};
+}
+
+void WindowHost::SetVerticalSyncCount(int count) {
+    verticalSyncCount = std::max(1, count);
+}
+
+// SDL hands the address to the desktop's opener as one argument, with no shell between.
+void WindowHost::OpenLink(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open a link: {}", SDL_GetError());
+}
+
+}  // namespace Tarnvale
