@@ -31,7 +31,7 @@ void Play(const Options& options) {
     Engine engine(host);
     if (std::getenv(InputTraceVariable)) TraceInput(engine);
     StartGame();
-    host.Run(engine, [](DrawList& list) { Canvas::Current().Draw(list); });
+    host.Run(engine, Canvas::Draw);
 }
 
 }  // namespace

@@ -11,25 +11,29 @@
 #include "engine/draw/Sdl.h"
 
 namespace Tarnvale {
+namespace {
 
-struct OffscreenRenderer::Context {
-    GraphicsDevice device{GraphicsDevice::Offscreen};
-    Renderer renderer{device.Handle()};
-};
+// One for the process, and never closed: graphics drivers are slow to load and leak when they are unloaded.
+SDL_Renderer& SharedDevice() {
+    static const auto* device = new GraphicsDevice(GraphicsDevice::Offscreen);
+    return device->Handle();
+}
+
+}  // namespace
 
 OffscreenRenderer::OffscreenRenderer() = default;
 OffscreenRenderer::~OffscreenRenderer() = default;
 
 Bitmap OffscreenRenderer::Render(const DrawList& list) {
-    if (!context) context = std::make_unique<Context>();
-    SDL_Renderer* device = &context->device.Handle();
+    SDL_Renderer* device = &SharedDevice();
+    if (!renderer) renderer = std::make_unique<Renderer>(*device);
 
     const Vec2 exact = DrawList::Canvas.Size() * list.PixelsPerUnit();
     const PixelSize size{Saturate(std::round(exact.x)), Saturate(std::round(exact.y))};
     const SdlHandle<SDL_Texture, SDL_DestroyTexture> target(
         SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
     if (!target || SDL_SetRenderTarget(device, target.get()) != 0) throw SdlFailure("Cannot make an image to draw on");
-    context->renderer.Render(list);
+    renderer->Render(list);
 
     Bitmap image{size, std::vector<std::uint8_t>(size.width * size.height * 4)};
     if (SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes.data(), size.width * 4) != 0) {
@@ -46,7 +50,7 @@ void OffscreenRenderer::SavePng(const DrawList& list, const std::string& file) {
 }
 
 std::int64_t OffscreenRenderer::TextureBytes() const {
-    return context ? context->renderer.TextureBytes() : 0;
+    return renderer ? renderer->TextureBytes() : 0;
 }
 
 }  // namespace Tarnvale

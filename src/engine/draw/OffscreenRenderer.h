@@ -9,6 +9,7 @@
 namespace Tarnvale {
 
 class DrawList;
+class Renderer;
 
 // Draws with no display, into an image of the canvas at the list's pixels per unit: 0.5 gives 540 x 960.
 // The graphics context is made on first use. Every failure throws std::runtime_error.
@@ -24,9 +25,7 @@ public:
     std::int64_t TextureBytes() const;
 
 private:
-    struct Context;
-
-    std::unique_ptr<Context> context;
+    std::unique_ptr<Renderer> renderer;
 };
 
 }  // namespace Tarnvale

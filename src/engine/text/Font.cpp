@@ -129,22 +129,21 @@ Font::Glyph Font::MeasureOrBorrow(char32_t code) const {
     return Measure('?');
 }
 
-// The library tells a pair's kerning only through the width of a whole line.
+// The library tells a pair's kerning only through the width of a whole line. The bars keep overhanging ink out of it.
 float Font::Kerning(char32_t left, char32_t right) const {
     if (IsDigit(left) || IsDigit(right)) return 0;
     const auto [entry, isNew] = kernings.try_emplace(std::uint64_t{left} << 32 | right);
     if (!isNew) return entry->second;
 
-    std::string pair;
-    Utf8::Append(pair, left);
-    Utf8::Append(pair, right);
-    const auto width = [&](bool kerned) {
+    const auto widthBetweenBars = [this](std::initializer_list<char32_t> codes) {
+        std::string line = "|";
+        for (const char32_t code : codes) Utf8::Append(line, code);
         int pixels = 0;
-        TTF_SetFontKerning(faces->measuring.get(), kerned);
-        TTF_SizeUTF8(faces->measuring.get(), pair.c_str(), &pixels, nullptr);
-        return pixels;
+        TTF_SizeUTF8(faces->measuring.get(), (line + "|").c_str(), &pixels, nullptr);
+        return InSizes(pixels);
     };
-    return entry->second = InSizes(width(true) - width(false));
+    const float together = widthBetweenBars({left, right}) - widthBetweenBars({});
+    return entry->second = together - GlyphFor(left).advance - GlyphFor(right).advance;
 }
 
 Font::Coverage Font::Paint(char32_t code, int pixelSize, int stroke) const {

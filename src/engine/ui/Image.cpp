@@ -11,7 +11,7 @@ namespace Tarnvale {
 namespace {
 
 constexpr Vec2 ShineDirection{0.92f, 0.39f};
-constexpr float ShineStrength = 0.3f;
+constexpr float ShineStrength = 0.22f;
 
 // What an image draws, before any cut that is not upright.
 struct Surface {
