@@ -9,6 +9,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/draw/Polygon.h"
+#include "engine/scene/Anchor.h"
 
 namespace Tarnvale {
 
@@ -21,7 +22,7 @@ enum class Blend { Cover, Add };
 // keeps it above all it overlaps, so a screen takes a few draw calls however its texts and pictures alternate.
 class DrawList {
 public:
-    static constexpr Rect Canvas{0, 0, 1080, 1920};
+    static constexpr Rect Canvas{0, 0, CanvasSize.x, CanvasSize.y};
 
     struct Quad {
         std::array<Polygon::Corner, 4> corners;  // canvas units, and pixels of the texture

@@ -10,6 +10,11 @@
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Sdl.h"
 
+// The leak checker asks for this. The software graphics driver leaks a little with every shader.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so";
+}
+
 namespace Tarnvale {
 namespace {
 

@@ -146,10 +146,9 @@ float Font::Kerning(char32_t left, char32_t right) const {
     return entry->second = together - GlyphFor(left).advance - GlyphFor(right).advance;
 }
 
-Font::Coverage Font::Paint(char32_t code, int pixelSize, int stroke) const {
+Font::Coverage Font::Paint(char32_t code, int pixelSize) const {
     TTF_Font* face = faces->painting.get();
     TTF_SetFontSize(face, pixelSize);
-    TTF_SetFontOutline(face, stroke);
     const SdlSurface surface(TTF_RenderGlyph32_Blended(face, code, {255, 255, 255, 255}));
     return surface ? InkOf(*surface) : Coverage{};
 }

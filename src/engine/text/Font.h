@@ -41,8 +41,7 @@ public:
     float Kerning(char32_t left, char32_t right) const;
     float CapHeight() const { return GlyphFor('H').ink.height; }
 
-    // With a `stroke`, paints a round pen of that radius along the glyph's edge instead of the glyph.
-    Coverage Paint(char32_t code, int pixelSize, int stroke) const;
+    Coverage Paint(char32_t code, int pixelSize) const;
 
 private:
     struct Faces;

@@ -1,28 +1,17 @@
 #pragma once
 
-#include <compare>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/draw/Polygon.h"
-#include "engine/text/Font.h"
+#include "engine/text/GlyphImage.h"
 
 namespace Tarnvale {
 
 // Finds room on shared sheets for glyphs at the sizes that the window shows. They are painted when first rendered.
 class GlyphAtlas {
 public:
-    // Lengths are pixels.
-    struct Key {
-        const Font::Glyph* glyph = nullptr;
-        float size = 0;
-        float outline = 0;  // above 0, the glyph swollen by that much
-        float offset = 0;   // how far the pen stands right of a whole pixel
-
-        auto operator<=>(const Key&) const = default;
-    };
-
     struct Entry {
         const Texture* sheet = nullptr;
         Patch patch;  // its rectangle is in whole pixels from the pen
@@ -33,7 +22,7 @@ public:
     static GlyphAtlas& Shared();
     ~GlyphAtlas();
 
-    const Entry& Find(const Key& key);
+    const Entry& Find(const GlyphImage& image);
 
     // Starts afresh when sizes of the past have piled up. Call it between frames: it ends all entries and sheets.
     void Tidy();
@@ -47,7 +36,7 @@ private:
     GlyphAtlas();
 
     std::vector<std::unique_ptr<Sheet>> sheets;
-    std::map<Key, Entry> entries;
+    std::map<GlyphImage, Entry> entries;
     int generation = 0;
 };
 

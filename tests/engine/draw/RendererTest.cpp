@@ -57,6 +57,15 @@ TEST(Renderer, DrawsALetterInsideItsOutlineAtEverySize) {
     }
 }
 
+TEST(Renderer, AnOutlineClosesASmallCounterWithoutLeavingAHole) {
+    Text text({.font = "CherryBomb", .size = 60, .outline = 7}, "o");
+    DrawList list;
+    list.AddRect({}, DrawList::Canvas, Color::Hex(0x00ff00));
+    text.Draw(list, {.size = {100, 100}});
+    const Bitmap image = OffscreenRenderer().Render(list);
+    for (int y = 45; y < 70; ++y) EXPECT_LE(ColorAt(image, 50, y)[1], ColorAt(image, 50, y)[0] + 2) << y;
+}
+
 TEST(Renderer, ReleasesUnusedTexturesWhenNewOnesNeedTheMemory) {
     constexpr std::int64_t large = 64 << 20;
     const TestTexture first({}, 4096), second({}, 4096);

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Typewriter.h"
 #include "support/DrawnQuads.h"
 #include "support/EngineTest.h"
@@ -78,6 +80,17 @@ TEST_F(TextTest, SurvivesTheAtlasStartingAfresh) {
     Draw();
     ASSERT_NE(atlas.Generation(), generation);
     EXPECT_EQ(list.Batches()[0].texture, atlas.Find({&Font::Named("").GlyphFor('W'), 20}).sheet);
+}
+
+TEST_F(TextTest, ALocalizedTextFollowsItsTermAndTheLanguage) {
+    auto& localized = object.Add<LocalizedText>("Yes");
+    EXPECT_EQ(text.GetText(), Translate("Yes"));
+    localized.SetTerm("No");
+    EXPECT_EQ(text.GetText(), Translate("No"));
+
+    text.SetText("stale");
+    Localization::Current().SetLanguage(Localization::DebugLanguage);
+    EXPECT_EQ(text.GetText(), "No");
 }
 
 TEST_F(TextTest, ATypewriterTypesSkipsAndReportsEachEndOnce) {
