@@ -7,6 +7,9 @@ enum class Clock { Game, Real };
 
 namespace Frame {
 
+// Added to a time before it is compared: sixty frames of 1/60 s must reach one second, however each was rounded.
+inline constexpr double Tolerance = 1e-5;
+
 // Seconds that this frame lasts.
 float Delta(Clock clock = Clock::Game);
 

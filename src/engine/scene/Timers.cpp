@@ -9,9 +9,6 @@
 namespace Tarnvale {
 namespace {
 
-// Sixty frames of 1/60 s must reach one second, however the sum was rounded.
-constexpr double Tolerance = 1e-6;
-
 struct Timer {
     Lifetime owner;
     std::function<void()> action;
@@ -37,7 +34,7 @@ private:
     }
 
     static void RunIfDue(Timer& timer) {
-        const double now = Frame::Time(timer.clock) + Tolerance;
+        const double now = Frame::Time(timer.clock) + Frame::Tolerance;
         while (timer.due <= now && !timer.owner.IsOver()) {
             timer.due += timer.period;
             if (timer.period == 0) timer.owner = {};

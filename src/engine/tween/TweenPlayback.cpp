@@ -6,12 +6,6 @@
 #include "engine/base/Numbers.h"
 
 namespace Tarnvale {
-namespace {
-
-// Frame times and lengths are rounded differently, yet thirty frames of 1/60 s must finish half a second.
-constexpr double Tolerance = 1e-5;
-
-}  // namespace
 
 TweenPlayback::TweenPlayback(const Tween& recipe, Lifetime life) : recipe(recipe), life(std::move(life)) {
     if (IsStopped()) return;
@@ -29,8 +23,8 @@ void TweenPlayback::Seek(double seconds) {
 }
 
 void TweenPlayback::Seek(double seconds, int outerLaps) {
-    if (seconds + Tolerance < recipe.delay) return Rewind(outerLaps);
-    const bool atEnd = seconds + Tolerance >= recipe.TotalSeconds();
+    if (seconds + Frame::Tolerance < recipe.delay) return Rewind(outerLaps);
+    const bool atEnd = seconds + Frame::Tolerance >= recipe.TotalSeconds();
     if (atEnd && complete) return;
     begun = true;
     complete = false;
