@@ -95,8 +95,9 @@ AnimatorState* Animator::TakeTransition() {
             return StateNamed(transition->nextState);
         }
     }
+    const bool hasEnded = motion->IsOver();
     for (const Transition& transition : current->transitions) {
-        if (!transition.trigger.empty() || (transition.waitsForEnd && !motion->IsComplete())) continue;
+        if (!transition.trigger.empty() || (transition.waitsForEnd && !hasEnded)) continue;
         if (transition.flag.empty() || GetBool(transition.flag) == transition.value) {
             return StateNamed(transition.nextState);
         }

@@ -13,11 +13,11 @@ public:
     // Shows the moment `seconds` after the start, and runs the callbacks on the way there.
     void Seek(double seconds);
 
-    bool IsComplete() const { return complete; }
-    // Its life has ended, or something that it moves is gone.
-    bool IsStopped() const;
+    // It is complete, its life has ended, or something that it moves is gone.
+    bool IsOver() const { return complete || IsStopped(); }
 
 private:
+    bool IsStopped() const;
     void Seek(double seconds, int outerLaps);
     void Rewind(int outerLaps);
     void ShowValue(double secondsInLap, int laps);

@@ -14,7 +14,7 @@ public:
     RunningTween(const Tween& tween, const Lifetime& owner)
         : recipe(tween), playback(recipe, life.Begin(owner)), startTime(Frame::Time(recipe.clock)) {}
 
-    bool IsOver() const { return playback.IsComplete() || playback.IsStopped(); }
+    bool IsOver() const { return playback.IsOver(); }
     bool HasId(const std::string& id) const { return !id.empty() && recipe.id == id; }
 
     void Step() { Seek(Frame::Time(recipe.clock) - startTime); }

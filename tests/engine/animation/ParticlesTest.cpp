@@ -1,6 +1,6 @@
 #include "engine/animation/Particles.h"
 
-#include "engine/draw/DrawList.h"
+#include "support/DrawnQuads.h"
 #include "support/EngineTest.h"
 
 namespace Tarnvale {
@@ -13,9 +13,8 @@ std::vector<Vec2> Places(Particles& effect) {
     DrawList list;
     effect.Draw(list, {.size = CanvasSize});
     std::vector<Vec2> places;
-    for (const auto& batch : list.Batches()) {
-        for (const auto& quad : batch.quads)
-            places.push_back((quad.corners[0].position + quad.corners[2].position) * 0.5f);
+    for (const auto& quad : DrawnQuads::All(list)) {
+        places.push_back((quad.corners[0].position + quad.corners[2].position) * 0.5f);
     }
     return places;
 }

@@ -7,7 +7,7 @@
 #include "engine/animation/SkeletonData.h"
 #include "engine/assets/ContentPlace.h"
 #include "engine/assets/Json.h"
-#include "engine/draw/DrawList.h"
+#include "support/DrawnQuads.h"
 #include "support/EngineTest.h"
 
 namespace Tarnvale {
@@ -30,9 +30,7 @@ struct SkeletonTest : EngineTest {
     std::vector<DrawList::Quad> Drawn(Vec2 topLeft, Vec2 size) {
         DrawList list;
         skeleton.Draw(list, {.toCanvas = {.origin = topLeft}, .size = size});
-        std::vector<DrawList::Quad> quads;
-        for (const auto& batch : list.Batches()) quads.insert(quads.end(), batch.quads.begin(), batch.quads.end());
-        return quads;
+        return DrawnQuads::All(list);
     }
 
     const SkeletonData data = ReadSkeleton(R"({"name": "square", "parent": "arm"}, {"name": "arm", "picture": ""})", R"(
@@ -88,6 +86,18 @@ TEST_F(SkeletonTest, ABoneFollowsItsParentInsideTheFittedDrawing) {
     EXPECT_NEAR(quads[0].corners[0].position.x, 450 - 2 * place.y, 0.01);
     EXPECT_NEAR(quads[0].corners[0].position.y, 400 + 2 * (50 + place.x), 0.01);
     EXPECT_EQ(quads[0].color[3], 51);
+}
+
+TEST_F(SkeletonTest, ACrossFadeBlendsFromWhereTheLastAnimationStood) {
+    const auto alpha = [this] { return Drawn({400, 400}, data.size).at(0).color[3]; };
+    skeleton.crossFade = 0.2f;
+    skeleton.Play("slide");
+    RunSeconds(0.9);
+    skeleton.Play("idle");
+    RunSeconds(0.1);
+    EXPECT_NEAR(alpha(), 153, 1);
+    RunSeconds(0.1);
+    EXPECT_EQ(alpha(), 255);
 }
 
 TEST_F(SkeletonTest, AQueuedAnimationStartsAfterItsDelayOrAtTheEndOfTheOneBefore) {
