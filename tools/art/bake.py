@@ -15,8 +15,8 @@ from packing import pack
 BAKER = digest(*(file.read_text(encoding="utf-8") for file in sorted(Path(__file__).parent.glob("*.py"))))
 
 
-def bake_folder(name, pictures, output):
-    """Writes the pages that one top-level folder's pictures share, and returns their index."""
+def bake_atlas(name, pictures, output):
+    """Writes the pages that one atlas's pictures share, and returns their index."""
     entries = {}
     sprites = []
     for picture in pictures:
@@ -38,19 +38,19 @@ def bake_folder(name, pictures, output):
     return {"pages": sorted(pages), "pictures": entries}
 
 
-def index_of_folder(name, drawings, output, workers):
-    """Bakes a folder only if its drawings changed. Returns the file that holds its index."""
+def index_of_atlas(name, drawings, output, workers):
+    """Bakes an atlas only if its drawings changed. Returns the file that holds its index."""
     record = output / f"{name}.{digest(BAKER, *(drawing.key for drawing in drawings))[:16]}.json"
     if not record.exists() or not all((output / page).exists() for page in json.loads(record.read_text())["pages"]):
         for outdated in output.glob(f"{name}.*.json"):
             outdated.unlink()
         pictures = [picture for baked in workers.map(Drawing.pictures, drawings) for picture in baked]
-        write_whole(record, json.dumps(bake_folder(name, pictures, output)).encode())
+        write_whole(record, json.dumps(bake_atlas(name, pictures, output)).encode())
     return record
 
 
 def merge(indexes):
-    """One index for all folders, in which pages go by number."""
+    """One index for all atlases, in which pages go by number."""
     pages = [page for index in indexes for page in index["pages"]]
     pictures = {path: entry for index in indexes for path, entry in index["pictures"].items()}
     for entry in pictures.values():
@@ -60,11 +60,11 @@ def merge(indexes):
 
 
 def bake(output):
-    folders = {}
+    atlases = {}
     for drawing in find_drawings():
-        folders.setdefault(drawing.path.split("/")[0], []).append(drawing)
+        atlases.setdefault(drawing.atlas, []).append(drawing)
     with ProcessPoolExecutor(min(os.cpu_count() or 1, 8)) as workers:
-        records = [index_of_folder(name, drawings, output, workers) for name, drawings in folders.items()]
+        records = [index_of_atlas(name, drawings, output, workers) for name, drawings in atlases.items()]
 
     index = merge([json.loads(record.read_text()) for record in records])
     write_whole(output / "pictures.json", json.dumps(index, sort_keys=True).encode())

@@ -89,6 +89,9 @@ class Drawing:
         self.slice = [float(number) for number in root.get("data-slice", "").split()]
         if len(self.slice) not in (0, 4):
             raise ValueError('data-slice is "left top right bottom"')
+        self.atlas = root.get("data-atlas", self.path.split("/")[0])
+        if not re.fullmatch(r"[\w -]+", self.atlas):
+            raise ValueError("an atlas needs a plain name")
         self.grey = root.get("data-grey") == "true"
         self.tile = root.get("data-tile") == "true"
         self.parts = []
