@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Button.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+// Plays a sound at each click of a button.
+class ButtonExtension : public Component {
+public:
+    Ref<Button> button;  // that of its own object unless set
+    std::string clickedSfxName = "buttonTap";
+    bool useDelay = false;
+    float delay = 0;
+
+    void PlaySFX();
+
+private:
+    void OnCreated() override;
+};
+
+}  // namespace Tarnvale::Hollowmere::UI

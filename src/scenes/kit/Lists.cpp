@@ -1,0 +1,38 @@
+#include "scenes/kit/Lists.h"
+
+namespace Tarnvale::Hollowmere::Kit {
+namespace {
+
+Object& Arrange(LineLayout& layout, float spacing) {
+    layout.spacing = spacing;
+    layout.alignment = {0.5f, 0.5f};
+    return layout.GetObject();
+}
+
+}  // namespace
+
+Object& Row(Object& parent, std::string name, Box box, float spacing) {
+    return Arrange(Group(parent, std::move(name), box).Add<RowLayout>(), spacing);
+}
+
+Object& Column(Object& parent, std::string name, Box box, float spacing) {
+    return Arrange(Group(parent, std::move(name), box).Add<ColumnLayout>(), spacing);
+}
+
+Object& Stretch(Object& child) {
+    auto& element = child.Add<LayoutElement>();
+    element.flexibility = 1;
+    return child;
+}
+
+Object& ScrollList(Object& parent, std::string name, Box box, float spacing) {
+    Object& window = Group(parent, name + "Scroll", box);
+    Object& column = Column(window, std::move(name), At(Anchor::AlongTop, {}, {}), spacing);
+    auto& layout = column.Get<ColumnLayout>();
+    layout.padding = {0, 8, 0, 16};
+    layout.fitsHeight = true;
+    window.Add<ScrollView>().content = column;
+    return column;
+}
+
+}  // namespace Tarnvale::Hollowmere::Kit

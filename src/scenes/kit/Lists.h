@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LineLayout.h"
+#include "engine/ui/ScrollView.h"
+#include "scenes/kit/Box.h"
+
+namespace Tarnvale::Hollowmere::Kit {
+
+// Both keep their children's sizes (see `Sized` and `Tall`), and gather them in the middle.
+Object& Row(Object& parent, std::string name, Box box = {}, float spacing = 24);
+Object& Column(Object& parent, std::string name, Box box = {}, float spacing = 24);
+
+// Gives a child of a row or column the room that is left, shared with the other stretched ones.
+Object& Stretch(Object& child);
+
+// A column that scrolls. Answers the column, to which the rows are added; the scroll view is its parent.
+Object& ScrollList(Object& parent, std::string name, Box box = {}, float spacing = 16);
+
+}  // namespace Tarnvale::Hollowmere::Kit

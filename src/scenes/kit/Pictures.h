@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "scenes/kit/Box.h"
+
+namespace Tarnvale::Hollowmere::Kit {
+
+// Backgrounds that stretch to any size.
+namespace Surfaces {
+inline constexpr char Frame[] = "Kit/frame";        // parchment in wood, 36 units of it
+inline constexpr char Card[] = "Kit/card";          // parchment with a shadow, on the map
+inline constexpr char Row[] = "Kit/row";            // an entry of a list
+inline constexpr char GoldRow[] = "Kit/row_gold";   // the entry that matters most
+inline constexpr char Inset[] = "Kit/inset";        // a shallow hollow in parchment
+inline constexpr char Well[] = "Kit/well";          // dark, behind an amount
+inline constexpr char Wood[] = "Kit/wood";
+inline constexpr char Plate[] = "Kit/plate";        // red, behind a name
+inline constexpr char Rounded[] = "Kit/rounded";    // white and without outline, to be tinted
+}  // namespace Surfaces
+
+// Stretched over its box.
+Image& Surface(Object& parent, std::string name, std::string_view picture, Box box = {});
+
+// Fitted into its box. With an empty path it waits for its view to set a sprite.
+Image& Picture(Object& parent, std::string name, std::string_view picture, Box box = {});
+
+// A plain colour over the whole parent that takes every tap.
+Image& Scrim(Object& parent, std::string name, Color color);
+
+// Slowly turning rays, to put behind a prize.
+Object& Glory(Object& parent, Box box);
+
+// The red "!", on the parent's top right corner.
+Object& Badge(Object& parent, std::string name, Vec2 offset = {12, -12});
+
+enum class BarColor { Gold, Blue, Green };
+
+// A progress bar. Answers the fill, whose parent is the track named `name` + "Track".
+Image& Bar(Object& parent, std::string name, BarColor color, Box box);
+
+// A parchment speech bubble whose tail points down, `tailX` from its middle. It scales and rotates about the tail's tip.
+Object& Bubble(Object& parent, std::string name, Box box, float tailX = 0);
+
+}  // namespace Tarnvale::Hollowmere::Kit
