@@ -5,7 +5,13 @@
 
 namespace Tarnvale::Hollowmere {
 
+// Each is defined beside the templates that it registers.
+namespace UI {
+void RegisterPopups();
+}  // namespace UI
+
 void RegisterTemplates() {
+    UI::RegisterPopups();
     Templates::Register("Splash Screen", [](Object&) {});
 }
 

@@ -62,6 +62,8 @@ LineLayout::Sizing LineLayout::SizingOf(const Object& child, Axis axis) const {
     const Layout* own = child.GetRoles().layout;
     if (own && own->IsEnabled() && (axis == Horizontal ? own->fitsWidth : own->fitsHeight)) return Sizing::Fitted;
     if (axis != direction && Stretches(child, axis)) return Sizing::Stretched;
+    const LayoutElement* element = child.GetRoles().layoutElement;
+    if (axis == direction && element && element->flexibility) return Sizing::Controlled;
     return (axis == Horizontal ? controlsWidth : controlsHeight) ? Sizing::Controlled : Sizing::Own;
 }
 

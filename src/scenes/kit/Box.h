@@ -22,8 +22,7 @@ constexpr Box At(Anchor anchor, Vec2 offset, Vec2 size) {
 }
 
 constexpr Box Inside(Edges margins) {
-    return {Anchor::Whole,
-            Vec2{margins.left - margins.right, margins.top - margins.bottom} * 0.5f,
+    return {Anchor::Whole, Vec2{margins.left - margins.right, margins.top - margins.bottom} * 0.5f,
             -Vec2{margins.left + margins.right, margins.top + margins.bottom}};
 }
 

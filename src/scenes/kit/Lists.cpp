@@ -22,6 +22,8 @@ Object& Column(Object& parent, std::string name, Box box, float spacing) {
 Object& Stretch(Object& child) {
     auto& element = child.Add<LayoutElement>();
     element.flexibility = 1;
+    element.preferredWidth = 0;
+    element.preferredHeight = 0;
     return child;
 }
 

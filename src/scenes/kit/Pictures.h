@@ -7,15 +7,15 @@ namespace Tarnvale::Hollowmere::Kit {
 
 // Backgrounds that stretch to any size.
 namespace Surfaces {
-inline constexpr char Frame[] = "Kit/frame";        // parchment in wood, 36 units of it
-inline constexpr char Card[] = "Kit/card";          // parchment with a shadow, on the map
-inline constexpr char Row[] = "Kit/row";            // an entry of a list
-inline constexpr char GoldRow[] = "Kit/row_gold";   // the entry that matters most
-inline constexpr char Inset[] = "Kit/inset";        // a shallow hollow in parchment
-inline constexpr char Well[] = "Kit/well";          // dark, behind an amount
+inline constexpr char Frame[] = "Kit/frame";       // parchment in wood, 36 units of it
+inline constexpr char Card[] = "Kit/card";         // parchment with a shadow, on the map
+inline constexpr char Row[] = "Kit/row";           // an entry of a list
+inline constexpr char GoldRow[] = "Kit/row_gold";  // the entry that matters most
+inline constexpr char Inset[] = "Kit/inset";       // a shallow hollow in parchment
+inline constexpr char Well[] = "Kit/well";         // dark, behind an amount
 inline constexpr char Wood[] = "Kit/wood";
-inline constexpr char Plate[] = "Kit/plate";        // red, behind a name
-inline constexpr char Rounded[] = "Kit/rounded";    // white and without outline, to be tinted
+inline constexpr char Plate[] = "Kit/plate";      // red, behind a name
+inline constexpr char Rounded[] = "Kit/rounded";  // white and without outline, to be tinted
 }  // namespace Surfaces
 
 // Stretched over its box.
@@ -38,7 +38,8 @@ enum class BarColor { Gold, Blue, Green };
 // A progress bar. Answers the fill, whose parent is the track named `name` + "Track".
 Image& Bar(Object& parent, std::string name, BarColor color, Box box);
 
-// A parchment speech bubble whose tail points down, `tailX` from its middle. It scales and rotates about the tail's tip.
+// A parchment speech bubble whose tail points down, `tailX` from its middle. It scales and rotates about the tail's
+// tip.
 Object& Bubble(Object& parent, std::string name, Box box, float tailX = 0);
 
 }  // namespace Tarnvale::Hollowmere::Kit

@@ -25,7 +25,8 @@ LocalizedText& TermLabel(Object& parent, std::string name, TextStyle style, Box 
 // Sentences that take the room which a column has left.
 Text& Paragraph(Object& column, std::string name, Term term = {});
 
-// An icon and a number, side by side in the middle of the box. Answers the number, whose parent is named `name` + "Row".
+// An icon and a number, side by side in the middle of the box. Answers the number, whose parent is named `name` +
+// "Row".
 Text& Amount(Object& parent, std::string name, std::string_view icon, TextStyle style, Box box = {});
 
 }  // namespace Kit

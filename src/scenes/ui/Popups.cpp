@@ -5,7 +5,6 @@
 #include "game/ui/popups/GenericFeedbackMenu.h"
 #include "game/ui/popups/NotificationMenu.h"
 #include "game/ui/popups/ProfitMultiplierFeedbackMenu.h"
-#include "scenes/Registry.h"
 #include "scenes/kit/Kit.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -27,8 +27,8 @@ protected:
     void Forget();
 };
 
-// The base of every menu class. There is one instance, made on the first `Open` from the template named after the class.
-// Other code opens and closes it only through these statics, or through an `Open(...)` of the class's own.
+// The base of every menu class. There is one instance, made on the first `Open` from the template named after the
+// class. Other code opens and closes it only through these statics, or through an `Open(...)` of the class's own.
 template <class T>
 class Menu : public BaseMenu {
 public:

@@ -73,7 +73,8 @@ void MenuManager::OfferToQuit() {
     // Under a blocker the popup may be open with another question, which must not be lost.
     if (ConfirmationMenu::IsOpen()) return;
     const auto quit = [] { Engine::Current().RequestQuit(); };
-    quitQuestion = ConfirmationMenu::Open(Translate("Are you sure ?"), Translate("Quit Game Warning"), quit, {}).UntilDisabled();
+    quitQuestion =
+        ConfirmationMenu::Open(Translate("Are you sure ?"), Translate("Quit Game Warning"), quit, {}).UntilDisabled();
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

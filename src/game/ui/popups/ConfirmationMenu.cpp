@@ -2,8 +2,8 @@
 
 namespace Tarnvale::Hollowmere::UI {
 
-ConfirmationMenu& ConfirmationMenu::Open(std::string_view title, std::string_view desc, std::function<void()> okCallback,
-                                         std::function<void()> closeCallback) {
+ConfirmationMenu& ConfirmationMenu::Open(std::string_view title, std::string_view desc,
+                                         std::function<void()> okCallback, std::function<void()> closeCallback) {
     ConfirmationMenu& menu = Menu::Open();
     menu.view->titleText->SetText(title);
     menu.view->descriptionText->SetText(desc);
