@@ -14,6 +14,7 @@ public:
     std::optional<float> preferredWidth;
     std::optional<float> preferredHeight;
     std::optional<float> flexibility;  // its share of the spare length of a row or column
+    bool grows = false;                // into that share, even in a line that leaves its children their own lengths
 
 private:
     void TakeRole(Roles& roles) final { roles.layoutElement = this; }

@@ -63,7 +63,7 @@ LineLayout::Sizing LineLayout::SizingOf(const Object& child, Axis axis) const {
     if (own && own->IsEnabled() && (axis == Horizontal ? own->fitsWidth : own->fitsHeight)) return Sizing::Fitted;
     if (axis != direction && Stretches(child, axis)) return Sizing::Stretched;
     const LayoutElement* element = child.GetRoles().layoutElement;
-    if (axis == direction && element && element->flexibility) return Sizing::Controlled;
+    if (axis == direction && element && element->grows) return Sizing::Controlled;
     return (axis == Horizontal ? controlsWidth : controlsHeight) ? Sizing::Controlled : Sizing::Own;
 }
 

@@ -73,7 +73,7 @@ Tarnvale::Button& RoundButton(Object& parent, std::string name, std::string_view
 }
 
 Tarnvale::Button& CloseButton(Object& window) {
-    auto& button = BareButton(window, "closeButton", At(Anchor::TopRight, {26, -26}, {104, 104}));
+    auto& button = BareButton(window, "closeButton", At(Anchor::TopRight, {10, -34}, {104, 104}));
     Picture(Face(button), "cross", "Kit/close");
     return button;
 }

@@ -22,6 +22,7 @@ Object& Column(Object& parent, std::string name, Box box, float spacing) {
 Object& Stretch(Object& child) {
     auto& element = child.Add<LayoutElement>();
     element.flexibility = 1;
+    element.grows = true;
     element.preferredWidth = 0;
     element.preferredHeight = 0;
     return child;
