@@ -6,13 +6,15 @@
 namespace Tarnvale::Hollowmere {
 
 // Each is defined beside the templates that it registers.
+void RegisterCoreTemplates();
 namespace UI {
 void RegisterPopups();
 }  // namespace UI
 
 void RegisterTemplates() {
+    RegisterCoreTemplates();
     UI::RegisterPopups();
-    Templates::Register("Splash Screen", [](Object&) {});
+    Templates::Register("Main", [](Object&) {});
 }
 
 void StartGame() {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "game/core/config/GameParameters.h"
+#include "game/core/singletons/ComponentSingleton.h"
+
+namespace Tarnvale {
+class Content;
+template <class Row>
+struct ContentRows;
+}  // namespace Tarnvale
+
+namespace Tarnvale::Hollowmere {
+
+// The game's balance: the tuning record, and one list of rows for each type of configuration record.
+class Configurations : public ComponentSingleton<Configurations, WhenMissing::Throw> {
+public:
+    // Where the content is read from; empty for the assets that come with the program.
+    std::string assetDirectory;
+    Hollowmere::GameParameters gameParameters;
+
+    // Throws ContentError.
+    void LoadConfigFromFiles();
+
+    static const Hollowmere::GameParameters& GameParameters() { return Instance().gameParameters; }
+
+    // The rows of data/<the name of T>/, in play order. They stay where they are for as long as the root lives.
+    template <class T>
+    static const std::vector<T>& GetArray() {
+        static const std::vector<T> none;
+        const void* rows = Instance().FindArray(typeid(T));
+        return rows ? *static_cast<const std::vector<T>*>(rows) : none;
+    }
+
+private:
+    template <class T>
+    ContentRows<T> LoadArray(const Content& content);
+    const void* FindArray(const std::type_info& type) const;
+
+    std::map<std::type_index, std::shared_ptr<void>> arrays;
+};
+
+}  // namespace Tarnvale::Hollowmere

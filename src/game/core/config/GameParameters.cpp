@@ -1,0 +1,136 @@
+#include "game/core/config/GameParameters.h"
+
+#include "game/variables/SharedAssets.h"
+
+namespace Tarnvale::Hollowmere {
+
+void GameParameters::Inventory::Fields(FieldList& f) {
+    f("startingCoin", startingCoin);
+}
+
+void GameParameters::VideoBonus::Fields(FieldList& f) {
+    f("multipliers", multipliers);
+    f("duration", duration);
+}
+
+void GameParameters::Rebuild::Fields(FieldList& f) {
+    f("firstRebuildHeirloom", firstRebuildHeirloom);
+    f("bonusProfitPerHeirloom", bonusProfitPerHeirloom);
+    f("adsOfferBonusPercentage", adsOfferBonusPercentage);
+}
+
+void GameParameters::Session::Fields(FieldList& f) {
+    f("secondsForNewSession", secondsForNewSession);
+}
+
+void GameParameters::OfflineCoins::Fields(FieldList& f) {
+    f("maxSecond", maxSecond);
+    f("bonusMultiplier", bonusMultiplier);
+    f("maximumUpgrade", maximumUpgrade);
+    f("upgradeBonusDuration", upgradeBonusDuration);
+    f("upgradePrice", upgradePrice);
+    f("addedPrice", addedPrice);
+}
+
+void GameParameters::Upgrades::Fields(FieldList& f) {
+    f("heirloomUpgradeLimitPercentage", heirloomUpgradeLimitPercentage);
+}
+
+void GameParameters::FeedbackBonusCoins::Fields(FieldList& f) {
+    f("totalProfitInSeconds", totalProfitInSeconds);
+}
+
+void GameParameters::Tutorial::Fields(FieldList& f) {
+    f("milestoneHelperRebuildCount", milestoneHelperRebuildCount);
+}
+
+void GameParameters::FreeGem::Fields(FieldList& f) {
+    f("gemReward", gemReward);
+    f("cooldown", cooldown);
+    f("timeWarpHour", timeWarpHour);
+    f("timeWarpCooldown", timeWarpCooldown);
+}
+
+void GameParameters::Paperplane::Fields(FieldList& f) {
+    f("profitReward", profitReward);
+    f("gemReward", gemReward);
+    f("adsMultiplier", adsMultiplier);
+    f("spawnInterval", spawnInterval);
+    f("waitSpawnOnStart", waitSpawnOnStart);
+    f("goldenPlaneOneInMany", goldenPlaneOneInMany);
+    f("minimumGoldReward", minimumGoldReward);
+}
+
+void GameParameters::PersistentVariables::Fields(FieldList& f) {
+    f("variables", variables);
+}
+
+void GameParameters::ArmyAds::Fields(FieldList& f) {
+    f("spawnIntervalStart", spawnIntervalStart);
+    f("spawnIntervalMax", spawnIntervalMax);
+    f("spawnIntervalIncrease", spawnIntervalIncrease);
+    f("attackDuration", attackDuration);
+    f("profitSecPerTap", profitSecPerTap);
+    f("adsMultiplier", adsMultiplier);
+    f("minimumTapProfit", minimumTapProfit);
+}
+
+void GameParameters::TributeFlag::Fields(FieldList& f) {
+    f("spawnInterval", spawnInterval);
+    f("profitPerTribute", profitPerTribute);
+    f("maxAccumulateTribute", maxAccumulateTribute);
+}
+
+void GameParameters::LoadedChest::Fields(FieldList& f) {
+    f("claimInterval", claimInterval);
+    f("rewards", rewards);
+}
+
+void GameParameters::NewPlayerRewards::Fields(FieldList& f) {
+    f("rewards", rewards);
+}
+
+void GameParameters::ChineseDailyRewards::Fields(FieldList& f) {
+    f("rewards", rewards);
+}
+
+void GameParameters::NoAdsSettings::Fields(FieldList& f) {
+    f("gemsPerAdsSkipTicket", gemsPerAdsSkipTicket);
+}
+
+void GameParameters::WeeklyGemsSettings::Fields(FieldList& f) {
+    f("days", days);
+    f("initialGems", initialGems);
+    f("gemsPerDay", gemsPerDay);
+}
+
+void GameParameters::Fields(FieldList& f) {
+    f("inventory", inventory);
+    f("videoBonus", videoBonus);
+    f("rebuild", rebuild);
+    f("session", session);
+    f("offlineCoins", offlineCoins);
+    f("upgrades", upgrades);
+    f("feedbackBonusCoins", feedbackBonusCoins);
+    f("tutorial", tutorial);
+    f("freeGem", freeGem);
+    f("paperplane", paperplane);
+    f("persistentVariables", persistentVariables);
+    f("armyAds", armyAds);
+    f("tributeFlag", tributeFlag);
+    f("loadedChest", loadedChest);
+    f("newPlayerRewards", newPlayerRewards);
+    f("chineseDailyRewards", chineseDailyRewards);
+    f("noAdsSettings", noAdsSettings);
+    f("weeklyGemsSettings", weeklyGemsSettings);
+}
+
+void GameParameters::Validate(const ContentPlace& place) const {
+    place.Require(inventory.startingCoin >= 0, "inventory.startingCoin", "must not be negative");
+    place.Require(!videoBonus.multipliers.empty(), "videoBonus.multipliers", "needs the factor without a bonus");
+    for (const std::string& name : persistentVariables.variables) {
+        place.Require(SharedAssets::Find(name), "persistentVariables.variables", name + " is not a shared asset");
+    }
+}
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,69 @@
+#include "game/core/root/AppState.h"
+
+#include "game/core/save/Persistence.h"
+#include "game/core/save/PersistentVariablesState.h"
+#include "game/core/settings/SettingState.h"
+#include "game/core/time/TimeState.h"
+#include "game/core/unlocks/UnlockablesState.h"
+#include "game/core/wallet/InventoryState.h"
+#include "game/features/freerewards/PlayerFreeRewardState.h"
+#include "game/features/shop/IAPItemsState.h"
+#include "game/progression/castles/CastleState.h"
+#include "game/progression/journey/PlayerJourneyState.h"
+#include "game/progression/missions/MissionManagerState.h"
+#include "game/progression/offline/OfflineCoinsState.h"
+#include "game/progression/videobonus/VideoBonusState.h"
+#include "game/tutorials/TutorialState.h"
+
+namespace Tarnvale::Hollowmere {
+
+void AppState::Construct() {
+    EnableSave();
+    persistence->Construct();
+    ConstructTrackers();
+}
+
+void AppState::ConstructTrackers() {
+    inventory = inventoryStateTracker->Construct();
+    time = timeStateTracker->Construct();
+    playerJourney = playerJourneyStateTracker->Construct();
+    castle = castleStateTracker->Construct();
+    videoBonus = videoBonusStateTracker->Construct();
+    setting = settingStateTracker->Construct();
+    persistentVariables = persistentVariableStateTracker->Construct();
+    tutorial = tutorialStateTracker->Construct();
+    mission = missionStateTracker->Construct();
+    unlockables = unlockablesStateTracker->Construct();
+    iapItemsState = iapItemsStateTracker->Construct();
+    playerFreeRewardState = playerFreeRewardStateTracker->Construct();
+    offlineCoinsState = offlineCoinsStateTracker->Construct();
+}
+
+void AppState::Initialize() {
+    isInitialized = true;
+    for (const Ref<IDataStream>& stream : dataStreams) {
+        if (stream) stream->SubscribeDataStream();
+    }
+}
+
+void AppState::AddDataStream(IDataStream& stream) {
+    std::erase_if(dataStreams, [](const Ref<IDataStream>& each) { return !each; });
+    dataStreams.emplace_back(stream);
+    if (isInitialized) stream.SubscribeDataStream();
+}
+
+void AppState::SaveAll() {
+    for (const Ref<IDataStream>& stream : dataStreams) {
+        if (stream) stream->SaveAll();
+    }
+}
+
+void AppState::EnableSave() {
+    persistence->isSaveAllowed = true;
+}
+
+void AppState::DisableSave() {
+    persistence->isSaveAllowed = false;
+}
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Tarnvale::Hollowmere {
+
+// A component that keeps entries of the save file up to date.
+class IDataStream : public Component {
+public:
+    // Rewrites all of its entries.
+    virtual void SaveAll() = 0;
+
+private:
+    friend class AppState;
+
+    // Starts writing its entries as they change. AppState alone calls it, once.
+    virtual void SubscribeDataStream() = 0;
+};
+
+}  // namespace Tarnvale::Hollowmere

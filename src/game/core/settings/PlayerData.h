@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/reactive/Reactive.h"
+#include "engine/scene/Component.h"
+#include "game/economy/districts/BuyMultiplier.h"
+
+namespace Tarnvale::Hollowmere {
+
+// What the districts and the screens need to know about the player.
+class PlayerData : public Component {
+public:
+    // Not saved: every start begins with `Single`.
+    Reactive<BuyMultiplier> multiplier;
+
+    void Initialize();
+
+    // To the next buy amount, and from the last to the first.
+    void ChangeOrderMultiplier();
+};
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,61 @@
+#include "game/core/time/TimeCheatDetector.h"
+
+#include <cmath>
+
+#include "engine/host/Host.h"
+#include "engine/scene/Timers.h"
+#include "platform/time/ServerTime.h"
+
+namespace Tarnvale::Hollowmere {
+
+DateTime TimeCheatDetector::CurrentTime() {
+    const std::optional<DateTime>& trusted = Instance().serverTime;
+    return trusted ? *trusted : LocalTime();
+}
+
+DateTime TimeCheatDetector::LocalTime() {
+    return Host::Current().Now();
+}
+
+void TimeCheatDetector::CheckCheat() {
+    if (requesting) return;
+    if (showLog) Log::Info("Time cheat detection started...");
+    requesting = true;
+    Platform::RequestServerTime(UntilDestroyed(), [this](const auto& answer) { OnAnswer(answer); },
+                                {.server = url, .deadlineSeconds = timeout});
+}
+
+void TimeCheatDetector::RegisterInstance() {
+    World::Current().KeepAcrossScenes(GetObject());
+}
+
+void TimeCheatDetector::OnStarted() {
+    AdvanceOneSecond();
+    Every(UntilDestroyed(), 1, [this] { AdvanceOneSecond(); });
+}
+
+void TimeCheatDetector::OnFocusChanged(bool hasFocus) {
+    if (hasFocus) CheckCheat();
+}
+
+void TimeCheatDetector::AdvanceOneSecond() {
+    if (serverTime) serverTime = serverTime->AddSeconds(1);
+}
+
+void TimeCheatDetector::OnAnswer(const Platform::ServerTimeAnswer& answer) {
+    if (answer.time) {
+        Accept(*answer.time);
+    } else if (showLog) {
+        Log::Warning("Getting server time has error: {}", answer.error);
+    }
+    requesting = false;
+    onRequestDone.Emit();
+}
+
+void TimeCheatDetector::Accept(DateTime time) {
+    serverTime = time;
+    if (showLog) Log::Info("Getting server time succeed: {}", time.ToString());
+    if (std::abs((time - LocalTime()).TotalSeconds()) > timeCheatThreshold) onCheatDetected.Emit();
+}
+
+}  // namespace Tarnvale::Hollowmere

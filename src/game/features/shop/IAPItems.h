@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/Fields.h"
+#include "game/core/wallet/Transaction.h"
+
+namespace Tarnvale::Hollowmere {
+
+// An item of the shop's catalogue.
+struct BaseIAPItems {
+    std::string id;
+    std::string itemName;
+    std::string itemDescription;
+    std::string itemIcon;  // the resource path of a picture
+    double price = 0;
+    TransactionType currency = TransactionType::None;
+
+    void Fields(FieldList& f) {
+        f("id", id);
+        f("itemName", itemName);
+        f("itemDescription", itemDescription);
+        f("itemIcon", itemIcon);
+        f("price", price);
+        f("currency", currency);
+    }
+};
+
+// An item that raises all profit for good.
+struct PermanentMultiplier : BaseIAPItems {
+    float multiplier = 0;
+
+    void Fields(FieldList& f) {
+        BaseIAPItems::Fields(f);
+        f("multiplier", multiplier);
+    }
+};
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,26 @@
+#include "game/tutorials/TutorialState.h"
+
+#include <algorithm>
+
+namespace Tarnvale::Hollowmere {
+
+void TutorialState::SetTutorial(std::string tutorialID) {
+    lastTutorial = tutorialID;
+    activeTutorial.Set(std::move(tutorialID));
+}
+
+void TutorialState::Complete(std::string tutorialID) {
+    activeTutorial.Set("");
+    if (std::ranges::count(completedTutorials, tutorialID) > 0) return;
+    completedTutorials.push_back(std::move(tutorialID));
+    onCompleted.Emit();
+}
+
+void TutorialState::Fields(FieldList& f) {
+    DataState::Fields(f);
+    f("completedTutorials", completedTutorials);
+    f("activeTutorial", activeTutorial);
+    f("lastTutorial", lastTutorial);
+}
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,40 @@
+#include "scenes/core/AppStateTemplate.h"
+
+#include "game/core/root/AppState.h"
+#include "game/core/save/Persistence.h"
+#include "game/core/save/PersistentVariablesState.h"
+#include "game/core/settings/SettingState.h"
+#include "game/core/time/TimeState.h"
+#include "game/core/unlocks/UnlockablesState.h"
+#include "game/core/wallet/InventoryState.h"
+#include "game/features/freerewards/PlayerFreeRewardState.h"
+#include "game/features/shop/IAPItemsState.h"
+#include "game/progression/castles/CastleState.h"
+#include "game/progression/journey/PlayerJourneyState.h"
+#include "game/progression/missions/MissionManagerState.h"
+#include "game/progression/offline/OfflineCoinsState.h"
+#include "game/progression/videobonus/VideoBonusState.h"
+#include "game/tutorials/TutorialState.h"
+
+namespace Tarnvale::Hollowmere {
+
+AppState& BuildAppState(Object& object) {
+    auto& state = object.Add<AppState>();
+    state.persistence = object.Add<Persistence>();
+    state.inventoryStateTracker = object.Add<InventoryStateTracker>();
+    state.timeStateTracker = object.Add<TimeStateTracker>();
+    state.playerJourneyStateTracker = object.Add<PlayerJourneyStateTracker>();
+    state.castleStateTracker = object.Add<CastleStateTracker>();
+    state.videoBonusStateTracker = object.Add<VideoBonusStateTracker>();
+    state.settingStateTracker = object.Add<SettingStateTracker>();
+    state.persistentVariableStateTracker = object.Add<PersistentVariablesStateTracker>();
+    state.tutorialStateTracker = object.Add<TutorialStateTracker>();
+    state.missionStateTracker = object.Add<MissionStateTracker>();
+    state.unlockablesStateTracker = object.Add<UnlockablesStateTracker>();
+    state.iapItemsStateTracker = object.Add<IAPItemsStateTracker>();
+    state.playerFreeRewardStateTracker = object.Add<PlayerFreeRewardStateTracker>();
+    state.offlineCoinsStateTracker = object.Add<OfflineCoinsStateTracker>();
+    return state;
+}
+
+}  // namespace Tarnvale::Hollowmere

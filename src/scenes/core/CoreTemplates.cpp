@@ -1,0 +1,35 @@
+#include "engine/scene/Templates.h"
+#include "game/core/config/Configurations.h"
+#include "game/core/root/AppInstaller.h"
+#include "game/core/root/AppState.h"
+#include "game/core/root/Blackboard.h"
+#include "game/core/root/StartUp.h"
+#include "game/core/time/TimeCheatDetector.h"
+#include "scenes/core/AppStateTemplate.h"
+#include "scenes/core/BlackboardTemplate.h"
+
+namespace Tarnvale::Hollowmere {
+namespace {
+
+void BuildAppInstaller(Object& root) {
+    auto& installer = root.Add<AppInstaller>();
+    installer.configurations = root.AddChild("configurations").Add<Configurations>();
+    installer.appState = BuildAppState(root.AddChild("appState"));
+    installer.blackboard = BuildBlackboard(root.AddChild("blackboard"));
+}
+
+void BuildSplashScreen(Object& root) {
+    Templates::Create(TypeName<TimeCheatDetector>(), root);
+    root.Add<StartUp>().mainScene = "Main";
+}
+
+}  // namespace
+
+// The composition root, the trusted clock and the start-up scene.
+void RegisterCoreTemplates() {
+    Templates::Register<AppInstaller>(BuildAppInstaller);
+    Templates::Register<TimeCheatDetector>([](Object& root) { root.Add<TimeCheatDetector>(); });
+    Templates::Register("Splash Screen", BuildSplashScreen);
+}
+
+}  // namespace Tarnvale::Hollowmere
