@@ -19,7 +19,8 @@ bool Command::Takes(std::size_t argumentCount) const {
 const Commands& AllCommands() {
     static const Commands all = [] {
         Commands commands;
-        for (const auto topic : {TimeCommands, InputCommands, ScreenCommands, MonkeyCommands, StatsCommands}) {
+        for (const auto topic :
+             {TimeCommands, InputCommands, ScreenCommands, SaveCommands, MonkeyCommands, StatsCommands}) {
             for (const Command& command : topic()) commands.push_back(command);
         }
         return commands;

@@ -1,11 +1,13 @@
 #include "game/core/format/GameUtility.h"
 
-#include <fmt/core.h>
-
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/Roman.h"
 
@@ -68,6 +70,18 @@ std::int64_t GetTimeSpanFromStart(DateTime now) {
 
 DateTime GetTimeFromEpoch(std::int64_t seconds) {
     return DateTime::Epoch().AddSeconds(static_cast<double>(seconds));
+}
+
+void FadeImage(Graphic& image, bool isFadeIn, bool isImmediately) {
+    const Color veil{0, 0, 0, isFadeIn ? 200.0f / 255 : 0};
+    TintTo(image, veil, isImmediately ? 0 : 0.3f).Start(image.UntilDestroyed());
+}
+
+void ChangeLayerRecursively(Object& parent, int layer) {
+    for (const auto& child : parent.Children()) {
+        child->layer = layer;
+        Log::Info("{}", child->name);
+    }
 }
 
 }  // namespace Tarnvale::Hollowmere::GameUtility

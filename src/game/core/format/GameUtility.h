@@ -5,6 +5,11 @@
 
 #include "engine/base/DateTime.h"
 
+namespace Tarnvale {
+class Graphic;
+class Object;
+}  // namespace Tarnvale
+
 namespace Tarnvale::Hollowmere::GameUtility {
 
 enum class TimeDisplay { Seconds, Minute, Hour, MinuteSeconds, HourMinute, Full };
@@ -29,5 +34,11 @@ float DayToSeconds(float days);
 std::int64_t ToEpoch(DateTime time);
 std::int64_t GetTimeSpanFromStart(DateTime now);
 DateTime GetTimeFromEpoch(std::int64_t seconds);
+
+// Fades a backdrop to a dark veil, or away.
+void FadeImage(Graphic& image, bool isFadeIn, bool isImmediately);
+
+// Lifts each direct child onto that sorting layer.
+void ChangeLayerRecursively(Object& parent, int layer);
 
 }  // namespace Tarnvale::Hollowmere::GameUtility

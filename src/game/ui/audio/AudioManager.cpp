@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Timers.h"
+#include "game/core/root/AppState.h"
+#include "game/core/settings/SettingState.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -15,7 +17,16 @@ constexpr float SwitchedOffVolume = 0.01f;
 }  // namespace
 
 void AudioManager::OnStarted() {
+    Initialize();
     if (playAudioOnStart) Play(MainTheme);
+}
+
+// The record rather than its manager, which may not have had its start call yet.
+void AudioManager::Initialize() {
+    const AppState* appState = AppState::Find();
+    if (!appState || !appState->setting) return;
+    appState->setting->musicOn.Subscribe(UntilDisabled(), [this](bool musicOn) { OnMusicChanged(musicOn); });
+    appState->setting->soundOn.Subscribe(UntilDisabled(), [this](bool soundOn) { OnSoundChanged(soundOn); });
 }
 
 void AudioManager::Play(std::string_view audioName) {

@@ -12,6 +12,9 @@ class AudioManager : public ComponentSingleton<AudioManager> {
 public:
     bool playAudioOnStart = true;
 
+    // Follows the music and sound settings until disabled. Without a composition root there are none to follow.
+    void Initialize();
+
     void Play(std::string_view audioName);
     // The delay is in game time.
     void Play(std::string audioName, float delay);

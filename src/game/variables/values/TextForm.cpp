@@ -1,6 +1,6 @@
 #include "game/variables/values/TextForm.h"
 
-#include <fmt/core.h>
+#include "engine/text/NumberMarks.h"
 
 namespace PlumeAssets {
 
@@ -17,11 +17,11 @@ std::string TextForm(char16_t value) {
 }
 
 std::string TextForm(float value) {
-    return fmt::format("{:.7G}", value);
+    return Tarnvale::NumberMarks::Current().General(value);
 }
 
 std::string TextForm(double value) {
-    return fmt::format("{:.15G}", value);
+    return Tarnvale::NumberMarks::Current().General(value);
 }
 
 }  // namespace PlumeAssets

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace Tarnvale::Hollowmere {
+
+// Starts what has to wait for the main scene.
+class SceneInitializer : public Component {
+public:
+    std::string mainTheme;
+
+private:
+    void OnStarted() override;
+};
+
+}  // namespace Tarnvale::Hollowmere
