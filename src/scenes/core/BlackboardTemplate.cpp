@@ -6,7 +6,16 @@
 #include "game/core/settings/Setting.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/economy/benefits/BenefitManager.h"
+#include "game/economy/benefits/GlobalModifier.h"
+#include "game/economy/crests/CrestManager.h"
+#include "game/economy/districts/DistrictManager.h"
+#include "game/economy/milestones/MilestoneManager.h"
+#include "game/economy/upgrades/UpgradeManager.h"
+#include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/progression/rebuild/Rebuild.h"
+#include "scenes/economy/EconomyTemplate.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -36,12 +45,20 @@ GameEventContainer& BuildGameEventContainer(Object& parent) {
 
 Blackboard& BuildBlackboard(Object& object) {
     auto& board = object.Add<Blackboard>();
+    board.globalModifier = AddManager<GlobalModifier>(object);
     board.timeManager = AddManager<TimeManager>(object);
     board.inventory = AddManager<Inventory>(object);
+    board.districtManager = AddManager<DistrictManager>(object);
+    board.milestoneManager = BuildMilestoneManager(object.AddChild("MilestoneManager"));
     board.playerJourney = AddManager<PlayerJourney>(object);
     board.playerData = AddManager<PlayerData>(object);
+    board.playerData->level = AddManager<PlayerLevel>(object);
+    board.rebuild = AddManager<Rebuild>(object);
+    board.benefitManager = AddManager<BenefitManager>(object);
+    board.upgradeManager = BuildUpgradeManager(object.AddChild("UpgradeManager"));
     board.setting = AddManager<Setting>(object);
     board.gameEventContainer = BuildGameEventContainer(object);
+    board.crestManager = AddManager<CrestManager>(object);
     return board;
 }
 

@@ -1,7 +1,7 @@
 #include "game/core/config/Configurations.h"
 
 #include "engine/assets/Content.h"
-#include "game/economy/boosters/BoosterConfig.h"
+#include "game/economy/EconomyContent.h"
 #include "game/progression/missions/MissionConfig.h"
 
 namespace Tarnvale::Hollowmere {
@@ -17,7 +17,20 @@ ContentRows<T> Configurations::LoadArray(const Content& content) {
 void Configurations::LoadConfigFromFiles() {
     const Content content = assetDirectory.empty() ? Content::Shipped() : Content(assetDirectory);
     gameParameters = content.LoadRecord<Hollowmere::GameParameters>("GameParameters");
-    LoadArray<BoosterConfig>(content);
+    chapters = content.LoadRecord<PlayerProgressionEditor>("PlayerProgressionEditor");
+    const EconomyContent economy{
+        .districts = LoadArray<DistrictConfig>(content),
+        .milestones = LoadArray<MilestoneConfig>(content),
+        .renovations = LoadArray<RenovationConfig>(content),
+        .mayors = LoadArray<MayorConfig>(content),
+        .heirloomUpgrades = LoadArray<HeirloomUpgradeConfig>(content),
+        .boosters = LoadArray<BoosterConfig>(content),
+        .playerLevels = LoadArray<PlayerLevelConfig>(content),
+        .crestSets = LoadArray<CrestSet>(content),
+        .crests = LoadArray<Crest>(content),
+        .lootBoxes = LoadArray<CrestLootBox>(content),
+    };
+    economy.Check(chapters);
     LoadArray<MissionConfig>(content);
 }
 

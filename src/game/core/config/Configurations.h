@@ -7,6 +7,7 @@
 
 #include "game/core/config/GameParameters.h"
 #include "game/core/singletons/ComponentSingleton.h"
+#include "game/progression/chapters/PlayerProgression.h"
 
 namespace Tarnvale {
 class Content;
@@ -22,6 +23,7 @@ public:
     // Where the content is read from; empty for the assets that come with the program.
     std::string assetDirectory;
     Hollowmere::GameParameters gameParameters;
+    PlayerProgressionEditor chapters;
 
     // Throws ContentError.
     void LoadConfigFromFiles();

@@ -6,12 +6,18 @@
 #include "game/core/time/TimeState.h"
 #include "game/core/unlocks/UnlockablesState.h"
 #include "game/core/wallet/InventoryState.h"
+#include "game/economy/crests/CrestState.h"
+#include "game/economy/districts/DistrictState.h"
+#include "game/economy/milestones/MilestoneState.h"
+#include "game/economy/upgrades/UpgradeState.h"
 #include "game/features/freerewards/PlayerFreeRewardState.h"
 #include "game/features/shop/IAPItemsState.h"
 #include "game/progression/castles/CastleState.h"
+#include "game/progression/chapters/PlayerLevelState.h"
 #include "game/progression/journey/PlayerJourneyState.h"
 #include "game/progression/missions/MissionManagerState.h"
 #include "game/progression/offline/OfflineCoinsState.h"
+#include "game/progression/rebuild/RebuildState.h"
 #include "game/progression/videobonus/VideoBonusState.h"
 #include "game/tutorials/TutorialState.h"
 
@@ -26,17 +32,23 @@ void AppState::Construct() {
 void AppState::ConstructTrackers() {
     inventory = inventoryStateTracker->Construct();
     time = timeStateTracker->Construct();
+    districts = districtCollectionStateTracker->Construct();
+    milestone = milestoneStateTracker->Construct();
+    upgrade = upgradeStateTracker->Construct();
     playerJourney = playerJourneyStateTracker->Construct();
     castle = castleStateTracker->Construct();
     videoBonus = videoBonusStateTracker->Construct();
+    rebuild = rebuildStateTracker->Construct();
     setting = settingStateTracker->Construct();
     persistentVariables = persistentVariableStateTracker->Construct();
     tutorial = tutorialStateTracker->Construct();
     mission = missionStateTracker->Construct();
+    playerLevel = playerLevelStateTracker->Construct();
     unlockables = unlockablesStateTracker->Construct();
     iapItemsState = iapItemsStateTracker->Construct();
     playerFreeRewardState = playerFreeRewardStateTracker->Construct();
     offlineCoinsState = offlineCoinsStateTracker->Construct();
+    crestState = crestStateTracker->Construct();
 }
 
 void AppState::Initialize() {

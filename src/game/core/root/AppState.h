@@ -10,31 +10,43 @@ class IDataStream;
 class Persistence;
 
 class CastleStateTracker;
+class CrestStateTracker;
+class DistrictCollectionStateTracker;
 class IAPItemsStateTracker;
 class InventoryStateTracker;
+class MilestoneStateTracker;
 class MissionStateTracker;
 class OfflineCoinsStateTracker;
 class PersistentVariablesStateTracker;
 class PlayerFreeRewardStateTracker;
 class PlayerJourneyStateTracker;
+class PlayerLevelStateTracker;
+class RebuildStateTracker;
 class SettingStateTracker;
 class TimeStateTracker;
 class TutorialStateTracker;
 class UnlockablesStateTracker;
+class UpgradeStateTracker;
 class VideoBonusStateTracker;
 
 struct CastleState;
+struct CrestState;
+struct DistrictState;
 struct IAPItemsState;
 struct InventoryState;
+struct MilestoneState;
 struct MissionManagerState;
 struct OfflineCoinsState;
 struct PersistentVariablesState;
 struct PlayerFreeRewardState;
 struct PlayerJourneyState;
+struct PlayerLevelState;
+struct RebuildState;
 struct SettingState;
 struct TimeState;
 struct TutorialState;
 struct UnlockablesState;
+struct UpgradeState;
 struct VideoBonusState;
 
 // Holds the save file and the core records, and knows every tracker that writes to that file.
@@ -44,31 +56,43 @@ public:
 
     Link<InventoryStateTracker> inventoryStateTracker;
     Link<TimeStateTracker> timeStateTracker;
+    Link<DistrictCollectionStateTracker> districtCollectionStateTracker;
+    Link<MilestoneStateTracker> milestoneStateTracker;
+    Link<UpgradeStateTracker> upgradeStateTracker;
     Link<PlayerJourneyStateTracker> playerJourneyStateTracker;
     Link<CastleStateTracker> castleStateTracker;
     Link<VideoBonusStateTracker> videoBonusStateTracker;
+    Link<RebuildStateTracker> rebuildStateTracker;
     Link<SettingStateTracker> settingStateTracker;
     Link<PersistentVariablesStateTracker> persistentVariableStateTracker;
     Link<TutorialStateTracker> tutorialStateTracker;
     Link<MissionStateTracker> missionStateTracker;
+    Link<PlayerLevelStateTracker> playerLevelStateTracker;
     Link<UnlockablesStateTracker> unlockablesStateTracker;
     Link<IAPItemsStateTracker> iapItemsStateTracker;
     Link<PlayerFreeRewardStateTracker> playerFreeRewardStateTracker;
     Link<OfflineCoinsStateTracker> offlineCoinsStateTracker;
+    Link<CrestStateTracker> crestStateTracker;
 
     Ref<InventoryState> inventory;
     Ref<TimeState> time;
+    std::vector<Ref<DistrictState>> districts;
+    Ref<MilestoneState> milestone;
+    Ref<UpgradeState> upgrade;
     Ref<PlayerJourneyState> playerJourney;
     Ref<CastleState> castle;
     Ref<VideoBonusState> videoBonus;
+    Ref<RebuildState> rebuild;
     Ref<SettingState> setting;
     Ref<PersistentVariablesState> persistentVariables;
     Ref<TutorialState> tutorial;
     Ref<MissionManagerState> mission;
+    Ref<PlayerLevelState> playerLevel;
     Ref<UnlockablesState> unlockables;
     Ref<IAPItemsState> iapItemsState;
     Ref<PlayerFreeRewardState> playerFreeRewardState;
     Ref<OfflineCoinsState> offlineCoinsState;
+    Ref<CrestState> crestState;
 
     // Opens the save file and loads the records.
     void Construct();

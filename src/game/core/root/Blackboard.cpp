@@ -6,7 +6,14 @@
 #include "game/core/settings/Setting.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/economy/benefits/BenefitManager.h"
+#include "game/economy/benefits/GlobalModifier.h"
+#include "game/economy/crests/CrestManager.h"
+#include "game/economy/districts/DistrictManager.h"
+#include "game/economy/milestones/MilestoneManager.h"
+#include "game/economy/upgrades/UpgradeManager.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/progression/rebuild/Rebuild.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -15,16 +22,31 @@ void Blackboard::Construct(AppState& appState) {
     this->appState = appState;
     timeManager->Construct(appState);
     inventory->Construct(appState);
-    playerJourney->Construct(appState, *inventory, *timeManager);
+    districtManager->Construct(appState, *timeManager, *playerData);
+    milestoneManager->Construct(appState, *districtManager, *benefitManager);
+    playerJourney->Construct(appState, *inventory, *rebuild, *districtManager, *milestoneManager, *timeManager);
+    playerData->Construct(appState, *playerJourney);
+    rebuild->Construct(*globalModifier, *playerJourney, *districtManager, *milestoneManager, *upgradeManager,
+                       *inventory);
+    benefitManager->Construct(*districtManager, *rebuild);
+    upgradeManager->Construct(appState, *benefitManager, *rebuild);
+    crestManager->Construct(appState);
     setting->Construct(appState);
 }
 
 // Each may use those before it.
 void Blackboard::Initialize() {
+    globalModifier->Initialize();
     timeManager->Initialize();
     inventory->Initialize();
+    crestManager->Initialize();
+    districtManager->Initialize();
+    milestoneManager->Initialize();
     playerJourney->Initialize();
     playerData->Initialize();
+    rebuild->Initialize();
+    benefitManager->Initialize();
+    upgradeManager->Initialize();
     setting->Initialize();
 }
 

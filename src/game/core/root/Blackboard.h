@@ -5,37 +5,58 @@
 namespace Tarnvale::Hollowmere {
 
 class AppState;
+class BenefitManager;
+class CrestManager;
+class DistrictManager;
 class GameEventContainer;
+class GlobalModifier;
 class Inventory;
+class MilestoneManager;
 class Persistence;
 class PlayerData;
 class PlayerJourney;
+class Rebuild;
 class Setting;
 class TimeManager;
+class UpgradeManager;
 struct GameParameters;
 
 // The registry of the core managers. It hands each its collaborators, starts them in order, and is how all other code
 // reaches them.
 class Blackboard : public ComponentSingleton<Blackboard, WhenMissing::Throw> {
 public:
+    Link<GlobalModifier> globalModifier;
     Link<TimeManager> timeManager;
     Link<Hollowmere::Inventory> inventory;
+    Link<Hollowmere::DistrictManager> districtManager;
+    Link<Hollowmere::MilestoneManager> milestoneManager;
     Link<Hollowmere::PlayerJourney> playerJourney;
     Link<PlayerData> playerData;
+    Link<Hollowmere::Rebuild> rebuild;
+    Link<Hollowmere::BenefitManager> benefitManager;
+    Link<Hollowmere::UpgradeManager> upgradeManager;
     Link<Hollowmere::Setting> setting;
     Link<Hollowmere::GameEventContainer> gameEventContainer;
+    Link<CrestManager> crestManager;
 
     void Construct(AppState& appState);
     void Initialize();
 
     static const Hollowmere::GameParameters& GameParameters();
     static Hollowmere::Persistence& Persistence();
+    static GlobalModifier& Global() { return *Instance().globalModifier; }
     static TimeManager& Time() { return *Instance().timeManager; }
     static Hollowmere::Inventory& Inventory() { return *Instance().inventory; }
+    static Hollowmere::DistrictManager& DistrictManager() { return *Instance().districtManager; }
+    static Hollowmere::MilestoneManager& MilestoneManager() { return *Instance().milestoneManager; }
     static Hollowmere::PlayerJourney& PlayerJourney() { return *Instance().playerJourney; }
     static PlayerData& Player() { return *Instance().playerData; }
+    static Hollowmere::Rebuild& Rebuild() { return *Instance().rebuild; }
+    static Hollowmere::BenefitManager& BenefitManager() { return *Instance().benefitManager; }
+    static Hollowmere::UpgradeManager& UpgradeManager() { return *Instance().upgradeManager; }
     static Hollowmere::Setting& Setting() { return *Instance().setting; }
     static Hollowmere::GameEventContainer& GameEventContainer() { return *Instance().gameEventContainer; }
+    static CrestManager& Crest() { return *Instance().crestManager; }
 
 private:
     Ref<AppState> appState;

@@ -1,9 +1,16 @@
 #include "game/core/settings/PlayerData.h"
 
+#include "game/progression/chapters/PlayerLevel.h"
+
 namespace Tarnvale::Hollowmere {
+
+void PlayerData::Construct(AppState& appState, PlayerJourney& playerJourney) {
+    level->Construct(appState, playerJourney);
+}
 
 void PlayerData::Initialize() {
     multiplier.Set(BuyMultiplier::Single);
+    level->Initialize();
 }
 
 void PlayerData::ChangeOrderMultiplier() {

@@ -6,12 +6,18 @@
 
 namespace Tarnvale::Hollowmere {
 
+class AppState;
+class PlayerJourney;
+class PlayerLevel;
+
 // What the districts and the screens need to know about the player.
 class PlayerData : public Component {
 public:
     // Not saved: every start begins with `Single`.
     Reactive<BuyMultiplier> multiplier;
+    Link<PlayerLevel> level;
 
+    void Construct(AppState& appState, PlayerJourney& playerJourney);
     void Initialize();
 
     // To the next buy amount, and from the last to the first.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/assets/Fields.h"
-#include "game/economy/benefits/BenefitType.h"
+#include "game/economy/benefits/BenefitConfig.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -13,6 +13,11 @@ struct BoosterConfig {
     double price = 0;
     BenefitType benefitType = BenefitType::Auto;
     float benefitModifier = 0;
+
+    const std::string& dataID() const { return Id; }
+    BenefitConfig benefit() const { return {benefitType, benefitModifier}; }
+
+    void Validate(const ContentPlace& place) const { benefit().Validate(place); }
 
     void Fields(FieldList& f) {
         f("Id", Id);

@@ -6,13 +6,17 @@
 namespace Tarnvale::Hollowmere {
 
 class AppState;
+class DistrictManager;
 class Inventory;
+class MilestoneManager;
+class Rebuild;
 class TimeManager;
 
 // Keeps the lifetime statistics up to date.
 class PlayerJourney : public Component {
 public:
-    void Construct(AppState& appState, Inventory& inventory, TimeManager& timeManager);
+    void Construct(AppState& appState, Inventory& inventory, Rebuild& rebuild, DistrictManager& districtManager,
+                   MilestoneManager& milestoneManager, TimeManager& timeManager);
     void Initialize();
 
     Reactive<double>& firstOpen() const { return state->firstOpen; }
@@ -32,10 +36,15 @@ public:
 private:
     void OnGive(Transaction gain);
     void OnSpend(Transaction expense);
+    void OnRebuild(bool isWithReset);
+    void RequestTotals();
 
     Ref<PlayerJourneyState> state;
     Ref<AppState> appState;
     Ref<Inventory> inventory;
+    Ref<Rebuild> rebuild;
+    Ref<DistrictManager> districtManager;
+    Ref<MilestoneManager> milestoneManager;
     Ref<TimeManager> timeManager;
 };
 

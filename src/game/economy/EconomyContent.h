@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/assets/Content.h"
+#include "game/economy/boosters/BoosterConfig.h"
+#include "game/economy/crests/CrestLootBox.h"
+#include "game/economy/districts/DistrictConfig.h"
+#include "game/economy/milestones/MilestoneConfig.h"
+#include "game/economy/upgrades/UpgradeConfig.h"
+#include "game/progression/chapters/PlayerLevelConfig.h"
+#include "game/progression/chapters/PlayerProgression.h"
+
+namespace Tarnvale::Hollowmere {
+
+// The economy's lists as they were loaded, for the checks that no row can make alone.
+struct EconomyContent {
+    ContentRows<DistrictConfig> districts;
+    ContentRows<MilestoneConfig> milestones;
+    ContentRows<RenovationConfig> renovations;
+    ContentRows<MayorConfig> mayors;
+    ContentRows<HeirloomUpgradeConfig> heirloomUpgrades;
+    ContentRows<BoosterConfig> boosters;
+    ContentRows<PlayerLevelConfig> playerLevels;
+    ContentRows<CrestSet> crestSets;
+    ContentRows<Crest> crests;
+    ContentRows<CrestLootBox> lootBoxes;
+
+    // Throws ContentError.
+    void Check(const PlayerProgressionEditor& chapters) const;
+};
+
+}  // namespace Tarnvale::Hollowmere

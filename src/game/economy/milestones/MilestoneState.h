@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/reactive/Subject.h"
+#include "game/core/save/BaseStateTracker.h"
+
+namespace Tarnvale::Hollowmere {
+
+struct MilestoneConfig;
+
+// The currency milestones that have been paid. Each pays once in the whole game, so no rebuild clears them.
+struct MilestoneState : DataState<MilestoneState> {
+    std::vector<std::string> unlockedOneTimeMilestone;
+
+    bool IsUnlocked(const MilestoneConfig& milestone) const;
+    void AddMilestone(const MilestoneConfig& milestone);
+    Stream<> OnAddMilestonesAsObservable() const { return onAddMilestones; }
+
+    void Fields(FieldList& f) override;
+
+private:
+    Subject<> onAddMilestones;
+};
+
+class MilestoneStateTracker : public BaseStateTracker<MilestoneState> {
+    void SubscribeDataStream() override;
+};
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,80 @@
+#include "game/progression/chapters/PlayerLevel.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/core/events/GameEvents.h"
+#include "game/core/root/AppState.h"
+#include "game/progression/chapters/PlayerLevelState.h"
+#include "game/progression/chapters/PlayerProgression.h"
+#include "game/progression/journey/PlayerJourney.h"
+
+namespace Tarnvale::Hollowmere {
+namespace {
+
+const std::vector<PlayerProgression>& Chapters() {
+    return PlayerProgressionEditor::Instance().playerProgression;
+}
+
+int LastChapter() {
+    return std::max(static_cast<int>(Chapters().size()) - 1, 0);
+}
+
+}  // namespace
+
+void PlayerLevel::Construct(AppState& appState, PlayerJourney& playerJourney) {
+    this->appState = appState;
+    this->playerJourney = playerJourney;
+    state = appState.playerLevel;
+    state->level.Set(std::clamp(Level().Value(), 0, LastChapter()));
+}
+
+void PlayerLevel::Initialize() {
+    playerJourney->lifetimeRevenue().Subscribe(UntilDestroyed(), [this] { UpdateProgress(); });
+    Level().Subscribe(UntilDestroyed(), [this] { UpdateProgress(); });
+}
+
+const Reactive<int>& PlayerLevel::Level() const {
+    return state->level;
+}
+
+bool PlayerLevel::IsMax() const {
+    return Level().Value() >= LastChapter();
+}
+
+double PlayerLevel::LifetimeRevenueCurrentLevel() const {
+    return Level().Value() < 2 ? 0 : Chapters()[Level().Value()].Threshold();
+}
+
+double PlayerLevel::LifetimeRevenueForNextLevel() const {
+    return IsMax() ? std::numeric_limits<double>::max() : Chapters()[Level().Value() + 1].Threshold();
+}
+
+void PlayerLevel::NextStory() {
+    if (IsMax()) return;
+    // Before the story starts: one that ends at once must leave saving on.
+    appState->DisableSave();
+    LevelUp();
+}
+
+void PlayerLevel::LevelUp() {
+    if (IsMax()) return;
+    appState->EnableSave();
+    appState->SaveAll();
+    state->level.Set(Level().Value() + 1);
+    GameEvents::Get().OnChapterFinished.Emit();
+}
+
+void PlayerLevel::LevelDown() {
+    state->level.Set(std::max(Level().Value() - 1, 0));
+}
+
+void PlayerLevel::UpdateProgress() {
+    const double revenue = playerJourney->lifetimeRevenue().Value();
+    const double current = LifetimeRevenueCurrentLevel();
+    const double next = LifetimeRevenueForNextLevel();
+    progressPercentage.Set((revenue - current) / (next - current));
+    CanLevelUp.Set(!IsMax() && revenue >= next);
+}
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/core/save/BaseStateTracker.h"
+
+namespace Tarnvale::Hollowmere {
+
+struct PlayerLevelState : DataState<PlayerLevelState> {
+    Reactive<int> level;  // the number of completed chapters
+
+    void Fields(FieldList& f) override;
+};
+
+class PlayerLevelStateTracker : public BaseStateTracker<PlayerLevelState> {
+    void SubscribeDataStream() override;
+};
+
+}  // namespace Tarnvale::Hollowmere
