@@ -63,7 +63,8 @@ protected:
 };
 
 TEST_F(DamagedSaveTest, AnUnreadableFileIsKeptAndTheBackupIsUsed) {
-    for (const std::string& text : {soundSave.substr(0, soundSave.size() / 2), std::string(), std::string("not JSON"), std::string("[1]")}) {
+    for (const std::string& text :
+         {soundSave.substr(0, soundSave.size() / 2), std::string(), std::string("not JSON"), std::string("[1]")}) {
         for (const bool hasBackup : {true, false}) {
             SCOPED_TRACE(text.substr(0, 20));
             ResetFiles();
@@ -142,7 +143,8 @@ TEST_F(DamagedSaveTest, AnyNumberInPlaceOfEveryNumberLeavesAPlayableGame) {
         Json spoiled;
         for (const auto& [key, entry] : sound.Members()) {
             const std::string& text = entry.AsString();
-            spoiled.Set(key, text.starts_with('{') ? std::regex_replace(text, inRecord, "\"value\":" + number) : number);
+            spoiled.Set(key,
+                        text.starts_with('{') ? std::regex_replace(text, inRecord, "\"value\":" + number) : number);
         }
         ResetFiles();
         dataDirectory.Write(SaveName, spoiled.ToString());

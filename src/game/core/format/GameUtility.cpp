@@ -43,7 +43,8 @@ std::string ToDynamicTimeString(TimeSpan span) {
 }
 
 double RewardForNextHours(float seconds) {
-    return std::max(Blackboard::DistrictManager().GetTotalProfit(seconds), Blackboard::GameParameters().paperplane.minimumGoldReward);
+    return std::max(Blackboard::DistrictManager().GetTotalProfit(seconds),
+                    Blackboard::GameParameters().paperplane.minimumGoldReward);
 }
 
 std::string ToRoman(int number) {
