@@ -1,6 +1,5 @@
 #include "scenes/Game.h"
 
-#include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 
 namespace Tarnvale::Hollowmere {
@@ -8,13 +7,16 @@ namespace Tarnvale::Hollowmere {
 // Each is defined beside the templates that it registers.
 void RegisterCoreTemplates();
 namespace UI {
+void RegisterMainScene();
+void RegisterParticles();
 void RegisterPopups();
 }  // namespace UI
 
 void RegisterTemplates() {
     RegisterCoreTemplates();
+    UI::RegisterMainScene();
+    UI::RegisterParticles();
     UI::RegisterPopups();
-    Templates::Register("Main", [](Object&) {});
 }
 
 void StartGame() {

@@ -4,6 +4,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/BackKey.h"
 #include "game/ui/audio/AudioManager.h"
+#include "game/ui/curtain/Curtain.h"
 #include "game/ui/popups/ConfirmationMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -66,7 +67,8 @@ void MenuManager::SendBackButtonMessage() {
     const bool isAskingToQuit = !quitQuestion.IsOver();
     if (BaseMenu* top = menuStack.Peek(); top && isBackButtonEnabled) return top->OnBackPressed();
     if (isAskingToQuit) return ConfirmationMenu::Instance()->OnBackPressed();
-    if (initialized) OfferToQuit();
+    const Curtain* curtain = Curtain::Find();
+    if (initialized && !(curtain && curtain->isActive)) OfferToQuit();
 }
 
 void MenuManager::OfferToQuit() {

@@ -1,0 +1,46 @@
+#include "engine/scene/Templates.h"
+#include "game/ui/Layers.h"
+#include "game/ui/audio/AudioManager.h"
+#include "game/ui/map/WorldCamera.h"
+#include "scenes/main/Map.h"
+#include "scenes/main/Overlays.h"
+#include "scenes/ui/MenuContainers.h"
+
+namespace Tarnvale::Hollowmere::UI {
+namespace {
+
+Object& AddLayer(Object& scene, std::string name, int layer) {
+    Object& object = scene.AddChild(std::move(name));
+    object.layer = layer;
+    return object;
+}
+
+void AddCameras(Object& scene, Object& world, Object& tutorials) {
+    auto& cameras = scene.AddChild("WorldCamera").Add<WorldCamera>();
+    cameras.worldCamera = world;
+    cameras.worldTutorialCamera = tutorials;
+}
+
+void BuildMainScene(Object& scene) {
+    scene.AddChild("AudioManager").Add<AudioManager>();
+    Object& world = AddLayer(scene, "Map", Layers::Map);
+    Object& panels = AddLayer(scene, "Panel", Layers::Panels);
+    Object& popups = AddLayer(scene, "Popup", Layers::Popups);
+    Object& tutorials = AddLayer(scene, "Tutorial", Layers::Tutorial);
+    MenuManager& menus = AddMenuManager(scene, panels, popups, tutorials);
+    AddCameras(scene, world, tutorials);
+
+    [[maybe_unused]] const MapParts map = BuildMap(world);
+
+    BuildParticles(AddLayer(scene, "HUDParticle", Layers::Particles));
+    BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
+    BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
+}
+
+}  // namespace
+
+void RegisterMainScene() {
+    Templates::Register("Main", BuildMainScene);
+}
+
+}  // namespace Tarnvale::Hollowmere::UI
