@@ -20,4 +20,8 @@ std::string Host::Version() {
     return PROGRAM_VERSION;
 }
 
+bool Host::IsDevelopmentBuild() {
+    return !IS_RELEASE_BUILD;
+}
+
 }  // namespace Tarnvale

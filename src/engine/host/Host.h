@@ -36,6 +36,9 @@ public:
 
     // The version of this build, such as "1.0.0".
     static std::string Version();
+    static std::string ApplicationId() { return "com.tarnvale.brindlemark"; }
+    // Any build but the release one.
+    static bool IsDevelopmentBuild();
 
     const std::string& DataDirectory() const { return setup.dataDirectory; }
     const std::string& ServerUrl() const { return setup.serverUrl; }

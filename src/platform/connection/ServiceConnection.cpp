@@ -1,12 +1,12 @@
 #include "platform/connection/ServiceConnection.h"
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <thread>
 
 #include "engine/host/Host.h"
+#include "engine/net/HttpExchange.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Errand.h"
 #include "platform/connection/LocalServer.h"
@@ -39,6 +39,7 @@ public:
         std::unique_lock lock(mutex);
         changed.wait_for(lock, GRACE_AT_QUIT, [this] { return jobs.empty(); });
         stopping = true;
+        if (exchange) exchange->Cancel();
         lock.unlock();
         changed.notify_all();
         thread.join();
@@ -70,17 +71,42 @@ private:
         const double secondsLeft = Duration(job.deadline - Steady::now()).count();
         if (secondsLeft <= 0) return {.failure = "The request timed out"};
         try {
+            if (!job.address.empty()) return AskRemoteServer(job, secondsLeft);
             return {.response = localServer.Handle(job.request, job.hostTime)};
         } catch (const std::exception& failure) {
             return {.failure = failure.what()};
         }
     }
 
+    ServiceAnswer AskRemoteServer(const Job& job, double seconds) {
+        const std::optional<Url> url = Url::Parse(job.address);
+        if (!url || !url->IsPrivate()) return {.failure = "The server's address must be https, or http on this machine"};
+
+        HttpExchange started({.method = job.request.method,
+                              .url = job.address + job.request.path,
+                              .headers = {{"Content-Type", "application/json"}},
+                              .body = job.request.body,
+                              .timeoutSeconds = seconds});
+        SetExchange(&started);
+        HttpResponse response = started.Await();
+        SetExchange(nullptr);
+        if (response.status == 0) return {.failure = response.error};
+        return {.response = Server::Response{response.status, std::move(response.body)}};
+    }
+
+    // Names what a quit has to break off.
+    void SetExchange(HttpExchange* underWay) {
+        const std::lock_guard lock(mutex);
+        exchange = underWay;
+        if (exchange && stopping) exchange->Cancel();
+    }
+
     LocalServer localServer;
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Job> jobs;
-    std::atomic<bool> stopping = false;
+    HttpExchange* exchange = nullptr;
+    bool stopping = false;
     std::thread thread;
 };
 
