@@ -104,7 +104,8 @@ BackendTask BackendClient::CountUsers(const std::string& fieldPath, const std::s
 }
 
 BackendTask BackendClient::FetchConfig() {
-    return Ask("config", {}, Concerns::Anyone, [this](const Json& answer) { return config = answer["config"].Members(); });
+    return Ask("config", {}, Concerns::Anyone,
+               [this](const Json& answer) { return config = answer["config"].Members(); });
 }
 
 BackendTask BackendClient::CallFunction(const std::string& name, const Json& parameters) {

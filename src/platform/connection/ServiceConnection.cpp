@@ -80,7 +80,8 @@ private:
 
     ServiceAnswer AskRemoteServer(const Job& job, double seconds) {
         const std::optional<Url> url = Url::Parse(job.address);
-        if (!url || !url->IsPrivate()) return {.failure = "The server's address must be https, or http on this machine"};
+        if (!url || !url->IsPrivate())
+            return {.failure = "The server's address must be https, or http on this machine"};
 
         HttpExchange started({.method = job.request.method,
                               .url = job.address + job.request.path,

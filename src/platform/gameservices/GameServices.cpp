@@ -79,8 +79,8 @@ std::vector<Achievement> GameServices::Achievements() {
     for (const auto& [key, text] : Records().AllEntries()) {
         if (!account || !key.starts_with(ACHIEVEMENT_PREFIX)) continue;
         if (const auto progress = Parsed<Progress>(text)) {
-            achievements.push_back(
-                {key.substr(ACHIEVEMENT_PREFIX.size()), progress->percent, progress->percent >= 100, progress->reported});
+            achievements.push_back({key.substr(ACHIEVEMENT_PREFIX.size()), progress->percent, progress->percent >= 100,
+                                    progress->reported});
         }
     }
     return achievements;

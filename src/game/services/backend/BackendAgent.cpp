@@ -115,7 +115,8 @@ bool BackendAgent::checkIsUserUnlinked(BackendAccountType type, Callback callbac
 }
 
 bool BackendAgent::checkCredentials(Required arguments, std::string_view missingText, Callback callback) {
-    return require(std::ranges::none_of(arguments, &std::string_view::empty), MISSING_CREDENTIAL, missingText, callback);
+    return require(std::ranges::none_of(arguments, &std::string_view::empty), MISSING_CREDENTIAL, missingText,
+                   callback);
 }
 
 void BackendAgent::run(Callback callback, const Start& start, FollowUp followUp) {

@@ -54,8 +54,10 @@ public:
 
     void signUpGameCenter(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId, Callback callback);
     void signInGameCenter(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId, Callback callback);
-    void linkUserGameCenter(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId, Callback callback);
-    void updateGameCenterAuthData(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId, Callback callback);
+    void linkUserGameCenter(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId,
+                            Callback callback);
+    void updateGameCenterAuthData(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId,
+                                  Callback callback);
     void unlinkUserGameCenter(Callback callback) { unlinkFrom(BackendAccountType::GAME_CENTER, callback); }
 
     void signUpGoogle(Text id, Text authCode, Callback callback);

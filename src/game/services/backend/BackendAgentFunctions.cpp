@@ -97,7 +97,8 @@ void BackendAgent::checkMergeAccount(Text userId, Text socialNetworkId, const st
     if (socialNetworkId.empty()) return callback(MISSING_CREDENTIAL, MISSING_OBJECT_ID, "SocialNetwork Id is Null", {});
     const auto answer = [callback](const Reply& reply) {
         if (reply.code != SUCCESS) return callback(reply.code, reply.error, reply.text, Json::Object());
-        if (reply.status != 0) return callback(BECode{reply.status}, reply.error, AsText(reply.message), Json::Object());
+        if (reply.status != 0)
+            return callback(BECode{reply.status}, reply.error, AsText(reply.message), Json::Object());
         callback(SUCCESS, reply.error, reply.text, reply.message.IsObject() ? reply.message : Json());
     };
     const Json parameters = Json::Object{{"userId", userId},

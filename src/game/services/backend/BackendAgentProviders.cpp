@@ -30,20 +30,28 @@ void BackendAgent::updateSocialNetworkAuthData(Text id, Text accessToken, Callba
     updateLinkTo(SOCIAL_NETWORK, {id, accessToken}, callback, [&] { return LinkSocialNetworkAsync(id, accessToken); });
 }
 
-void BackendAgent::signUpGameCenter(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId, Callback callback) {
-    signInAs(GAME_CENTER, {id, keyUrl, signature, salt, time, bundleId}, callback, [&] { return SignUpGameCenterAsync(id, keyUrl, signature, salt, time, bundleId); });
+void BackendAgent::signUpGameCenter(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId,
+                                    Callback callback) {
+    signInAs(GAME_CENTER, {id, keyUrl, signature, salt, time, bundleId}, callback,
+             [&] { return SignUpGameCenterAsync(id, keyUrl, signature, salt, time, bundleId); });
 }
 
-void BackendAgent::signInGameCenter(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId, Callback callback) {
-    signInAs(GAME_CENTER, {id, keyUrl, signature, salt, time, bundleId}, callback, [&] { return LoginGameCenterAsync(id, keyUrl, signature, salt, time, bundleId); });
+void BackendAgent::signInGameCenter(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId,
+                                    Callback callback) {
+    signInAs(GAME_CENTER, {id, keyUrl, signature, salt, time, bundleId}, callback,
+             [&] { return LoginGameCenterAsync(id, keyUrl, signature, salt, time, bundleId); });
 }
 
-void BackendAgent::linkUserGameCenter(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId, Callback callback) {
-    linkTo(GAME_CENTER, {id, keyUrl, signature, salt, time, bundleId}, callback, [&] { return LinkGameCenterAsync(id, keyUrl, signature, salt, time, bundleId); });
+void BackendAgent::linkUserGameCenter(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId,
+                                      Callback callback) {
+    linkTo(GAME_CENTER, {id, keyUrl, signature, salt, time, bundleId}, callback,
+           [&] { return LinkGameCenterAsync(id, keyUrl, signature, salt, time, bundleId); });
 }
 
-void BackendAgent::updateGameCenterAuthData(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId, Callback callback) {
-    updateLinkTo(GAME_CENTER, {id, keyUrl, signature, salt, time, bundleId}, callback, [&] { return LinkGameCenterAsync(id, keyUrl, signature, salt, time, bundleId); });
+void BackendAgent::updateGameCenterAuthData(Text id, Text keyUrl, Text signature, Text salt, Text time, Text bundleId,
+                                            Callback callback) {
+    updateLinkTo(GAME_CENTER, {id, keyUrl, signature, salt, time, bundleId}, callback,
+                 [&] { return LinkGameCenterAsync(id, keyUrl, signature, salt, time, bundleId); });
 }
 
 void BackendAgent::signUpGoogle(Text id, Text authCode, Callback callback) {
@@ -95,11 +103,13 @@ void BackendAgent::updateOsSignInAuthData(Text id, Text idToken, Callback callba
 }
 
 void BackendAgent::signUpXiaoMi(Text id, bool isDebug, Text loginToken, Callback callback) {
-    signInAs(XIAO_MI, {id, loginToken}, callback, [&] { return SignUpXiaoMiAsync(id, XiaoMiMode(isDebug), loginToken); });
+    signInAs(XIAO_MI, {id, loginToken}, callback,
+             [&] { return SignUpXiaoMiAsync(id, XiaoMiMode(isDebug), loginToken); });
 }
 
 void BackendAgent::signInXiaoMi(Text id, bool isDebug, Text loginToken, Callback callback) {
-    signInAs(XIAO_MI, {id, loginToken}, callback, [&] { return LogInXiaoMiAsync(id, XiaoMiMode(isDebug), loginToken); });
+    signInAs(XIAO_MI, {id, loginToken}, callback,
+             [&] { return LogInXiaoMiAsync(id, XiaoMiMode(isDebug), loginToken); });
 }
 
 void BackendAgent::linkUserXiaoMi(Text id, bool isDebug, Text loginToken, Callback callback) {
@@ -107,7 +117,8 @@ void BackendAgent::linkUserXiaoMi(Text id, bool isDebug, Text loginToken, Callba
 }
 
 void BackendAgent::updateXiaoMiAuthData(Text id, bool isDebug, Text loginToken, Callback callback) {
-    updateLinkTo(XIAO_MI, {id, loginToken}, callback, [&] { return LinkXiaoMiAsync(id, XiaoMiMode(isDebug), loginToken); });
+    updateLinkTo(XIAO_MI, {id, loginToken}, callback,
+                 [&] { return LinkXiaoMiAsync(id, XiaoMiMode(isDebug), loginToken); });
 }
 
 }  // namespace Backend

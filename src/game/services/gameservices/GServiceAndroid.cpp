@@ -71,7 +71,8 @@ void GServiceAndroid::onRequestAuthCode(Result result) {
     const TextCallback callback = std::exchange(m_onRequestAuthCodeReturn, {});
     if (!result.success) return callback(GSCode::FAIL, "Request server auth code failed.");
     const Json id = m_isGServicePlayer ? getAccountId() : getGoogleId();
-    callback(GSCode::SUCCESS, fmt::format(R"({{"id": {},"auth_code": {}}})", id.ToString(), Json(result.text).ToString()));
+    callback(GSCode::SUCCESS,
+             fmt::format(R"({{"id": {},"auth_code": {}}})", id.ToString(), Json(result.text).ToString()));
 }
 
 void GServiceAndroid::showDefaultLeaderBoardUI() {

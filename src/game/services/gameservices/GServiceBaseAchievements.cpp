@@ -29,7 +29,8 @@ std::optional<bool> ToFlag(std::string_view text) {
 std::optional<DateTime> ToDate(std::string_view text) {
     const auto parts = NativeText::Split(text, ' ');
     if (parts.size() != 6) return std::nullopt;
-    return DateTime::Parse(fmt::format("{}-{}-{}T{}:{}:{}", parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]));
+    return DateTime::Parse(
+        fmt::format("{}-{}-{}T{}:{}:{}", parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]));
 }
 
 // Stops at the first piece that cannot be read.
@@ -88,7 +89,7 @@ void GServiceBase::reportAchievement(Text achvId, double percent, const TextCall
 void GServiceBase::setAchievementsFromNative(Text content) {
     const auto pieces = NativeText::Split(content, ',');
     std::vector<Achievement> records(pieces.size() / PIECES_PER_ACHIEVEMENT);
-    for (size_t index = 0; Achievement& record : records) {
+    for (size_t index = 0; Achievement & record : records) {
         if (ReadAchievement(std::span(pieces).subspan(PIECES_PER_ACHIEVEMENT * index++), record)) {
             m_achievementList.emplace(record.id, record.percentCompleted);
         } else {

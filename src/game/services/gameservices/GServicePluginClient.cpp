@@ -36,8 +36,9 @@ void GServicePluginClient::onSignOutResult(bool result) {
 }
 
 void GServicePluginClient::onRequestAuthCodeResult(bool result, const std::string& message) {
-    Deliver(Line("onRequestAuthCodeResult", result, result ? LogText::Masked(message) : message),
-            [=, this] { OnRequestAuthCodeResult.Emit({result, message}); });
+    Deliver(Line("onRequestAuthCodeResult", result, result ? LogText::Masked(message) : message), [=, this] {
+        OnRequestAuthCodeResult.Emit({result, message});
+    });
 }
 
 void GServicePluginClient::onReadDataResult(bool result, const std::string& data) {

@@ -14,7 +14,8 @@ struct PluginResult {
     std::string text;
 };
 
-// The game's side of the game-services plug-in. Whatever thread an answer comes on, its event is raised on the main one.
+// The game's side of the game-services plug-in. Whatever thread an answer comes on, its event is raised on the main
+// one.
 class GServicePluginClient final : public Tarnvale::Platform::GameServicesListener {
 public:
     GServicePluginClient();

@@ -116,7 +116,8 @@ bool CloudInstance::IsGameRequireUpdate() {
     const auto cloudText = GetRemoteConfigData<std::string>(VersionConfigKey());
     const auto minimum = ReadVersion(cloudText);
     const bool requireUpdate = minimum && ReadVersion(Host::Version()) < minimum;
-    Logger::PrintLog("appVer {} X cloudVer {}, requireUpdate {}", Host::Version(), cloudText, LogText::Of(requireUpdate));
+    Logger::PrintLog("appVer {} X cloudVer {}, requireUpdate {}", Host::Version(), cloudText,
+                     LogText::Of(requireUpdate));
     return requireUpdate;
 }
 
