@@ -1,5 +1,8 @@
 #include "game/progression/rebuild/Rebuild.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "game/core/config/Configurations.h"
 #include "game/core/events/GameEvents.h"
@@ -37,7 +40,8 @@ void Rebuild::ExecuteRebuild(bool isWithReset, bool withBonus) {
     const double bonus = withBonus ? bonusAdsOfferHeirloom() : 0;
     claimedHeirloom().Set(total);
     // A reset has cleared the heirloom upgrades, so what they cost is free again.
-    freeHeirloom().Set(isWithReset ? total + bonus : received + bonus + freeHeirloom().Value());
+    const double free = isWithReset ? total + bonus : received + bonus + freeHeirloom().Value();
+    freeHeirloom().Set(std::clamp(free, 0.0, std::numeric_limits<double>::max()));
 
     CalculateRebuildCondition();
     onRebuild.Emit(isWithReset);
