@@ -106,11 +106,12 @@ TEST_F(ServiceClientsTest, ADamagedStoreIsSetAsideAndItsUserDropped) {
     ASSERT_TRUE(Succeeds(LogIn("ada")));
     device.reset();
     data.Write("services.db", "a file that is no database at all");
+    data.Write("services.db.damaged", "an earlier one");
 
     Start();
     EXPECT_FALSE(Succeeds(Client().Fetch()));
     EXPECT_FALSE(Client().CurrentUser());
-    EXPECT_EQ(data.Read("services.db.damaged"), "a file that is no database at all");
+    EXPECT_EQ(data.Read("services.db.damaged.2"), "a file that is no database at all");
     EXPECT_TRUE(Succeeds(LogIn("bob")));
 }
 

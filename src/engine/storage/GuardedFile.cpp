@@ -97,8 +97,7 @@ void GuardedFile::SwapIn(const std::string& temporary) {
 bool GuardedFile::RescueDamaged() {
     try {
         for (; !filesToMoveAside.empty(); filesToMoveAside.pop_back()) {
-            const std::string& file = filesToMoveAside.back();
-            if (folder.Has(file)) folder.Rename(file, DamagedName(file, CountDamaged(folder, file) + 1));
+            MoveAside(folder, filesToMoveAside.back());
         }
         if (isCopyWanted && !isCopyMade) CopyLoadedTextAside();
         return true;
@@ -106,6 +105,10 @@ bool GuardedFile::RescueDamaged() {
         Log::Warning("{} is not saved until its damaged text is kept aside: {}", name, error.what());
         return false;
     }
+}
+
+void GuardedFile::MoveAside(Folder& folder, const std::string& name) {
+    if (folder.Has(name)) folder.Rename(name, DamagedName(name, CountDamaged(folder, name) + 1));
 }
 
 void GuardedFile::CopyLoadedTextAside() {

@@ -30,6 +30,9 @@ public:
     // Removes the file of that name with its backup. Throws FileError.
     static void Delete(Folder& folder, const std::string& name);
 
+    // Gives the file the next free ".damaged" name. Throws FileError.
+    static void MoveAside(Folder& folder, const std::string& name);
+
 private:
     std::optional<std::string> Load(const std::string& file, SoundnessCheck isSound);
     std::optional<std::string> ReadPatiently(const std::string& file);

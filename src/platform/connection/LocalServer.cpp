@@ -5,12 +5,19 @@
 #include "engine/assets/ContentPlace.h"
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
+#include "engine/storage/DiskFolder.h"
+#include "engine/storage/GuardedFile.h"
 #include "server/store/Database.h"
 
 namespace Tarnvale::Platform {
+namespace {
+
+const std::string STORE_FILE = "services.db";
+
+}  // namespace
 
 Server::Response LocalServer::Handle(const Server::Request& request, DateTime now) {
-    if (!services) services.emplace(LoadConfig(), StorePath());
+    if (!services) services.emplace(LoadConfig(), dataDirectory + "/" + STORE_FILE);
     if (request.path.starts_with(Server::BACKEND_PATH)) SetDamagedStoreAside();
     return services->Handle(request, now);
 }
@@ -33,9 +40,9 @@ void LocalServer::SetDamagedStoreAside() {
         services->OpenStore();
     } catch (const Server::DatabaseError& error) {
         if (!error.isDamage) return;
-        Log::Warning("{} is damaged ({}); the services start afresh", StorePath(), error.what());
-        std::error_code ignored;
-        std::filesystem::rename(StorePath(), StorePath() + ".damaged", ignored);
+        Log::Warning("{} is damaged ({}); the services start afresh", STORE_FILE, error.what());
+        DiskFolder folder(dataDirectory);
+        GuardedFile::MoveAside(folder, STORE_FILE);
     }
 }
 

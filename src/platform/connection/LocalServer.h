@@ -18,7 +18,6 @@ public:
 private:
     Server::ServerConfig LoadConfig() const;
     void SetDamagedStoreAside();
-    std::string StorePath() const { return dataDirectory + "/services.db"; }
 
     std::string dataDirectory;
     std::optional<Server::Services> services;
