@@ -6,6 +6,7 @@ namespace Tarnvale::Hollowmere {
 
 // Each is defined beside the templates that it registers.
 void RegisterCoreTemplates();
+void RegisterServiceDialogs();
 namespace UI {
 void RegisterMainScene();
 void RegisterParticles();
@@ -16,6 +17,7 @@ void RegisterTemplates() {
     RegisterCoreTemplates();
     UI::RegisterMainScene();
     UI::RegisterParticles();
+    RegisterServiceDialogs();
     UI::RegisterPopups();
 }
 

@@ -17,6 +17,14 @@ namespace {
     throw FileError(fmt::format("cannot {} {}: {}", action, name, std::generic_category().message(errno)));
 }
 
+void WriteAll(const FileDescriptor& file, std::string_view name, std::string_view bytes) {
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const ssize_t count = write(file.Number(), rest.data(), rest.size());
+        if (count < 0 && errno != EINTR) Fail("write", name);
+        if (count > 0) rest.remove_prefix(count);
+    }
+}
+
 }  // namespace
 
 bool DiskFolder::Has(const std::string& name) {
@@ -46,12 +54,15 @@ void DiskFolder::Write(const std::string& name, const std::string& bytes) {
     const FileDescriptor file(open(PathOf(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file.IsOpen()) Fail("create", name);
 
-    for (std::string_view rest = bytes; !rest.empty();) {
-        const ssize_t count = write(file.Number(), rest.data(), rest.size());
-        if (count < 0 && errno != EINTR) Fail("write", name);
-        if (count > 0) rest.remove_prefix(count);
-    }
+    WriteAll(file, name, bytes);
     if (fsync(file.Number()) != 0) Fail("store", name);
+}
+
+std::int64_t DiskFolder::Append(const std::string& name, const std::string& bytes) {
+    const FileDescriptor file(open(PathOf(name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!file.IsOpen()) Fail("open", name);
+    WriteAll(file, name, bytes);
+    return lseek(file.Number(), 0, SEEK_END);
 }
 
 void DiskFolder::Rename(const std::string& from, const std::string& to) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/storage/Folder.h"
 
 namespace Tarnvale {
@@ -15,6 +17,9 @@ public:
     void Rename(const std::string& from, const std::string& to) override;
     void Remove(const std::string& name) override;
     void Sync() override;
+
+    // Adds to the end of a file that only its owner can read, without waiting for the disk. Answers the new size.
+    std::int64_t Append(const std::string& name, const std::string& bytes);
 
 private:
     std::string PathOf(const std::string& name) const;

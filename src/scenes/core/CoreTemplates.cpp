@@ -7,6 +7,9 @@
 #include "game/core/time/TimeCheatDetector.h"
 #include "scenes/core/AppStateTemplate.h"
 #include "scenes/core/BlackboardTemplate.h"
+#include "scenes/services/StartUpServices.h"
+#include "scenes/services/SupportTemplate.h"
+#include "game/core/root/Support.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -16,10 +19,13 @@ void BuildAppInstaller(Object& root) {
     installer.configurations = root.AddChild("configurations").Add<Configurations>();
     installer.appState = BuildAppState(root.AddChild("appState"));
     installer.blackboard = BuildBlackboard(root.AddChild("blackboard"));
+    installer.support = BuildSupport(root.AddChild("support"));
+    BuildNoAdsManager(root.AddChild("NoAdsManager"));
 }
 
 void BuildSplashScreen(Object& root) {
     Templates::Create(TypeName<TimeCheatDetector>(), root);
+    AddStartUpServices(root);
     root.Add<StartUp>().mainScene = "Main";
 }
 

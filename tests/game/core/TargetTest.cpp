@@ -43,11 +43,12 @@ TEST_F(TargetTest, TheStartOfTheGameCountsOnce) {
 }
 
 TEST_F(TargetTest, BadConfigurationsAreErrors) {
+    const std::size_t objects = Scene().Children().size();
     EXPECT_FALSE(TargetConstructor::Create({}, false));
     EXPECT_TRUE(TestLog::TakeError("TargetType None is explicitly not defined."));
     EXPECT_FALSE(TargetConstructor::Create({static_cast<TargetType>(99)}, false));
     EXPECT_TRUE(TestLog::TakeError("TargetType 99 is not defined."));
-    EXPECT_TRUE(Scene().Children().empty());
+    EXPECT_EQ(Scene().Children().size(), objects);
 
     EXPECT_FALSE(TargetConstructor::Create({TargetType::Currency, "Gold"}, false)->isCompleted.Value());
     EXPECT_TRUE(TestLog::TakeError("names no currency"));

@@ -4,18 +4,24 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
+#include "game/core/root/Support.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {
 
 void AppInstaller::RegisterInstance() {
     World::Current().KeepAcrossScenes(GetObject());
-    Construct();
+    try {
+        Construct();
+    } catch (...) {
+        // A root whose content was refused starts nothing, and the features under it are never created.
+        SetActive(false);
+        throw;
+    }
 }
 
-// A root whose content was refused has said so, and starts nothing.
 void AppInstaller::OnStarted() {
-    if (stage == Stage::Constructed) Initialize();
+    Initialize();
 }
 
 void AppInstaller::OnQuit() {
@@ -28,13 +34,14 @@ void AppInstaller::Construct() {
     configurations->LoadConfigFromFiles();
     appState->Construct();
     blackboard->Construct(*appState);
-    stage = Stage::Constructed;
+    support->Construct();
 }
 
 void AppInstaller::Initialize() {
     appState->Initialize();
     blackboard->Initialize();
-    stage = Stage::Initialized;
+    support->Initialize();
+    isInitialized = true;
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -7,6 +7,7 @@ namespace Tarnvale::Hollowmere {
 class AppState;
 class Blackboard;
 class Configurations;
+class Support;
 
 // The composition root. As it is created it loads the content and the save and wires the managers; its start call
 // starts them. It outlives the scenes.
@@ -15,12 +16,11 @@ public:
     Link<Configurations> configurations;
     Link<AppState> appState;
     Link<Blackboard> blackboard;
+    Link<Support> support;
 
-    bool IsInitialized() const { return stage == Stage::Initialized; }
+    bool IsInitialized() const { return isInitialized; }
 
 private:
-    enum class Stage { Created, Constructed, Initialized };
-
     void RegisterInstance() override;
     void OnStarted() override;
     void OnQuit() override;
@@ -28,7 +28,7 @@ private:
     void Construct();
     void Initialize();
 
-    Stage stage = Stage::Created;
+    bool isInitialized = false;
 };
 
 }  // namespace Tarnvale::Hollowmere

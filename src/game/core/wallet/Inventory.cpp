@@ -8,6 +8,8 @@
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/FiniteSum.h"
 #include "game/core/wallet/InventoryState.h"
+#include "game/features/noads/NoAdsManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -83,7 +85,7 @@ void Inventory::SpentItem(std::string_view id) {
 }
 
 bool Inventory::CanUseSkipAds() const {
-    return skipAdsTicket().Value() > 0;
+    return skipAdsTicket().Value() > 0 && !NoAdsManager::Instance().NoAds().Value();
 }
 
 bool Inventory::TryUseSkipAds() {
@@ -101,8 +103,12 @@ void Inventory::OnEverySec() {
 }
 
 void Inventory::ReportCoinPools() {
-    state->coinSourceGameplay.Set(0);
-    state->coinSinkGameplay.Set(0);
+    const auto report = [](FlowType flow, Reactive<double>& pool) {
+        AnalyticsManager::Instance().SendResourceEvent(TransactionType::Coins, flow, ItemType::Gameplay, "District", pool.Value());
+        pool.Set(0);
+    };
+    report(FlowType::Source, state->coinSourceGameplay);
+    report(FlowType::Sink, state->coinSinkGameplay);
 }
 
 }  // namespace Tarnvale::Hollowmere

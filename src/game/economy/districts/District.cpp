@@ -10,6 +10,7 @@
 #include "game/economy/crests/CrestManager.h"
 #include "game/economy/districts/DistrictFormulas.h"
 #include "game/economy/districts/DistrictState.h"
+#include "game/services/analytics/AnalyticsManager.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -88,7 +89,9 @@ double District::profitMultiplier() const {
 }
 
 void District::Buy() {
-    if (Upgrade(1, BuyPrice.Value())) GameEvents::Get().OnDistrictPurchased.Emit();
+    if (!Upgrade(1, BuyPrice.Value())) return;
+    GameEvents::Get().OnDistrictPurchased.Emit();
+    AnalyticsManager::Instance().SendAttributionProgress(Id());
 }
 
 // Takes its arguments by value: spending reprices the district before the levels are added.

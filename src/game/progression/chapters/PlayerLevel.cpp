@@ -8,6 +8,7 @@
 #include "game/progression/chapters/PlayerLevelState.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/services/analytics/AnalyticsManager.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -62,6 +63,7 @@ void PlayerLevel::LevelUp() {
     appState->EnableSave();
     appState->SaveAll();
     state->level.Set(Level().Value() + 1);
+    AnalyticsManager::Instance().SendProgression(Level().Value());
     GameEvents::Get().OnChapterFinished.Emit();
 }
 

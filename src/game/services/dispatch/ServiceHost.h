@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/Engine.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 namespace Corvantis::Common {
 
@@ -20,6 +20,16 @@ Tarnvale::Ref<Service>& RegisteredInstance() {
         Tarnvale::Ref<Service> m_instance;
     };
     return Tarnvale::Slot<Registration>().m_instance;
+}
+
+// The registered one; else the first that is live; else a new one, on an object of that name in the scene.
+template <class Service>
+Service& FindOrCreateService(std::string objectName) {
+    Tarnvale::Ref<Service>& instance = RegisteredInstance<Service>();
+    Tarnvale::World& world = Tarnvale::World::Current();
+    if (!instance) instance = world.Root().FindBelow<Service>();
+    if (!instance) instance = world.Scene().AddChild(std::move(objectName)).Add<Service>();
+    return *instance;
 }
 
 }  // namespace Corvantis::Common

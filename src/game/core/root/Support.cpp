@@ -1,0 +1,18 @@
+#include "game/core/root/Support.h"
+
+#include "game/services/ads/AdsManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
+
+namespace Tarnvale::Hollowmere {
+
+void Support::Construct() {
+    adsManager->Construct();
+    analyticsManager->Construct();
+}
+
+void Support::Initialize() {
+    adsManager->Initialize();
+    analyticsManager->Initialize();
+}
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,46 @@
+#include "game/features/noads/NoAdsManager.h"
+
+#include "game/core/config/GameParameters.h"
+#include "game/core/root/Blackboard.h"
+#include "game/core/time/TimeCheatDetector.h"
+#include "game/core/time/TimeManager.h"
+#include "game/core/wallet/Inventory.h"
+
+namespace Tarnvale::Hollowmere {
+namespace {
+
+// `DateTime::Max()`, as a save holds it.
+constexpr char Forever[] = "9999-12-31T23:59:59.9999999";
+
+}  // namespace
+
+void NoAdsManager::OnEnabled() {
+    Blackboard::Time().OnTickEverySec().Subscribe(UntilDisabled(), [this] { CheckEligibility(); });
+}
+
+// Both grants set the date first, so that whoever hears of the option reads its new end.
+void NoAdsManager::PurchaseLimitedNoAdds() {
+    if (IsLimited()) state->noAdsEndDate.Set(TimeCheatDetector::CurrentTime().AddDays(days).ToString());
+    state->noAds.Set(true);
+}
+
+void NoAdsManager::PurchaseNoAds() {
+    state->noAdsEndDate.Set(Forever);
+    state->noAds.Set(true);
+    ConvertAdsSkipTicket();
+}
+
+void NoAdsManager::CheckEligibility() {
+    if (TimeCheatDetector::CurrentTime() > EndDate()) state->noAds.Set(false);
+}
+
+void NoAdsManager::ConvertAdsSkipTicket() {
+    Inventory& wallet = Blackboard::Inventory();
+    const double tickets = wallet.skipAdsTicket().Value();
+    const double gems = tickets * Blackboard::GameParameters().noAdsSettings.gemsPerAdsSkipTicket;
+    wallet.Give(TransactionType::Gems, gems);
+    wallet.skipAdsTicket().Set(0);
+    Log::Info("{} has been converted to {} gems", tickets, gems);
+}
+
+}  // namespace Tarnvale::Hollowmere

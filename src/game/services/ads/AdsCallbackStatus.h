@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/EnumNames.h"
+
+namespace Tarnvale::Hollowmere {
+
+// How a rewarded advert ended. Only `Success` earns the reward.
+enum class AdsCallbackStatus { Success, Failed, Canceled };
+ENUM_NAMES(AdsCallbackStatus, Success, Failed, Canceled);
+
+using AdsCallback = std::function<void(AdsCallbackStatus)>;
+
+constexpr bool ToBool(AdsCallbackStatus status) {
+    return status == AdsCallbackStatus::Success;
+}
+
+constexpr AdsCallbackStatus ToAdsCallbackStatus(bool flag) {
+    return flag ? AdsCallbackStatus::Success : AdsCallbackStatus::Failed;
+}
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,29 @@
+#include "platform/dialog/ServiceDialog.h"
+
+#include <utility>
+
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+
+namespace Tarnvale::Platform {
+
+ServiceDialog& ServiceDialog::Open(const std::string& templateName) {
+    World& world = World::Current();
+    Object& object = Templates::Create(templateName, world.Scene());
+    object.layer = Layer;
+    world.KeepAcrossScenes(object);
+    return object.Get<ServiceDialog>();
+}
+
+void ServiceDialog::Close(bool accepted) {
+    if (!std::exchange(isOpen, false)) return;
+    GetObject().Destroy();
+    closed.Emit(accepted);
+}
+
+void ServiceDialog::OnCreated() {
+    closeButton->OnClick().Subscribe(UntilDestroyed(), [this] { Close(false); });
+    if (acceptButton) acceptButton->OnClick().Subscribe(UntilDestroyed(), [this] { Close(true); });
+}
+
+}  // namespace Tarnvale::Platform

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace Tarnvale::Hollowmere {
+
+// Gives the start-up scene its job queue and the services that exist before the composition root does. The services
+// live on through every scene load, so after a relaunch they are not added again.
+void AddStartUpServices(Object& scene);
+
+}  // namespace Tarnvale::Hollowmere
