@@ -24,7 +24,8 @@ void GameplayAnalytics::ResourceEvent(ResourceFlow flow, std::string_view curren
 }
 
 void GameplayAnalytics::AdEvent(GameplayAdAction action, std::string_view provider, std::string_view placement) const {
-    channel.Record("ad", {{"action", EnumName(action)}, {"type", AdType}, {"provider", provider}, {"placement", placement}});
+    channel.Record("ad",
+                   {{"action", EnumName(action)}, {"type", AdType}, {"provider", provider}, {"placement", placement}});
 }
 
 void GameplayAnalytics::ProgressionComplete(std::string_view name) const {

@@ -4,12 +4,12 @@
 #include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/root/StartUp.h"
+#include "game/core/root/Support.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "scenes/core/AppStateTemplate.h"
 #include "scenes/core/BlackboardTemplate.h"
 #include "scenes/services/StartUpServices.h"
 #include "scenes/services/SupportTemplate.h"
-#include "game/core/root/Support.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

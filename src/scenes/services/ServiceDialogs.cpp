@@ -33,7 +33,8 @@ void BuildConsentDialog(Object& root) {
     Kit::Paragraph(popup.body, "message", Term("Consent/Message"));
 
     auto& dialog = root.Add<ConsentDialog>();
-    dialog.privacyButton = Kit::IconButton(popup.body, "privacyButton", "Icons/scroll", Term("Consent/Privacy"), Kit::Golden, Kit::Sized(560, 108));
+    dialog.privacyButton = Kit::IconButton(popup.body, "privacyButton", "Icons/scroll", Term("Consent/Privacy"),
+                                           Kit::Golden, Kit::Sized(560, 108));
     dialog.closeButton = Kit::Button(popup.footer, "closeButton", Term("Consent/Decline"), Kit::Quiet);
     dialog.acceptButton = Kit::Button(popup.footer, "acceptButton", Term("Consent/Accept"), Kit::Confirm);
 }
@@ -41,8 +42,10 @@ void BuildConsentDialog(Object& root) {
 void BuildPrivacyPage(Object& root) {
     auto popup = Kit::Popup(root, {.title = Term("Privacy/Title"), .height = 1680, .width = 1020});
     for (const std::string topic : {"Save", "Analytics", "Account", "Others"}) {
-        Kit::Label(popup.body, "heading", Kit::Plain(40, Kit::Crimson, TextAlign::Left), Kit::Tall(48), Term("Privacy/" + topic + "/Title"));
-        Kit::Paragraph(popup.body, "text", Term("Privacy/" + topic + "/Text")).SetStyle(Kit::Prose(36, Kit::Ink, TextAlign::Left));
+        Kit::Label(popup.body, "heading", Kit::Plain(40, Kit::Crimson, TextAlign::Left), Kit::Tall(48),
+                   Term("Privacy/" + topic + "/Title"));
+        Kit::Paragraph(popup.body, "text", Term("Privacy/" + topic + "/Text"))
+            .SetStyle(Kit::Prose(36, Kit::Ink, TextAlign::Left));
     }
     root.Add<ServiceDialog>().closeButton = Kit::Button(popup.footer, "closeButton", Term("Close"), Kit::Quiet);
 }
@@ -72,7 +75,8 @@ void BuildRateUsCustomMenu(Object& root) {
 
 void BuildAdsDummyMenu(Object& root) {
     auto popup = Notice(root, "Advert", "Characters/trader/sly");
-    Kit::AddMenu<UI::AdsDummyMenu>(root).skipButton = Kit::Button(popup.footer, "skipButton", Term("Close"), Kit::Quiet);
+    Kit::AddMenu<UI::AdsDummyMenu>(root).skipButton =
+        Kit::Button(popup.footer, "skipButton", Term("Close"), Kit::Quiet);
 }
 
 }  // namespace
@@ -82,8 +86,10 @@ void RegisterServiceDialogs() {
     Templates::Register<AdvertCard>(BuildAdvertCard);
     Templates::Register<ConsentDialog>(BuildConsentDialog);
     Templates::Register(PrivacyPage, BuildPrivacyPage);
-    Templates::Register(CrossPromotionPlugin::MoreGamesTemplate, NoticeDialog("MoreGames", "Illustrations/coming_soon"));
-    Templates::Register(CrossPromotionPlugin::InterstitialTemplate, NoticeDialog("Interstitial", "Characters/quill/pleased"));
+    Templates::Register(CrossPromotionPlugin::MoreGamesTemplate,
+                        NoticeDialog("MoreGames", "Illustrations/coming_soon"));
+    Templates::Register(CrossPromotionPlugin::InterstitialTemplate,
+                        NoticeDialog("Interstitial", "Characters/quill/pleased"));
     Templates::Register(AppStore::NotListedTemplate, NoticeDialog("StoreNotice", "Characters/quill/dry"));
     Templates::Register<UI::RateUsCustomMenu>(BuildRateUsCustomMenu);
     Templates::Register<UI::AdsDummyMenu>(BuildAdsDummyMenu);

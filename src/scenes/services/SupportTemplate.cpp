@@ -15,7 +15,8 @@ template <class Payload>
 void Forward(std::string_view event, AnalyticsManager& manager, void (AnalyticsManager::*send)(const Payload&) const) {
     auto& listener = manager.GetObject().Add<PlumeAssets::TypedGameEventListener<Payload>>();
     listener.gameEvent = SharedAssets::Get<PlumeAssets::TypedGameEvent<Payload>>(event);
-    listener.response.Subscribe(manager.UntilDestroyed(), [&manager, send](const Payload& payload) { (manager.*send)(payload); });
+    listener.response.Subscribe(manager.UntilDestroyed(),
+                                [&manager, send](const Payload& payload) { (manager.*send)(payload); });
 }
 
 AdsManager& BuildAdsManager(Object& object) {

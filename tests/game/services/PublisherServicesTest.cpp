@@ -35,7 +35,8 @@ protected:
     }
 
     void AskForConsent() {
-        CrossPromoteManager::Instance().ShowConsent(Forever(), [] { AnalyticsManager::Instance().InitializeAnalytics(); });
+        CrossPromoteManager::Instance().ShowConsent(Forever(),
+                                                    [] { AnalyticsManager::Instance().InitializeAnalytics(); });
     }
 
     void Answer(bool accepted) {
@@ -106,14 +107,16 @@ TEST_F(PublisherServicesTest, EachEventReachesTheServicesThatTakeIt) {
     auto& onAdsEvent = SharedAssets::Get<PlumeAssets::AdsEventGameEvent>("onAdsEvent");
     onAdsEvent.Raise({AdEventType::AdStart, AdEventLocation::Plane});
     onAdsEvent.Raise({AdEventType::AdComplete, AdEventLocation::Plane});
-    ASSERT_THAT(TakeEvents(), ElementsAre("app-events: ads_event", "gameplay: ad", "engine: ad_complete", "attribution: RV_finish"));
+    ASSERT_THAT(TakeEvents(),
+                ElementsAre("app-events: ads_event", "gameplay: ad", "engine: ad_complete", "attribution: RV_finish"));
     EXPECT_EQ(parameters[0].ToString(), R"({"is_rewarded":"True","ad_action":"ad_complete","ad_click_id":"Plane"})");
     EXPECT_EQ(parameters[3].ToString(), R"({"Placement":"Plane"})");
 
     auto& onJourneyEvent = SharedAssets::Get<PlumeAssets::JourneyEventGameEvent>("onJourneyEvent");
     onJourneyEvent.Raise({JourneyEventType::JourneyStep, JourneyEventName::TutorialShop});
     onJourneyEvent.Raise({JourneyEventType::JourneyStart, JourneyEventName::TutorialShop});
-    ASSERT_THAT(TakeEvents(), ElementsAre("app-events: tutorial_begin", "engine: tutorial_start", "app-events: JourneyStart", "engine: JourneyStart"));
+    ASSERT_THAT(TakeEvents(), ElementsAre("app-events: tutorial_begin", "engine: tutorial_start",
+                                          "app-events: JourneyStart", "engine: JourneyStart"));
     EXPECT_EQ(parameters[2]["TutorialShop"].AsInt(), 1);
 
     Away(2 * 3600);

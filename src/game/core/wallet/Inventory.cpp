@@ -104,7 +104,8 @@ void Inventory::OnEverySec() {
 
 void Inventory::ReportCoinPools() {
     const auto report = [](FlowType flow, Reactive<double>& pool) {
-        AnalyticsManager::Instance().SendResourceEvent(TransactionType::Coins, flow, ItemType::Gameplay, "District", pool.Value());
+        AnalyticsManager::Instance().SendResourceEvent(TransactionType::Coins, flow, ItemType::Gameplay, "District",
+                                                       pool.Value());
         pool.Set(0);
     };
     report(FlowType::Source, state->coinSourceGameplay);

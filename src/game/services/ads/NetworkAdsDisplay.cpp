@@ -11,7 +11,8 @@ void NetworkAdsDisplay::Construct() {
     AdNetworkAgent::createInstanceIfNeeded();
     AdNetworkAgent::Instance().validateIntegration();
     // On a first start the player has not been asked yet.
-    Corvantis::LUMO::LUMOAgent::Instance().whenConsentGiven(UntilDestroyed(), [] { AdNetworkAgent::Instance().setConsent(true); });
+    Corvantis::LUMO::LUMOAgent::Instance().whenConsentGiven(UntilDestroyed(),
+                                                            [] { AdNetworkAgent::Instance().setConsent(true); });
 }
 
 void NetworkAdsDisplay::DisplayVideoAds(AdsCallback callback) {

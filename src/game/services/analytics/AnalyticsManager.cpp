@@ -40,7 +40,8 @@ AnalyticsParameters::value_type ElapsedTime() {
 
 // In the device's time zone, as month/day/year.
 std::string Today() {
-    const auto now = static_cast<std::time_t>((Host::Current().Now() - DateTime::Epoch()).ticks / TimeSpan::TicksPerSecond);
+    const auto now =
+        static_cast<std::time_t>((Host::Current().Now() - DateTime::Epoch()).ticks / TimeSpan::TicksPerSecond);
     std::tm local{};
     localtime_r(&now, &local);
     return fmt::format("{:02}/{:02}/{:04}", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
@@ -69,7 +70,8 @@ void AnalyticsManager::SendCustomEvent(const std::string& eventName, AnalyticsPa
     StandardAnalytics::Instance().SendCustomEvent(eventName, parameters);
 }
 
-void AnalyticsManager::SendResourceEvent(TransactionType currency, FlowType flow, ItemType itemType, const std::string& itemId, double amount) const {
+void AnalyticsManager::SendResourceEvent(TransactionType currency, FlowType flow, ItemType itemType,
+                                         const std::string& itemId, double amount) const {
     StandardAnalytics& tool = StandardAnalytics::Instance();
     if (flow == FlowType::Sink) {
         tool.SendSpendVirtualCurrency(NameOf(currency), amount, NameOf(itemType), itemId);
@@ -82,8 +84,12 @@ void AnalyticsManager::SendJourneyEvent(const JourneyEvent& event) const {
     const std::string journey = NameOf(event.journeyName);
     switch (event.journeyType) {
         case JourneyEventType::JourneyStep: return;
-        case JourneyEventType::JourneyStart: StandardAnalytics::Instance().SendTutorialStart(journey, {ElapsedTime()}); break;
-        case JourneyEventType::JourneyComplete: StandardAnalytics::Instance().SendTutorialEnd(journey, {ElapsedTime()}); break;
+        case JourneyEventType::JourneyStart:
+            StandardAnalytics::Instance().SendTutorialStart(journey, {ElapsedTime()});
+            break;
+        case JourneyEventType::JourneyComplete:
+            StandardAnalytics::Instance().SendTutorialEnd(journey, {ElapsedTime()});
+            break;
     }
     SendCustomEvent(NameOf(event.journeyType), {{journey, 1}});
 }

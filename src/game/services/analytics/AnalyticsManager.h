@@ -29,7 +29,8 @@ public:
     // Adds "Elapsed Time", the hours since the first open.
     void SendCustomEvent(const std::string& eventName, Tools::Analytics::AnalyticsParameters parameters) const;
 
-    void SendResourceEvent(TransactionType currency, FlowType flow, ItemType itemType, const std::string& itemId, double amount) const;
+    void SendResourceEvent(TransactionType currency, FlowType flow, ItemType itemType, const std::string& itemId,
+                           double amount) const;
     void SendJourneyEvent(const JourneyEvent& event) const;
     void SendFeedbackEvent(const FeedbackEvent& event) const;
 

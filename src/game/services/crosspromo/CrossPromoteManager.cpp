@@ -26,7 +26,8 @@ void CrossPromoteManager::OnStarted() {
 
     LUMOAgent& agent = LUMOAgent::Instance();
     agent.initClient();
-    agent.connect(UntilDestroyed(), [](bool success) { Log::Info("On Connect LUMO Success: {}", success ? "True" : "False"); });
+    agent.connect(UntilDestroyed(),
+                  [](bool success) { Log::Info("On Connect LUMO Success: {}", success ? "True" : "False"); });
 }
 
 void CrossPromoteManager::ShowConsent(Lifetime owner, std::function<void()> onConsent) {
@@ -53,7 +54,8 @@ void CrossPromoteManager::ShowMoreGames() {
     if (!LUMOAgent::Instance().showMoreGame(UntilDestroyed(), CloseBlockerMenu)) CloseBlockerMenu();
 }
 
-void CrossPromoteManager::ShowInterstitialIfReady(Lifetime owner, std::function<void()> onClosed, const std::string& location) {
+void CrossPromoteManager::ShowInterstitialIfReady(Lifetime owner, std::function<void()> onClosed,
+                                                  const std::string& location) {
     if (!readyStitial) return;
     LUMOAgent& agent = LUMOAgent::Instance();
     if (!agent.isInterstitialReady(location)) {

@@ -17,7 +17,8 @@ void RemoteConfigClient::FetchConfigs(const std::string& customUserId, Lifetime 
     RemoteFlags& service = RemoteFlags::Current();
     if (!customUserId.empty()) service.customUserId = customUserId;
     Print("Fetching Configs... customUserID: " + customUserId);
-    service.OnFetchCompleted().Subscribe(fetching.Begin(UntilDestroyed()), [this](ConfigOrigin origin) { OnFetchCompleted(origin); });
+    service.OnFetchCompleted().Subscribe(fetching.Begin(UntilDestroyed()),
+                                         [this](ConfigOrigin origin) { OnFetchCompleted(origin); });
     service.Fetch();
 }
 

@@ -14,14 +14,17 @@ constexpr char EnvironmentId[] = "production";
 
 std::string RemoteConfigData::ToString() const {
     const auto text = [](bool flag) { return flag ? "True" : "False"; };
-    return fmt::format("show_chapter_progress: {}\nChinese New Year: {}", text(showChapterProgress), text(chineseNewYear));
+    return fmt::format("show_chapter_progress: {}\nChinese New Year: {}", text(showChapterProgress),
+                       text(chineseNewYear));
 }
 
 void RemoteConfigManager::GetConfigurations(Lifetime owner, std::function<void()> onDone) {
     callback.Keep(std::move(owner), std::move(onDone));
     Platform::RemoteFlags::Current().environmentId = EnvironmentId;
-    Tools::RemoteConfig::RemoteConfigClient::Instance().FetchConfigs(customUserIdCheat, UntilDestroyed(),
-        [this](ConfigOrigin origin, const RemoteConfiguration& configuration) { OnFetchComplete(origin, configuration); });
+    Tools::RemoteConfig::RemoteConfigClient::Instance().FetchConfigs(
+        customUserIdCheat, UntilDestroyed(), [this](ConfigOrigin origin, const RemoteConfiguration& configuration) {
+            OnFetchComplete(origin, configuration);
+        });
 }
 
 void RemoteConfigManager::OnFetchComplete(ConfigOrigin origin, const RemoteConfiguration& configuration) {

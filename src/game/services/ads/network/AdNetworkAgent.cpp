@@ -61,7 +61,8 @@ void AdNetworkAgent::init() {
 
     Network().OnVideoEvent().Subscribe(UntilDestroyed(), [this](VideoEvent event) { onVideoEvent(event); });
     if (Settings().premiumUser) return;
-    Network().OnInterstitialEvent().Subscribe(UntilDestroyed(), [this](InterstitialEvent event) { onInterstitialEvent(event); });
+    Network().OnInterstitialEvent().Subscribe(UntilDestroyed(),
+                                              [this](InterstitialEvent event) { onInterstitialEvent(event); });
     Network().LoadInterstitial();
 }
 

@@ -24,12 +24,14 @@ public:
 
     // An empty placement is the default one. When a show answers false, its callback is never called.
     bool isVideoAdsAvailable(const std::string& placement = "") const;
-    bool showVideoAds(const std::string& placement, Tarnvale::Lifetime owner, std::function<void(bool isRewarded)> callback);
+    bool showVideoAds(const std::string& placement, Tarnvale::Lifetime owner,
+                      std::function<void(bool isRewarded)> callback);
 
     bool isInterstitialsAvailable(const std::string& placement = "");
     bool showInterstitials(const std::string& placement, Tarnvale::Lifetime owner, std::function<void()> onClosed);
 
-    void showBanner(Tarnvale::Platform::BannerSize size, Tarnvale::Platform::BannerPosition position, const std::string& placement = "");
+    void showBanner(Tarnvale::Platform::BannerSize size, Tarnvale::Platform::BannerPosition position,
+                    const std::string& placement = "");
     void deleteBanner();
 
 private:

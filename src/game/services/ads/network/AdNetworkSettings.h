@@ -24,7 +24,9 @@ struct AdNetworkSettings {
     bool enableServer2Server = false;
     bool isUsingLiveSet = true;
 
-    const std::string& AppKey() const { return enableServer2Server && !isUsingLiveSet ? devAndroidKey : liveAndroidKey; }
+    const std::string& AppKey() const {
+        return enableServer2Server && !isUsingLiveSet ? devAndroidKey : liveAndroidKey;
+    }
 
     void Fields(Tarnvale::FieldList& f);
 };

@@ -20,7 +20,8 @@ struct ParameterValue {
     Json operator()(const auto& value) const { return value; }
 };
 
-AnalyticsParameters DescribeCurrency(const std::string& currency, AnalyticsValue amount, const std::string& itemType, const std::string& itemId) {
+AnalyticsParameters DescribeCurrency(const std::string& currency, AnalyticsValue amount, const std::string& itemType,
+                                     const std::string& itemId) {
     return {{"currency_name", currency}, {"item_type", itemType}, {"item_name", itemId}, {"value", std::move(amount)}};
 }
 
@@ -80,7 +81,8 @@ Routine AppEventsAnalyticsService::EnableCollectionWhenChecked() {
 
 void AppEventsAnalyticsService::SendCustomEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
     if (!isAppEventsReady) return Print("The service is not ready, (" + eventName + ") will not be fired.");
-    if (isSendAnalytics) AppEvents::Current().LogEvent(eventName, AppEventsParamsUtility::ToAppEventsParams(parameters));
+    if (isSendAnalytics)
+        AppEvents::Current().LogEvent(eventName, AppEventsParamsUtility::ToAppEventsParams(parameters));
     Print("CustomEvent of (" + eventName + ") | " + AnalyticsUtility::ToPrintableString(parameters));
 }
 
@@ -100,7 +102,8 @@ void AppEventsAnalyticsService::SendTutorialStart(const std::string& id, const A
     SendCustomEvent("tutorial_begin", Append({{"tutorial_id", id}}, parameters));
 }
 
-void AppEventsAnalyticsService::SendTutorialStep(const std::string& id, int step, const AnalyticsParameters& parameters) {
+void AppEventsAnalyticsService::SendTutorialStep(const std::string& id, int step,
+                                                 const AnalyticsParameters& parameters) {
     SendCustomEvent("tutorial_step", Append({{"tutorial_id", id}, {"step", step}}, parameters));
 }
 
@@ -112,28 +115,39 @@ void AppEventsAnalyticsService::SendAchievementUnlocked(const std::string& id, c
     SendCustomEvent("achievement_unlocked", Append({{"achievement_id", id}}, parameters));
 }
 
-void AppEventsAnalyticsService::SendFirstPurchase(const std::string& pid, float price, const AnalyticsParameters& parameters) {
+void AppEventsAnalyticsService::SendFirstPurchase(const std::string& pid, float price,
+                                                  const AnalyticsParameters& parameters) {
     SendCustomEvent(EVENT_FIRST_PURCHASE, Append({{"pid", pid}, {"price", price}}, parameters));
 }
 
-void AppEventsAnalyticsService::SendEarnVirtualCurrency(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) {
+void AppEventsAnalyticsService::SendEarnVirtualCurrency(const std::string& currency, float amount,
+                                                        const std::string& itemType, const std::string& itemId,
+                                                        const AnalyticsParameters& parameters) {
     SendCustomEvent("earn_currency", Append(DescribeCurrency(currency, amount, itemType, itemId), parameters));
 }
 
-void AppEventsAnalyticsService::SendEarnVirtualCurrency(const std::string& currency, double amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) {
+void AppEventsAnalyticsService::SendEarnVirtualCurrency(const std::string& currency, double amount,
+                                                        const std::string& itemType, const std::string& itemId,
+                                                        const AnalyticsParameters& parameters) {
     SendCustomEvent("earn_currency", Append(DescribeCurrency(currency, amount, itemType, itemId), parameters));
 }
 
-void AppEventsAnalyticsService::SendSpendVirtualCurrency(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) {
+void AppEventsAnalyticsService::SendSpendVirtualCurrency(const std::string& currency, float amount,
+                                                         const std::string& itemType, const std::string& itemId,
+                                                         const AnalyticsParameters& parameters) {
     SendCustomEvent("spend_currency", Append(DescribeCurrency(currency, amount, itemType, itemId), parameters));
 }
 
-void AppEventsAnalyticsService::SendSpendVirtualCurrency(const std::string& currency, double amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) {
+void AppEventsAnalyticsService::SendSpendVirtualCurrency(const std::string& currency, double amount,
+                                                         const std::string& itemType, const std::string& itemId,
+                                                         const AnalyticsParameters& parameters) {
     SendCustomEvent("spend_currency", Append(DescribeCurrency(currency, amount, itemType, itemId), parameters));
 }
 
-void AppEventsAnalyticsService::SendAdsEvent(bool isRewarded, AdsEventAction action, const std::string& placement, const AnalyticsParameters& parameters) {
-    const AnalyticsParameters own{{"is_rewarded", isRewarded}, {"ad_action", NameOf(action)}, {"ad_click_id", placement}};
+void AppEventsAnalyticsService::SendAdsEvent(bool isRewarded, AdsEventAction action, const std::string& placement,
+                                             const AnalyticsParameters& parameters) {
+    const AnalyticsParameters own{
+        {"is_rewarded", isRewarded}, {"ad_action", NameOf(action)}, {"ad_click_id", placement}};
     SendCustomEvent(EVENT_ADS, Append(own, parameters));
 }
 

@@ -27,11 +27,16 @@ public:
     void SendTutorialEnd(const std::string& id, const AnalyticsParameters& parameters) override;
     void SendAchievementUnlocked(const std::string& id, const AnalyticsParameters& parameters) override;
     void SendFirstPurchase(const std::string& pid, float price, const AnalyticsParameters& parameters) override;
-    void SendEarnVirtualCurrency(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) override;
-    void SendEarnVirtualCurrency(const std::string& currency, double amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) override;
-    void SendSpendVirtualCurrency(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) override;
-    void SendSpendVirtualCurrency(const std::string& currency, double amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) override;
-    void SendAdsEvent(bool isRewarded, AdsEventAction action, const std::string& placement, const AnalyticsParameters& parameters) override;
+    void SendEarnVirtualCurrency(const std::string& currency, float amount, const std::string& itemType,
+                                 const std::string& itemId, const AnalyticsParameters& parameters) override;
+    void SendEarnVirtualCurrency(const std::string& currency, double amount, const std::string& itemType,
+                                 const std::string& itemId, const AnalyticsParameters& parameters) override;
+    void SendSpendVirtualCurrency(const std::string& currency, float amount, const std::string& itemType,
+                                  const std::string& itemId, const AnalyticsParameters& parameters) override;
+    void SendSpendVirtualCurrency(const std::string& currency, double amount, const std::string& itemType,
+                                  const std::string& itemId, const AnalyticsParameters& parameters) override;
+    void SendAdsEvent(bool isRewarded, AdsEventAction action, const std::string& placement,
+                      const AnalyticsParameters& parameters) override;
 
 private:
     Routine EnableCollectionWhenChecked();

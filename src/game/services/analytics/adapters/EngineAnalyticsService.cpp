@@ -17,8 +17,10 @@ struct ParameterValue {
     Json operator()(const auto& value) const { return value; }
 };
 
-AnalyticsParameters DescribeItem(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId) {
-    return {{"currency_type", "soft"}, {"currency", currency}, {"amount", amount}, {"item_id", itemId}, {"balance", 0}, {"item_type", itemType}};
+AnalyticsParameters DescribeItem(const std::string& currency, float amount, const std::string& itemType,
+                                 const std::string& itemId) {
+    return {{"currency_type", "soft"}, {"currency", currency}, {"amount", amount},
+            {"item_id", itemId},       {"balance", 0},         {"item_type", itemType}};
 }
 
 // Null for an action that the service has no event for.
@@ -42,7 +44,8 @@ void EngineAnalyticsService::Initialize() {
 
 void EngineAnalyticsService::SendCustomEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
     const AnalyticsResult result = Send(eventName, parameters);
-    Print(fmt::format("CustomEvent of ({}) | Result: {} | {}", eventName, EnumName(result), ToPrintableString(parameters)));
+    Print(fmt::format("CustomEvent of ({}) | Result: {} | {}", eventName, EnumName(result),
+                      ToPrintableString(parameters)));
 }
 
 void EngineAnalyticsService::SendFirstOpen(const AnalyticsParameters& parameters) {
@@ -84,30 +87,39 @@ void EngineAnalyticsService::SendAchievementUnlocked(const std::string& id, cons
     Send("achievement_unlocked", {{"achievement_id", id}}, parameters);
 }
 
-void EngineAnalyticsService::SendFirstPurchase(const std::string& pid, float price, const AnalyticsParameters& parameters) {
+void EngineAnalyticsService::SendFirstPurchase(const std::string& pid, float price,
+                                               const AnalyticsParameters& parameters) {
     SendCustomEvent(EVENT_FIRST_PURCHASE, AnalyticsUtility::Append({{"pid", pid}, {"price", price}}, parameters));
 }
 
-void EngineAnalyticsService::SendEarnVirtualCurrency(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) {
+void EngineAnalyticsService::SendEarnVirtualCurrency(const std::string& currency, float amount,
+                                                     const std::string& itemType, const std::string& itemId,
+                                                     const AnalyticsParameters& parameters) {
     PrintCurrencyEvent("EarnVirtualCurrency", currency, amount, itemType, itemId, parameters);
     Send("item_acquired", DescribeItem(currency, amount, itemType, itemId), parameters);
 }
 
-void EngineAnalyticsService::SendEarnVirtualCurrency(const std::string&, double, const std::string&, const std::string&, const AnalyticsParameters&) {
+void EngineAnalyticsService::SendEarnVirtualCurrency(const std::string&, double, const std::string&, const std::string&,
+                                                     const AnalyticsParameters&) {
     PrintDoubleNotSupported();
 }
 
-void EngineAnalyticsService::SendSpendVirtualCurrency(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) {
+void EngineAnalyticsService::SendSpendVirtualCurrency(const std::string& currency, float amount,
+                                                      const std::string& itemType, const std::string& itemId,
+                                                      const AnalyticsParameters& parameters) {
     PrintCurrencyEvent("SpendVirtualCurrency", currency, amount, itemType, itemId, parameters);
     Send("item_spent", DescribeItem(currency, amount, itemType, itemId), parameters);
 }
 
-void EngineAnalyticsService::SendSpendVirtualCurrency(const std::string&, double, const std::string&, const std::string&, const AnalyticsParameters&) {
+void EngineAnalyticsService::SendSpendVirtualCurrency(const std::string&, double, const std::string&,
+                                                      const std::string&, const AnalyticsParameters&) {
     PrintDoubleNotSupported();
 }
 
-void EngineAnalyticsService::SendAdsEvent(bool isRewarded, AdsEventAction action, const std::string& placement, const AnalyticsParameters& parameters) {
-    Print(fmt::format("Ads Event, rewarded {}, action {}, placement {}, {}", isRewarded ? "True" : "False", EnumName(action), placement, ToPrintableString(parameters)));
+void EngineAnalyticsService::SendAdsEvent(bool isRewarded, AdsEventAction action, const std::string& placement,
+                                          const AnalyticsParameters& parameters) {
+    Print(fmt::format("Ads Event, rewarded {}, action {}, placement {}, {}", isRewarded ? "True" : "False",
+                      EnumName(action), placement, ToPrintableString(parameters)));
     const char* event = EventOf(action);
     if (!event) return Print(fmt::format("Action {} is not defined for the engine analytics.", EnumName(action)));
 
@@ -116,7 +128,8 @@ void EngineAnalyticsService::SendAdsEvent(bool isRewarded, AdsEventAction action
     Send(event, std::move(own), parameters);
 }
 
-AnalyticsResult EngineAnalyticsService::Send(std::string_view event, AnalyticsParameters own, const AnalyticsParameters& callers) const {
+AnalyticsResult EngineAnalyticsService::Send(std::string_view event, AnalyticsParameters own,
+                                             const AnalyticsParameters& callers) const {
     if (!isSendAnalytics) return AnalyticsResult::NotSent;
     Json::Object converted;
     for (const auto& [key, value] : AnalyticsUtility::Append(std::move(own), callers)) {

@@ -36,27 +36,37 @@ void GameplayAnalyticsService::SendFirstPurchase(const std::string&, float price
     SendDesignEvent(fmt::format("{}:{}", EVENT_FIRSTPURCHASE, price));
 }
 
-void GameplayAnalyticsService::SendEarnVirtualCurrency(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) {
+void GameplayAnalyticsService::SendEarnVirtualCurrency(const std::string& currency, float amount,
+                                                       const std::string& itemType, const std::string& itemId,
+                                                       const AnalyticsParameters& parameters) {
     PrintCurrencyEvent("EarnVirtualCurrency", currency, amount, itemType, itemId, parameters);
-    if (isSendAnalytics) GameplayAnalytics::Current().ResourceEvent(ResourceFlow::Source, currency, amount, itemType, itemId);
+    if (isSendAnalytics)
+        GameplayAnalytics::Current().ResourceEvent(ResourceFlow::Source, currency, amount, itemType, itemId);
 }
 
-void GameplayAnalyticsService::SendEarnVirtualCurrency(const std::string&, double, const std::string&, const std::string&, const AnalyticsParameters&) {
+void GameplayAnalyticsService::SendEarnVirtualCurrency(const std::string&, double, const std::string&,
+                                                       const std::string&, const AnalyticsParameters&) {
     PrintDoubleNotSupported();
 }
 
-void GameplayAnalyticsService::SendSpendVirtualCurrency(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) {
+void GameplayAnalyticsService::SendSpendVirtualCurrency(const std::string& currency, float amount,
+                                                        const std::string& itemType, const std::string& itemId,
+                                                        const AnalyticsParameters& parameters) {
     PrintCurrencyEvent("SpendVirtualCurrency", currency, amount, itemType, itemId, parameters);
-    if (isSendAnalytics) GameplayAnalytics::Current().ResourceEvent(ResourceFlow::Sink, currency, amount, itemType, itemId);
+    if (isSendAnalytics)
+        GameplayAnalytics::Current().ResourceEvent(ResourceFlow::Sink, currency, amount, itemType, itemId);
 }
 
-void GameplayAnalyticsService::SendSpendVirtualCurrency(const std::string&, double, const std::string&, const std::string&, const AnalyticsParameters&) {
+void GameplayAnalyticsService::SendSpendVirtualCurrency(const std::string&, double, const std::string&,
+                                                        const std::string&, const AnalyticsParameters&) {
     PrintDoubleNotSupported();
 }
 
-void GameplayAnalyticsService::SendAdsEvent(bool, AdsEventAction action, const std::string& placement, const AnalyticsParameters&) {
+void GameplayAnalyticsService::SendAdsEvent(bool, AdsEventAction action, const std::string& placement,
+                                            const AnalyticsParameters&) {
     const GameplayAdAction adAction = GameplayAnalyticsUtility::ToGameplayAdAction(action);
-    Print(fmt::format("SendAdsEvent, action {}, type {}, provider {}, placement {}", EnumName(adAction), GameplayAnalytics::AdType, VIDEOADS_PROVIDER, placement));
+    Print(fmt::format("SendAdsEvent, action {}, type {}, provider {}, placement {}", EnumName(adAction),
+                      GameplayAnalytics::AdType, VIDEOADS_PROVIDER, placement));
     if (isSendAnalytics) GameplayAnalytics::Current().AdEvent(adAction, VIDEOADS_PROVIDER, placement);
 }
 

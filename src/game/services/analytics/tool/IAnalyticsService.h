@@ -21,11 +21,20 @@ public:
     virtual void SendTutorialEnd(const std::string& /*id*/, const AnalyticsParameters&) {}
     virtual void SendAchievementUnlocked(const std::string& /*id*/, const AnalyticsParameters&) {}
     virtual void SendFirstPurchase(const std::string& /*pid*/, float /*price*/, const AnalyticsParameters&) {}
-    virtual void SendEarnVirtualCurrency(const std::string& /*currency*/, float /*amount*/, const std::string& /*itemType*/, const std::string& /*itemId*/, const AnalyticsParameters&) {}
-    virtual void SendEarnVirtualCurrency(const std::string& /*currency*/, double /*amount*/, const std::string& /*itemType*/, const std::string& /*itemId*/, const AnalyticsParameters&) {}
-    virtual void SendSpendVirtualCurrency(const std::string& /*currency*/, float /*amount*/, const std::string& /*itemType*/, const std::string& /*itemId*/, const AnalyticsParameters&) {}
-    virtual void SendSpendVirtualCurrency(const std::string& /*currency*/, double /*amount*/, const std::string& /*itemType*/, const std::string& /*itemId*/, const AnalyticsParameters&) {}
-    virtual void SendAdsEvent(bool /*isRewarded*/, AdsEventAction /*action*/, const std::string& /*placement*/, const AnalyticsParameters&) {}
+    virtual void SendEarnVirtualCurrency(const std::string& /*currency*/, float /*amount*/,
+                                         const std::string& /*itemType*/, const std::string& /*itemId*/,
+                                         const AnalyticsParameters&) {}
+    virtual void SendEarnVirtualCurrency(const std::string& /*currency*/, double /*amount*/,
+                                         const std::string& /*itemType*/, const std::string& /*itemId*/,
+                                         const AnalyticsParameters&) {}
+    virtual void SendSpendVirtualCurrency(const std::string& /*currency*/, float /*amount*/,
+                                          const std::string& /*itemType*/, const std::string& /*itemId*/,
+                                          const AnalyticsParameters&) {}
+    virtual void SendSpendVirtualCurrency(const std::string& /*currency*/, double /*amount*/,
+                                          const std::string& /*itemType*/, const std::string& /*itemId*/,
+                                          const AnalyticsParameters&) {}
+    virtual void SendAdsEvent(bool /*isRewarded*/, AdsEventAction /*action*/, const std::string& /*placement*/,
+                              const AnalyticsParameters&) {}
 
 protected:
     ~IAnalyticsService() = default;

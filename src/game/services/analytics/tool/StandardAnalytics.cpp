@@ -15,7 +15,8 @@ void StandardAnalytics::ConstructDependencies() {
 }
 
 void StandardAnalytics::Initialize() {
-    if (!isConstructDependenciesCalled) Log::Error("ConstructDependencies must be called first before calling Initialize.");
+    if (!isConstructDependenciesCalled)
+        Log::Error("ConstructDependencies must be called first before calling Initialize.");
     for (const auto& service : services) service->Initialize();
 }
 
@@ -67,20 +68,29 @@ void StandardAnalytics::SendFirstPurchase(const std::string& pid, float price) {
     for (const auto& service : services) service->SendFirstPurchase(pid, price, {});
 }
 
-void StandardAnalytics::SendEarnVirtualCurrency(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) {
-    for (const auto& service : services) service->SendEarnVirtualCurrency(currency, amount, itemType, itemId, parameters);
+void StandardAnalytics::SendEarnVirtualCurrency(const std::string& currency, float amount, const std::string& itemType,
+                                                const std::string& itemId, const AnalyticsParameters& parameters) {
+    for (const auto& service : services)
+        service->SendEarnVirtualCurrency(currency, amount, itemType, itemId, parameters);
 }
 
-void StandardAnalytics::SendEarnVirtualCurrency(const std::string& currency, double amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) {
-    for (const auto& service : services) service->SendEarnVirtualCurrency(currency, amount, itemType, itemId, parameters);
+void StandardAnalytics::SendEarnVirtualCurrency(const std::string& currency, double amount, const std::string& itemType,
+                                                const std::string& itemId, const AnalyticsParameters& parameters) {
+    for (const auto& service : services)
+        service->SendEarnVirtualCurrency(currency, amount, itemType, itemId, parameters);
 }
 
-void StandardAnalytics::SendSpendVirtualCurrency(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) {
-    for (const auto& service : services) service->SendSpendVirtualCurrency(currency, amount, itemType, itemId, parameters);
+void StandardAnalytics::SendSpendVirtualCurrency(const std::string& currency, float amount, const std::string& itemType,
+                                                 const std::string& itemId, const AnalyticsParameters& parameters) {
+    for (const auto& service : services)
+        service->SendSpendVirtualCurrency(currency, amount, itemType, itemId, parameters);
 }
 
-void StandardAnalytics::SendSpendVirtualCurrency(const std::string& currency, double amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters) {
-    for (const auto& service : services) service->SendSpendVirtualCurrency(currency, amount, itemType, itemId, parameters);
+void StandardAnalytics::SendSpendVirtualCurrency(const std::string& currency, double amount,
+                                                 const std::string& itemType, const std::string& itemId,
+                                                 const AnalyticsParameters& parameters) {
+    for (const auto& service : services)
+        service->SendSpendVirtualCurrency(currency, amount, itemType, itemId, parameters);
 }
 
 void StandardAnalytics::SendAdsEvent(bool isRewarded, AdsEventAction action, const std::string& placement) {

@@ -29,10 +29,14 @@ public:
     void SendTutorialEnd(const std::string& id, const AnalyticsParameters& parameters = {});
     void SendAchievementUnlocked(const std::string& id, const AnalyticsParameters& parameters = {});
     void SendFirstPurchase(const std::string& pid, float price);
-    void SendEarnVirtualCurrency(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters = {});
-    void SendEarnVirtualCurrency(const std::string& currency, double amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters = {});
-    void SendSpendVirtualCurrency(const std::string& currency, float amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters = {});
-    void SendSpendVirtualCurrency(const std::string& currency, double amount, const std::string& itemType, const std::string& itemId, const AnalyticsParameters& parameters = {});
+    void SendEarnVirtualCurrency(const std::string& currency, float amount, const std::string& itemType,
+                                 const std::string& itemId, const AnalyticsParameters& parameters = {});
+    void SendEarnVirtualCurrency(const std::string& currency, double amount, const std::string& itemType,
+                                 const std::string& itemId, const AnalyticsParameters& parameters = {});
+    void SendSpendVirtualCurrency(const std::string& currency, float amount, const std::string& itemType,
+                                  const std::string& itemId, const AnalyticsParameters& parameters = {});
+    void SendSpendVirtualCurrency(const std::string& currency, double amount, const std::string& itemType,
+                                  const std::string& itemId, const AnalyticsParameters& parameters = {});
     void SendAdsEvent(bool isRewarded, AdsEventAction action, const std::string& placement);
 
 private:

@@ -50,7 +50,8 @@ void LUMOAgent::connect(Lifetime owner, std::function<void(bool)> callback) {
 }
 
 bool LUMOAgent::showMoreGame(Lifetime owner, std::function<void()> onClosed) {
-    return ShowWith(m_moreGameCallback, std::move(owner), std::move(onClosed), [&] { return m_client->showMoreGames(); });
+    return ShowWith(m_moreGameCallback, std::move(owner), std::move(onClosed),
+                    [&] { return m_client->showMoreGames(); });
 }
 
 void LUMOAgent::setAutoCacheMoreGame(bool isOn) {
@@ -71,7 +72,8 @@ void LUMOAgent::cacheInterstitial(const std::string& locationName) {
 }
 
 bool LUMOAgent::showInterstitial(const std::string& locationName, Lifetime owner, std::function<void()> onClosed) {
-    return ShowWith(m_interstitialCallback, std::move(owner), std::move(onClosed), [&] { return m_client->showInterstitial(KeyOf(locationName)); });
+    return ShowWith(m_interstitialCallback, std::move(owner), std::move(onClosed),
+                    [&] { return m_client->showInterstitial(KeyOf(locationName)); });
 }
 
 void LUMOAgent::setAutoCacheInterstitial(bool isOn) {
@@ -90,7 +92,10 @@ void LUMOAgent::showConsent(const std::string& privacyPage, Lifetime owner, std:
 
 void LUMOAgent::whenConsentGiven(const Lifetime& owner, std::function<void()> action) const {
     if (isConsentGiven()) return action();
-    m_client->OnConsentReturned.AsStream().Filter([](bool isGiven) { return isGiven; }).First().Subscribe(owner, std::move(action));
+    m_client->OnConsentReturned.AsStream()
+        .Filter([](bool isGiven) { return isGiven; })
+        .First()
+        .Subscribe(owner, std::move(action));
 }
 
 }  // namespace Corvantis::LUMO
