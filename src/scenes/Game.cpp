@@ -11,6 +11,8 @@ namespace UI {
 void RegisterMainScene();
 void RegisterParticles();
 void RegisterPopups();
+void RegisterRewardsPopup();
+void RegisterUpgradeTexts();
 }  // namespace UI
 
 void RegisterTemplates() {
@@ -19,6 +21,8 @@ void RegisterTemplates() {
     UI::RegisterParticles();
     RegisterServiceDialogs();
     UI::RegisterPopups();
+    UI::RegisterRewardsPopup();
+    UI::RegisterUpgradeTexts();
 }
 
 void StartGame() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace Tarnvale::Play {
 namespace {
@@ -36,6 +37,16 @@ std::vector<ScreenItem> ScreenItems() {
                          .overflow = text && text->Overflows()});
     }
     return found;
+}
+
+std::vector<std::string> OpenMenus() {
+    const auto* manager = Hollowmere::UI::MenuManager::Find();
+    if (!manager) return {};
+    std::vector<std::string> names;
+    for (const auto& placement : manager->menuStack.stacks) {
+        for (const auto& menu : placement.stack) names.push_back(menu->GetObject().name);
+    }
+    return names;
 }
 
 std::vector<std::string> TextsOf(const Object& object) {

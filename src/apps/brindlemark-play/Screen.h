@@ -23,6 +23,9 @@ struct ScreenItem {
 // In drawing order.
 std::vector<ScreenItem> ScreenItems();
 
+// The classes of the open menus, from the bottom to the top.
+std::vector<std::string> OpenMenus();
+
 // What the object's own text shows, without tags; when it has none, what the active texts below it show.
 std::vector<std::string> TextsOf(const Object& object);
 

@@ -1,10 +1,13 @@
 #include "scenes/core/BlackboardTemplate.h"
 
+#include "engine/assets/Content.h"
 #include "game/core/events/GameEventContainer.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/settings/Setting.h"
 #include "game/core/time/TimeManager.h"
+#include "game/core/unlocks/FeatureUnlockManager.h"
+#include "game/core/unlocks/Unlockables.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/BenefitManager.h"
 #include "game/economy/benefits/GlobalModifier.h"
@@ -57,7 +60,10 @@ Blackboard& BuildBlackboard(Object& object) {
     board.benefitManager = AddManager<BenefitManager>(object);
     board.upgradeManager = BuildUpgradeManager(object.AddChild("UpgradeManager"));
     board.setting = AddManager<Setting>(object);
+    board.featureUnlockManager = AddManager<FeatureUnlockManager>(object);
+    board.featureUnlockManager->unlockList = Content::Shipped().LoadRecord<FeatureUnlockList>("FeatureUnlockList");
     board.gameEventContainer = BuildGameEventContainer(object);
+    board.unlockables = AddManager<Unlockables>(object);
     board.crestManager = AddManager<CrestManager>(object);
     return board;
 }

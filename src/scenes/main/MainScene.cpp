@@ -1,7 +1,11 @@
 #include "engine/scene/Templates.h"
+#include "game/core/root/GameManager.h"
+#include "game/core/root/SceneInitializer.h"
 #include "game/ui/Layers.h"
 #include "game/ui/audio/AudioManager.h"
+#include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/map/WorldCamera.h"
+#include "scenes/main/Hud.h"
 #include "scenes/main/Map.h"
 #include "scenes/main/Overlays.h"
 #include "scenes/ui/MenuContainers.h"
@@ -32,9 +36,14 @@ void BuildMainScene(Object& scene) {
 
     [[maybe_unused]] const MapParts map = BuildMap(world);
 
-    BuildParticles(AddLayer(scene, "HUDParticle", Layers::Particles));
+    HUDParticle& particles = BuildParticles(AddLayer(scene, "HUDParticle", Layers::Particles));
+    const HudParts hud = BuildHud(AddLayer(scene, "MainMenuHUD", Layers::Bars), particles);
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
+
+    scene.AddChild("SceneInitializer").Add<SceneInitializer>().mainTheme = "main-theme";
+    auto& game = scene.AddChild("GameManager").Add<GameManager>();
+    game.mainMenuHUD = hud.hud;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ const Commands& AllCommands() {
     static const Commands all = [] {
         Commands commands;
         for (const auto topic :
-             {TimeCommands, InputCommands, ScreenCommands, SaveCommands, MonkeyCommands, StatsCommands}) {
+             {TimeCommands, InputCommands, ScreenCommands, MenuCommands, SaveCommands, MonkeyCommands, StatsCommands}) {
             for (const Command& command : topic()) commands.push_back(command);
         }
         return commands;

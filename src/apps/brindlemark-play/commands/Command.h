@@ -33,6 +33,7 @@ const Commands& AllCommands();
 Commands TimeCommands();
 Commands InputCommands();
 Commands ScreenCommands();
+Commands MenuCommands();
 Commands SaveCommands();
 Commands MonkeyCommands();
 Commands StatsCommands();

@@ -26,6 +26,8 @@ Json Describe(const ScreenItem& item) {
 void Screen(const Call& call) {
     call.player.RequireRunning();
     call.answer.Set("scene", World::Current().Scene().name);
+    Json& menus = call.answer.Set("menus", Json::Array{});
+    for (const std::string& name : OpenMenus()) menus.Push(name);
     Json& items = call.answer.Set("items", Json::Array{});
     for (const ScreenItem& item : ScreenItems()) items.Push(Describe(item));
 }

@@ -5,6 +5,7 @@
 #include "game/core/settings/PlayerData.h"
 #include "game/core/settings/Setting.h"
 #include "game/core/time/TimeManager.h"
+#include "game/core/unlocks/Unlockables.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/BenefitManager.h"
 #include "game/economy/benefits/GlobalModifier.h"
@@ -32,6 +33,7 @@ void Blackboard::Construct(AppState& appState) {
     upgradeManager->Construct(appState, *benefitManager, *rebuild);
     crestManager->Construct(appState);
     setting->Construct(appState);
+    unlockables->Construct(appState);
 }
 
 // Each may use those before it.
@@ -48,6 +50,7 @@ void Blackboard::Initialize() {
     benefitManager->Initialize();
     upgradeManager->Initialize();
     setting->Initialize();
+    unlockables->Initialize();
 }
 
 const GameParameters& Blackboard::GameParameters() {

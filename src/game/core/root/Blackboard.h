@@ -8,6 +8,7 @@ class AppState;
 class BenefitManager;
 class CrestManager;
 class DistrictManager;
+class FeatureUnlockManager;
 class GameEventContainer;
 class GlobalModifier;
 class Inventory;
@@ -18,6 +19,7 @@ class PlayerJourney;
 class Rebuild;
 class Setting;
 class TimeManager;
+class Unlockables;
 class UpgradeManager;
 struct GameParameters;
 
@@ -36,7 +38,9 @@ public:
     Link<Hollowmere::BenefitManager> benefitManager;
     Link<Hollowmere::UpgradeManager> upgradeManager;
     Link<Hollowmere::Setting> setting;
+    Link<Hollowmere::FeatureUnlockManager> featureUnlockManager;
     Link<Hollowmere::GameEventContainer> gameEventContainer;
+    Link<Hollowmere::Unlockables> unlockables;
     Link<CrestManager> crestManager;
 
     void Construct(AppState& appState);
@@ -55,7 +59,9 @@ public:
     static Hollowmere::BenefitManager& BenefitManager() { return *Instance().benefitManager; }
     static Hollowmere::UpgradeManager& UpgradeManager() { return *Instance().upgradeManager; }
     static Hollowmere::Setting& Setting() { return *Instance().setting; }
+    static Hollowmere::FeatureUnlockManager& FeatureUnlockManager() { return *Instance().featureUnlockManager; }
     static Hollowmere::GameEventContainer& GameEventContainer() { return *Instance().gameEventContainer; }
+    static Hollowmere::Unlockables& Unlockables() { return *Instance().unlockables; }
     static CrestManager& Crest() { return *Instance().crestManager; }
 
 private:

@@ -1,11 +1,14 @@
 #include "game/core/root/SceneInitializer.h"
 
+#include "game/core/root/Blackboard.h"
+#include "game/core/unlocks/FeatureUnlockManager.h"
 #include "game/ui/audio/AudioManager.h"
 
 namespace Tarnvale::Hollowmere {
 
 void SceneInitializer::OnStarted() {
     AudioManager::Instance().Play(mainTheme);
+    Blackboard::FeatureUnlockManager().Initialize();
 }
 
 }  // namespace Tarnvale::Hollowmere

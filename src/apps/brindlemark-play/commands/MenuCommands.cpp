@@ -1,0 +1,58 @@
+#include <algorithm>
+
+#include "apps/brindlemark-play/PlayError.h"
+#include "apps/brindlemark-play/Screen.h"
+#include "apps/brindlemark-play/commands/Command.h"
+#include "apps/brindlemark-play/commands/SampleMenus.h"
+#include "engine/scene/Frame.h"
+#include "game/ui/hud/MainMenuHUD.h"
+
+namespace Tarnvale::Play {
+namespace {
+
+using Hollowmere::UI::MainMenuHUD;
+
+bool MainSceneTakesInput() {
+    const MainMenuHUD* hud = MainMenuHUD::Find();
+    return hud && (hud->isReady().Value() || !OpenMenus().empty());
+}
+
+void Enter(const Call& call) {
+    constexpr double Patience = 120;
+    call.player.RequireRunning();
+    const double deadline = Frame::Time(Clock::Real) + Patience;
+    while (!MainSceneTakesInput()) {
+        if (Frame::Time(Clock::Real) > deadline) {
+            throw PlayError("The main scene takes no input after {} s; the scene is \"{}\"", Patience,
+                            World::Current().Scene().name);
+        }
+        call.player.RunFrame();
+        call.player.RequireRunning();
+    }
+}
+
+void ListMenus(Json& answer) {
+    Json& names = answer.Set("names", Json::Array{});
+    for (const SampleMenu& menu : SampleMenus()) names.Push(menu.name);
+}
+
+void Open(const Call& call) {
+    if (call.arguments.Size() == 0) return ListMenus(call.answer);
+    const std::string& name = call.arguments.Word(0);
+    const auto menu = std::ranges::find(SampleMenus(), name, &SampleMenu::name);
+    if (menu == SampleMenus().end()) throw PlayError("There is no menu named {}; \"open\" alone lists them", name);
+
+    call.player.RequireRunning();
+    if (!MainMenuHUD::Find()) throw PlayError("Menus open in the main scene: use \"enter\" first");
+    if (std::ranges::count(OpenMenus(), name) > 0) throw PlayError("{} is open already", name);
+    menu->open();
+    call.player.RunFrame();
+}
+
+}  // namespace
+
+Commands MenuCommands() {
+    return {{"enter", Enter}, {"open [NAME]", Open}};
+}
+
+}  // namespace Tarnvale::Play

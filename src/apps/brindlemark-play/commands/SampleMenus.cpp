@@ -1,0 +1,58 @@
+#include "apps/brindlemark-play/commands/SampleMenus.h"
+
+#include "engine/base/TypeName.h"
+#include "engine/text/Localization.h"
+#include "game/ui/popups/ComingSoonMenu.h"
+#include "game/ui/popups/ConfirmationMenu.h"
+#include "game/ui/popups/CreditsMenu.h"
+#include "game/ui/popups/GeneralErrorMenu.h"
+#include "game/ui/popups/GenericFeedbackMenu.h"
+#include "game/ui/popups/NotificationMenu.h"
+#include "game/ui/popups/ProfitMultiplierFeedbackMenu.h"
+#include "game/ui/rewards/GameRewardsMenu.h"
+
+namespace Tarnvale::Play {
+namespace {
+
+using namespace Hollowmere;
+using namespace Hollowmere::UI;
+
+template <class T>
+SampleMenu Sample(void (*open)()) {
+    return {TypeName<T>(), open};
+}
+
+// For a menu that needs no values.
+template <class T>
+SampleMenu Sample() {
+    return Sample<T>([] { T::Open(); });
+}
+
+void AskToConfirm() {
+    ConfirmationMenu::Open(Translate("Are you sure ?"), Translate("Quit Game Warning"), {}, {});
+}
+
+void ShowRewards() {
+    GameRewardsMenu::Open({{.type = GameRewardType::Coins, .amount = 999.99e15},
+                           {.type = GameRewardType::Gems, .amount = 120},
+                           {.type = GameRewardType::AdsSkipTicket, .amount = 3},
+                           {.type = GameRewardType::ArmyAds, .data = "42 weasels sent packing", .amount = 1.5e6}});
+}
+
+}  // namespace
+
+const std::vector<SampleMenu>& SampleMenus() {
+    static const std::vector<SampleMenu> menus = {
+        Sample<ComingSoonMenu>(),
+        Sample<ConfirmationMenu>(AskToConfirm),
+        Sample<CreditsMenu>(),
+        Sample<GameRewardsMenu>(ShowRewards),
+        Sample<GeneralErrorMenu>(),
+        Sample<GenericFeedbackMenu>([] { GenericFeedbackMenu::Open("A gift", Sprite::Load("Icons/gems")); }),
+        Sample<NotificationMenu>([] { NotificationMenu::Open("The turnips send their regards.", {}); }),
+        Sample<ProfitMultiplierFeedbackMenu>([] { ProfitMultiplierFeedbackMenu::Open().Initialize(2.5f); }),
+    };
+    return menus;
+}
+
+}  // namespace Tarnvale::Play

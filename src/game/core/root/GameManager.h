@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Tarnvale::Hollowmere {
+
+namespace UI {
+class MainMenuHUD;
+}  // namespace UI
+
+// Constructs and starts the screens of the main scene.
+class GameManager : public Component {
+public:
+    Link<UI::MainMenuHUD> mainMenuHUD;
+
+private:
+    void OnCreated() override { Construct(); }
+    void OnStarted() override { Initialize(); }
+
+    void Construct();
+    void Initialize();
+};
+
+}  // namespace Tarnvale::Hollowmere

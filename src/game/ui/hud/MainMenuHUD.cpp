@@ -1,0 +1,27 @@
+#include "game/ui/hud/MainMenuHUD.h"
+
+#include "game/ui/hud/HUDNotification.h"
+#include "game/ui/hud/SidesUIMenu.h"
+#include "game/ui/hud/TopUIMenu.h"
+#include "game/ui/hud/bottom/BottomUIMenu.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+void MainMenuHUD::Construct(Rebuild& rebuild) {
+    hudNotification->Construct(rebuild);
+}
+
+void MainMenuHUD::Initialize() {
+    topUI->Initialize();
+    bottomUI->Initialize();
+    sidesUI->Initialize();
+    hudNotification->Initialize();
+    ready.Set(true);
+    onMenuInitialized->Raise();
+}
+
+void MainMenuHUD::ClearHUD() {
+    bottomUI->ClearSelection();
+}
+
+}  // namespace Tarnvale::Hollowmere::UI

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/reactive/Reactive.h"
+#include "game/core/singletons/ComponentSingleton.h"
+#include "game/variables/SharedAssets.h"
+
+namespace Tarnvale::Hollowmere {
+class Rebuild;
+}
+
+namespace Tarnvale::Hollowmere::UI {
+
+class BottomUIMenu;
+class HUDNotification;
+class SidesUIMenu;
+class TopUIMenu;
+
+// The frame of the main screen: it holds the three bars and starts them.
+class MainMenuHUD : public ComponentSingleton<MainMenuHUD, WhenMissing::Throw> {
+public:
+    Link<TopUIMenu> topUI;
+    Link<BottomUIMenu> bottomUI;
+    Link<SidesUIMenu> sidesUI;
+    Link<HUDNotification> hudNotification;
+    Link<GameEvent> onMenuInitialized;
+
+    void Construct(Rebuild& rebuild);
+    void Initialize();
+
+    // True once the main screen has finished starting.
+    const Reactive<bool>& isReady() const { return ready; }
+
+    // Back to the home tab, which closes the open panel.
+    void ClearHUD();
+
+private:
+    Reactive<bool> ready;
+};
+
+}  // namespace Tarnvale::Hollowmere::UI

@@ -1,0 +1,20 @@
+#include "game/ui/hud/SidesUIMenu.h"
+
+#include "game/core/root/Blackboard.h"
+#include "game/core/settings/PlayerData.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+void SidesUIView::Initialize() {
+    Blackboard::Player().multiplier.Subscribe(
+        UntilDisabled(), [this](BuyMultiplier multiplier) { multiplierView->UpdateView(multiplier); });
+    unlockMultiplier->AddListener(UntilDestroyed(), [this](bool unlocked) { multiplierView->SetActive(unlocked); });
+}
+
+void SidesUIMenu::Initialize() {
+    sidesUIView->Initialize();
+    sidesUIView->multiplierView->button->OnClick().Subscribe(UntilDestroyed(),
+                                                             [] { Blackboard::Player().ChangeOrderMultiplier(); });
+}
+
+}  // namespace Tarnvale::Hollowmere::UI

@@ -1,0 +1,30 @@
+#include "game/ui/hud/bottom/BottomUIMenu.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+// The tabs start before anyone listens to them, so that no panel opens by itself.
+void BottomUIMenu::Initialize() {
+    view->Initialize();
+    view->tabbedSelectionView->OnSwitch().Subscribe(UntilDisabled(), [this](int index) { OnBottomMenuSwitch(index); });
+    unlockUpgradeMenu->AddListener(UntilDisabled(), {this, &BottomUIMenu::UnlockMenuUpgrade});
+    unlockRebuildMenu->AddListener(UntilDisabled(), {this, &BottomUIMenu::UnlockMenuRebuild});
+    unlockStatisticMenu->AddListener(UntilDisabled(), {this, &BottomUIMenu::UnlockStatisticMenu});
+    unlockShopMenu->AddListener(UntilDisabled(), {this, &BottomUIMenu::UnlockShopMenu});
+}
+
+void BottomUIMenu::OnBottomMenuSwitch(int index) {
+    if (activeBottomMenu) activeBottomMenu->CloseMenu();
+    switch (index) {
+        case HomeTab: activeBottomMenu = nullptr; break;
+    }
+}
+
+void BottomUIMenu::ClearSelection() {
+    view->tabbedSelectionView->Reset();
+}
+
+void BottomUIMenu::Unlock(Tab tab, bool unlocked) {
+    view->tabbedSelectionView->items.at(tab)->Unlock(unlocked);
+}
+
+}  // namespace Tarnvale::Hollowmere::UI

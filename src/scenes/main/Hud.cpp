@@ -1,0 +1,84 @@
+#include "scenes/main/Hud.h"
+
+#include "game/ui/Layers.h"
+#include "game/ui/effects/HUDParticle.h"
+#include "game/ui/hud/HUDNotification.h"
+#include "game/ui/hud/MainMenuHUD.h"
+#include "game/ui/hud/SidesUIMenu.h"
+#include "game/ui/hud/TopUIMenu.h"
+#include "game/ui/hud/bottom/BottomUIMenu.h"
+#include "scenes/kit/Kit.h"
+
+namespace Tarnvale::Hollowmere::UI {
+namespace {
+
+MultiplierView& AddMultiplierButton(Object& sides) {
+    const Kit::Box box = Kit::At(Anchor::BottomRight, {-16, -Kit::BottomBarHeight - 14}, {180, 124});
+    auto& button = Kit::BlankButton(sides, "multiplierView", Kit::Quiet, box);
+    Kit::PopIn(button.GetObject());
+    Kit::Label(Kit::Face(button), "caption", Kit::Loud(28), Kit::At(14, 8, 152, 40), Term("BuyAmount"));
+
+    auto& view = button.GetObject().Add<MultiplierView>();
+    view.button = button;
+    view.multiplierText = Kit::TermLabel(Kit::Face(button), "multiplierText", Kit::Loud(48), Kit::At(14, 40, 152, 64));
+    return view;
+}
+
+SidesUIMenu& BuildSides(Object& sides) {
+    auto& view = sides.Add<SidesUIView>();
+    view.multiplierView = AddMultiplierButton(sides);
+    view.unlockMultiplier = SharedAssets::Flag("unlockMultiplier");
+
+    auto& menu = sides.Add<SidesUIMenu>();
+    menu.sidesUIView = view;
+    return menu;
+}
+
+Object& AddButtonColumn(Object& sides, std::string name, Anchor corner, float x) {
+    constexpr float Spacing = 36;
+    const Vec2 size{SideButtonSize.x, 3 * (SideButtonSize.y + Spacing)};
+    const Kit::Box box = Kit::At(corner, {x, MissionPanelPlace.Bottom() + 20}, size);
+    Object& column = Kit::Column(sides, std::move(name), box, Spacing);
+    column.Get<ColumnLayout>().alignment.y = 0;
+    return column;
+}
+
+CascadedNotificationView& AddUpgradesBadge(TabbedSelectionItemView& tab) {
+    Object& badge = Kit::Badge(*tab.icon, "notifItem", {26, -14});
+    badge.SetActive(false);
+    auto& section = tab.GetObject().AddChild("upgradeSection").Add<CascadedNotificationView>();
+    section.notifItem = badge;
+    return section;
+}
+
+HUDNotification& BuildBadges(Object& object, TabbedSelectionView& tabs) {
+    auto& badges = object.Add<HUDNotification>();
+    badges.upgradeSection = AddUpgradesBadge(*tabs.items[BottomUIMenu::UpgradesTab]);
+    return badges;
+}
+
+}  // namespace
+
+HudParts BuildHud(Object& root, HUDParticle& particles) {
+    Object& sides = root.AddChild("sidesUI");
+    sides.layer = Layers::SideButtons;
+
+    auto& hud = root.Add<MainMenuHUD>();
+    hud.sidesUI = BuildSides(sides);
+    hud.topUI = BuildTopBar(root.AddChild("topUI"));
+    hud.bottomUI = BuildBottomBar(root.AddChild("bottomUI"));
+    hud.onMenuInitialized = SharedAssets::Event("onMenuInitialized");
+
+    TopUIView& top = *hud.topUI->topUIView;
+    TabbedSelectionView& tabs = *hud.bottomUI->view->tabbedSelectionView;
+    hud.hudNotification = BuildBadges(root.AddChild("hudNotification"), tabs);
+    top.buyGemButton->OnClick().Subscribe(tabs.UntilDestroyed(),
+                                          [&tabs] { tabs.OnItemClicked(BottomUIMenu::ShopTab); });
+    particles.coinTarget = top.coinsObject->Child("icon");
+    particles.gemTarget = top.gemsObject->Child("icon");
+
+    return {hud, AddButtonColumn(sides, "leftButtons", Anchor::TopLeft, 14),
+            AddButtonColumn(sides, "rightButtons", Anchor::TopRight, -14)};
+}
+
+}  // namespace Tarnvale::Hollowmere::UI
