@@ -6,6 +6,7 @@ namespace Tarnvale::Hollowmere::UI::Layers {
 inline constexpr int Map = 0;
 inline constexpr int SideButtons = 10;
 inline constexpr int Panels = 20;
+inline constexpr int CurtainFrame = 25;  // the open curtain leaves the bars in sight
 inline constexpr int Bars = 30;
 inline constexpr int Popups = 40;
 inline constexpr int Particles = 45;

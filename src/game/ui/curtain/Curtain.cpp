@@ -1,6 +1,7 @@
 #include "game/ui/curtain/Curtain.h"
 
 #include "engine/scene/Timers.h"
+#include "game/ui/Layers.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/curtain/CurtainAnimations.h"
@@ -13,6 +14,7 @@ void Curtain::Show(Action onComplete) {
     constexpr float OpenDelay = 0.5f;
     completeCallback = std::move(onComplete);
     SetActive(true);
+    GetObject().layer = Layers::CurtainFrame;
 
     const Lifetime untilShown = showing.Begin(UntilDisabled());
     skeletonView->OnCompleted().Subscribe(untilShown, [this](const std::string& name) { OnShowAnimComplete(name); });
@@ -61,6 +63,7 @@ void Curtain::CloseAndReopen(const char* closing, Action onCurtainClosed, Action
         return;
     }
 
+    GetObject().layer = Layers::Curtain;
     skeletonView->OnCompleted().Subscribe(hiding.Begin(UntilDisabled()),
                                           [this](const std::string& name) { OnHideAnimComplete(name); });
     skeletonView->Play(closing);

@@ -16,7 +16,7 @@ public:
 
     Skeleton& SkeletonAnim() const { return *skeletonView; }
 
-    // Appears closed, opens, and stays as a frame round the screen.
+    // Appears closed, opens, and stays as a frame round the panels, under the bars.
     void Show(Action onComplete);
     // Closes over the whole screen and opens out of sight, with all input blocked meanwhile.
     void HideFully(Action onCurtainClosed, Action onComplete);
