@@ -42,8 +42,8 @@ struct MainScreenTest : PlayTest {
 };
 
 TEST_F(MainScreenTest, ControlsAppearAsThePlayerGetsThereAndStay) {
-    EXPECT_EQ(TextAt("coinsText"), "5");
-    EXPECT_EQ(TextAt("incomeText"), "0/s");
+    EXPECT_EQ(TextAt("topUI/coinsText"), "5");
+    EXPECT_EQ(TextAt("topUI/incomeText"), "0/s");
     EXPECT_FALSE(IsActive("gemsObject") || IsActive("multiplierView"));
     EXPECT_TRUE(IsActive("upgradesTab/lockIcon"));
     EXPECT_ANY_THROW(player.Tap("upgradesTab"));
@@ -60,7 +60,7 @@ TEST_F(MainScreenTest, ControlsAppearAsThePlayerGetsThereAndStay) {
 
     Names amounts;
     for (int taps = 0; taps < 6; ++taps) {
-        amounts.push_back(TextAt("multiplierText"));
+        amounts.push_back(TextAt("sidesUI/multiplierText"));
         player.Tap("multiplierView");
     }
     EXPECT_EQ(amounts, (Names{"x1", "x10", "x100", "Max", "Next", "x1"}));
@@ -102,7 +102,7 @@ TEST_F(MainScreenTest, TheCounterPulsesAtANewLeadingDigitFromAMillion) {
     for (const auto& [coins, pulses] : steps) {
         Blackboard::Inventory().coins().Set(coins);
         player.Wait(0.1);
-        EXPECT_EQ(Find("coinsText").scale.x > 1, pulses) << coins;
+        EXPECT_EQ(Find("topUI/coinsText").scale.x > 1, pulses) << coins;
         player.Wait(0.3);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "engine/base/TypeName.h"
 #include "engine/text/Localization.h"
+#include "game/services/ads/mock/AdsDummyMenu.h"
+#include "game/services/rating/RateUsCustomMenu.h"
 #include "game/ui/popups/ComingSoonMenu.h"
 #include "game/ui/popups/ConfirmationMenu.h"
 #include "game/ui/popups/CreditsMenu.h"
@@ -43,6 +45,7 @@ void ShowRewards() {
 
 const std::vector<SampleMenu>& SampleMenus() {
     static const std::vector<SampleMenu> menus = {
+        Sample<AdsDummyMenu>(),
         Sample<ComingSoonMenu>(),
         Sample<ConfirmationMenu>(AskToConfirm),
         Sample<CreditsMenu>(),
@@ -51,6 +54,7 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<GenericFeedbackMenu>([] { GenericFeedbackMenu::Open("A gift", Sprite::Load("Icons/gems")); }),
         Sample<NotificationMenu>([] { NotificationMenu::Open("The turnips send their regards.", {}); }),
         Sample<ProfitMultiplierFeedbackMenu>([] { ProfitMultiplierFeedbackMenu::Open().Initialize(2.5f); }),
+        Sample<RateUsCustomMenu>(),
     };
     return menus;
 }
