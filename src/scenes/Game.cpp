@@ -11,6 +11,8 @@ namespace UI {
 void RegisterMainScene();
 void RegisterParticles();
 void RegisterPopups();
+void RegisterUpgradePanel();
+void RegisterUpgradePopups();
 void RegisterRewardsPopup();
 void RegisterUpgradeTexts();
 }  // namespace UI
@@ -21,6 +23,8 @@ void RegisterTemplates() {
     UI::RegisterParticles();
     RegisterServiceDialogs();
     UI::RegisterPopups();
+    UI::RegisterUpgradePanel();
+    UI::RegisterUpgradePopups();
     UI::RegisterRewardsPopup();
     UI::RegisterUpgradeTexts();
 }

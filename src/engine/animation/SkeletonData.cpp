@@ -61,11 +61,13 @@ struct SkeletonRecord {
     std::string drawing;
     std::vector<BoneRecord> bones;
     ByName<AnimationRecord> animations;
+    ByName<std::string> aliases;
 
     void Fields(FieldList& f) {
         f("drawing", drawing);
         f("bones", bones);
         f("animations", animations);
+        f("aliases", aliases);
     }
 
     std::size_t IndexOf(const std::string& bone, const ContentPlace& place, std::string_view field) const {
@@ -141,6 +143,11 @@ SkeletonData SkeletonData::Read(const Json& json, std::string_view path) {
     data.parentsFirst = ParentsFirst(data.bones, place);
     for (const auto& named : record.animations.records) {
         data.animations.push_back(MakeAnimation(record, named.first, place));
+    }
+    for (const auto& [alias, name] : record.aliases.records) {
+        place.Require(record.animations.records.contains(name), "aliases." + alias,
+                      "there is no animation \"" + name + "\"");
+        data.animations.emplace_back(MakeAnimation(record, name, place)).name = alias;
     }
     return data;
 }

@@ -54,6 +54,12 @@ CascadedNotificationView& AddUpgradesBadge(TabbedSelectionItemView& tab) {
 HUDNotification& BuildBadges(Object& object, TabbedSelectionView& tabs) {
     auto& badges = object.Add<HUDNotification>();
     badges.upgradeSection = AddUpgradesBadge(*tabs.items[BottomUIMenu::UpgradesTab]);
+
+    // No mayor badge: it would lead the player to a panel where no mayor is hired.
+    badges.upgradeSection_upgradeMock = object.Add<UpgradeNotificationView>();
+    badges.upgradeSection_upgradeMock->unlockMenuUpgrade = SharedAssets::Flag("unlockMenuUpgrade");
+    badges.upgradeSection_heirloomMock = object.Add<HeirloomUpgradeNotificationView>();
+    badges.upgradeSection->notifications = {badges.upgradeSection_upgradeMock, badges.upgradeSection_heirloomMock};
     return badges;
 }
 

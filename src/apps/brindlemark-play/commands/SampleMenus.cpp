@@ -4,6 +4,11 @@
 #include "engine/text/Localization.h"
 #include "game/services/ads/mock/AdsDummyMenu.h"
 #include "game/services/rating/RateUsCustomMenu.h"
+#include "game/economy/upgrades/menus/HeirloomUpgradeMenu.h"
+#include "game/economy/upgrades/menus/MayorMenu.h"
+#include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/ui/hud/MainMenuHUD.h"
+#include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "game/ui/popups/ComingSoonMenu.h"
 #include "game/ui/popups/ConfirmationMenu.h"
 #include "game/ui/popups/CreditsMenu.h"
@@ -41,6 +46,18 @@ void ShowRewards() {
                            {.type = GameRewardType::ArmyAds, .data = "42 weasels sent packing", .amount = 1.5e6}});
 }
 
+void ShowMayors() {
+    MayorMenu& menu = MayorMenu::Open();
+    menu.view->Initialize();
+    menu.view->OnClicked().Subscribe(menu.UntilDisabled(),
+                                     [&menu](const UpgradeConfig* mayor) { menu.OnHireClicked(*mayor); });
+}
+
+// A panel opens by way of the bottom bar, or the back key could not close it.
+void FocusTab(BottomUIMenu::Tab tab) {
+    MainMenuHUD::Instance().bottomUI->view->tabbedSelectionView->OnItemClicked(tab);
+}
+
 }  // namespace
 
 const std::vector<SampleMenu>& SampleMenus() {
@@ -52,9 +69,12 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<GameRewardsMenu>(ShowRewards),
         Sample<GeneralErrorMenu>(),
         Sample<GenericFeedbackMenu>([] { GenericFeedbackMenu::Open("A gift", Sprite::Load("Icons/gems")); }),
+        Sample<HeirloomUpgradeMenu>(),
+        Sample<MayorMenu>(ShowMayors),
         Sample<NotificationMenu>([] { NotificationMenu::Open("The turnips send their regards.", {}); }),
         Sample<ProfitMultiplierFeedbackMenu>([] { ProfitMultiplierFeedbackMenu::Open().Initialize(2.5f); }),
         Sample<RateUsCustomMenu>(),
+        Sample<UpgradeMenu>([] { FocusTab(BottomUIMenu::UpgradesTab); }),
     };
     return menus;
 }

@@ -1,5 +1,8 @@
 #include "game/ui/hud/HUDNotification.h"
 
+#include "game/core/root/Blackboard.h"
+#include "game/economy/upgrades/UpgradeManager.h"
+
 namespace Tarnvale::Hollowmere::UI {
 
 void HUDNotification::Construct(Rebuild& /*rebuild*/) {
@@ -11,10 +14,19 @@ void HUDNotification::Initialize() {
 }
 
 void HUDNotification::ConstructUpgradeSection() {
+    UpgradeManager& upgrades = Blackboard::UpgradeManager();
+    upgradeSection_upgradeMock->Construct(*upgrades.renovation, Blackboard::Inventory(), Blackboard::Rebuild());
+    if (upgradeSection_mayorMock) {
+        upgradeSection_mayorMock->Construct(*upgrades.mayor, Blackboard::Inventory(), Blackboard::Rebuild());
+    }
+    if (upgradeSection_heirloomMock) upgradeSection_heirloomMock->Construct(*upgrades.heirloomUpgrade->quickBuy);
     upgradeSection->Construct();
 }
 
 void HUDNotification::InitUpgradeSection() {
+    upgradeSection_upgradeMock->Initialize();
+    if (upgradeSection_mayorMock) upgradeSection_mayorMock->Initialize();
+    if (upgradeSection_heirloomMock) upgradeSection_heirloomMock->Initialize();
     upgradeSection->Initialize();
 }
 

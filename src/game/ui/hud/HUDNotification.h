@@ -1,10 +1,8 @@
 #pragma once
 
+#include "game/economy/upgrades/badges/HeirloomUpgradeNotificationView.h"
+#include "game/economy/upgrades/badges/UpgradeNotificationView.h"
 #include "game/ui/badges/CascadedNotificationView.h"
-
-namespace Tarnvale::Hollowmere {
-class Rebuild;
-}
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -12,6 +10,10 @@ namespace Tarnvale::Hollowmere::UI {
 class HUDNotification : public Component {
 public:
     Link<CascadedNotificationView> upgradeSection;
+    // These have no dots of their own: they feed that of the section.
+    Link<UpgradeNotificationView> upgradeSection_upgradeMock;
+    Ref<MayorNotificationView> upgradeSection_mayorMock;
+    Ref<HeirloomUpgradeNotificationView> upgradeSection_heirloomMock;
 
     void Construct(Rebuild& rebuild);
     void Initialize();

@@ -1,5 +1,7 @@
 #include "game/ui/hud/bottom/BottomUIMenu.h"
 
+#include "game/economy/upgrades/menus/UpgradeMenu.h"
+
 namespace Tarnvale::Hollowmere::UI {
 
 // The tabs start before anyone listens to them, so that no panel opens by itself.
@@ -15,6 +17,7 @@ void BottomUIMenu::Initialize() {
 void BottomUIMenu::OnBottomMenuSwitch(int index) {
     if (activeBottomMenu) activeBottomMenu->CloseMenu();
     switch (index) {
+        case UpgradesTab: activeBottomMenu = UpgradeMenu::Open(); break;
         case HomeTab: activeBottomMenu = nullptr; break;
     }
 }

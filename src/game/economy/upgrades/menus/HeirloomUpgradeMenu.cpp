@@ -1,0 +1,25 @@
+#include "game/economy/upgrades/menus/HeirloomUpgradeMenu.h"
+
+#include "game/core/format/CurrencyUtility.h"
+#include "game/core/root/Blackboard.h"
+#include "game/economy/upgrades/UpgradeManager.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+UpgradeCollection& HeirloomUpgradeMenu::upgradeCollection() {
+    return *Blackboard::UpgradeManager().heirloomUpgrade;
+}
+
+void HeirloomUpgradeMenu::RegisterInstance() {
+    view->Construct(upgradeCollection(), Blackboard::Inventory(), Blackboard::Rebuild());
+}
+
+void HeirloomUpgradeMenu::OnEnabled() {
+    view->Initialize();
+    view->OnClicked().Subscribe(UntilDisabled(), [this](const UpgradeConfig* upgrade) { OnUpgradeClicked(*upgrade); });
+    Blackboard::Inventory().freeHeirloom().Subscribe(UntilDisabled(), [this](double heirlooms) {
+        freeHeirloomText->SetText("Free Heirloom : " + CurrencyUtility::ToAnnotated(heirlooms));
+    });
+}
+
+}  // namespace Tarnvale::Hollowmere::UI
