@@ -2,11 +2,11 @@
 
 #include "engine/base/TypeName.h"
 #include "engine/text/Localization.h"
-#include "game/services/ads/mock/AdsDummyMenu.h"
-#include "game/services/rating/RateUsCustomMenu.h"
 #include "game/economy/upgrades/menus/HeirloomUpgradeMenu.h"
 #include "game/economy/upgrades/menus/MayorMenu.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/services/ads/mock/AdsDummyMenu.h"
+#include "game/services/rating/RateUsCustomMenu.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "game/ui/popups/ComingSoonMenu.h"
