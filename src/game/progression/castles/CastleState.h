@@ -13,6 +13,12 @@ struct CastleState : DataState<CastleState> {
     Reactive<std::string> selectedCastle{baseCastleID};
     Subject<> onUnlocked;
 
+    bool IsUnlocked(const std::string& id) const;
+    void Unlock(const std::string& id);
+    // Only one that is unlocked.
+    void Select(const std::string& id);
+    Stream<> OnUnlocked() const { return onUnlocked; }
+
     void Fields(FieldList& f) override {
         DataState::Fields(f);
         f("unlockedCastle", unlockedCastle);

@@ -1,0 +1,15 @@
+#include "game/economy/districts/views/BaseDistrictTableView.h"
+
+#include "game/core/root/Blackboard.h"
+#include "game/economy/districts/DistrictManager.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+void BaseDistrictTableView::RouteToDistricts(const Lifetime& owner) const {
+    const auto& districts = Blackboard::DistrictManager().districts;
+    OnBuy().Subscribe(owner, [&districts](int index) { districts.at(index)->Buy(); });
+    OnUpgrade().Subscribe(owner, [&districts](int index) { districts.at(index)->Upgrade(); });
+    OnCollect().Subscribe(owner, [&districts](int index) { districts.at(index)->CollectProfitManually(); });
+}
+
+}  // namespace Tarnvale::Hollowmere::UI

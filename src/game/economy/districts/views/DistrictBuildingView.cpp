@@ -1,0 +1,94 @@
+#include "game/economy/districts/views/DistrictBuildingView.h"
+
+#include "engine/tween/Tween.h"
+#include "game/economy/districts/views/DistrictView.h"
+#include "game/ui/assets/AssetLoader.h"
+#include "game/ui/audio/AudioManager.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+void DistrictBuildingView::Construct(District& district, DistrictView& view) {
+    this->district = district;
+    view.OnMayorPurchased.Subscribe(UntilDestroyed(), [this] { AnimateBuilding(); });
+}
+
+void DistrictBuildingView::Initialize() {
+    isPreviouslyPurchased = district->isPurchased.Value();
+    InitializeSkeleton();
+    InitializeBuildingView();
+    district->timer->isComplete.Subscribe(UntilDestroyed(), [this](bool isComplete) { OnTimerComplete(isComplete); });
+    district->isPurchased.Subscribe(UntilDestroyed(), [this](bool isPurchased) { OnDistrictPurchased(isPurchased); });
+}
+
+void DistrictBuildingView::InitializeSkeleton() {
+    if (const auto* data = AssetLoader::GetSkeletonAsset(*district)) skeletonView->SetData(*data);
+    UnconstructDistrict();
+}
+
+void DistrictBuildingView::InitializeBuildingView() {
+    if (district->isPurchased.Value()) {
+        SetActiveAnimation(district->hasManager().Value());
+    } else {
+        UnconstructDistrict();
+    }
+}
+
+void DistrictBuildingView::SetActiveAnimation(bool isActive) {
+    const std::string_view animation = isActive ? "animation" : "ready";
+    if (skeletonView->startingAnimation != animation) {
+        skeletonView->startingAnimation = animation;
+        skeletonView->Restart();
+    }
+    CheckLanternVisibility();
+}
+
+void DistrictBuildingView::UnconstructDistrict() {
+    skeletonView->startingAnimation = "unconstructed";
+    skeletonView->Restart();
+    SetWaitingForClaim(false);
+    CheckLanternVisibility();
+}
+
+void DistrictBuildingView::OnDistrictPurchased(bool isPurchased) {
+    InitializeBuildingView();
+    if (isPurchased != isPreviouslyPurchased) PlayConstructionFx();
+    isPreviouslyPurchased = isPurchased;
+}
+
+void DistrictBuildingView::OnTimerComplete(bool isComplete) {
+    SetWaitingForClaim(isComplete && district->isPurchased.Value() && !district->hasManager().Value());
+}
+
+void DistrictBuildingView::SetWaitingForClaim(bool isWaiting) {
+    skeletonView->greyscale = isWaiting;
+    collectButton->interactable.Set(isWaiting);
+}
+
+void DistrictBuildingView::PlayConstructionFx() {
+    constructParticle->SetActive(true);
+    constructParticle->Play();
+    AudioManager::Instance().Play("effect_construction");
+}
+
+void DistrictBuildingView::PlayAutomateFx() {
+    automateParticle->SetActive(true);
+    automateParticle->Play();
+    AudioManager::Instance().Play("effect_mayor");
+}
+
+void DistrictBuildingView::AnimateBuilding() {
+    Tween bounce = Sequence();
+    for (const float scale : {0.7f, 1.1f, 1.0f}) bounce.Append(ScaleTo(GetObject(), scale, 0.07f).Eased(Ease::Linear));
+    bounce.OnComplete([this] { InitializeBuildingView(); }).Start(UntilDestroyed());
+}
+
+void DistrictBuildingView::ActivateLantern() {
+    showLantern = true;
+    CheckLanternVisibility();
+}
+
+void DistrictBuildingView::CheckLanternVisibility() {
+    if (showLantern && district) lantern->SetActive(district->isPurchased.Value());
+}
+
+}  // namespace Tarnvale::Hollowmere::UI

@@ -1,0 +1,20 @@
+#include "game/economy/milestones/views/DistrictMilestoneView.h"
+
+#include "game/core/config/LocalizationLoader.h"
+#include "game/ui/assets/AssetLoader.h"
+#include "game/ui/audio/AudioManager.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+void DistrictMilestoneView::Initialize() {
+    milestone->OnUnlocked().Subscribe(UntilDestroyed(), [this](const MilestoneConfig& row) { Show(row); });
+}
+
+void DistrictMilestoneView::Show(const MilestoneConfig& row) {
+    icon->SetSprite(AssetLoader::GetDistrictIconSprite(row.benefitTarget));
+    LocalizationLoader::LocalizeBenefit(*localizedDesc, row.benefit());
+    animator->Play("DistrictMilestone_Appear");
+    AudioManager::Instance().Play(showSfx);
+}
+
+}  // namespace Tarnvale::Hollowmere::UI

@@ -1,0 +1,37 @@
+#include "game/economy/milestones/views/MilestoneDistrictView.h"
+
+#include "game/core/config/LocalizationLoader.h"
+#include "game/core/root/Blackboard.h"
+#include "game/economy/districts/DistrictManager.h"
+#include "game/economy/milestones/MilestoneManager.h"
+#include "game/economy/milestones/views/DistrictMilestoneDetailMenu.h"
+#include "game/economy/milestones/views/MilestoneProgress.h"
+#include "game/ui/assets/AssetLoader.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+void MilestoneDistrictView::Initialize(int index) {
+    district = Blackboard::DistrictManager().districts.at(index);
+    milestone = Blackboard::MilestoneManager().milestones.at(index);
+    icon->SetSprite(AssetLoader::GetIconSprite(*district));
+    districtName->SetTerm(LocalizationLoader::GetLocalizeKey(*district));
+}
+
+void MilestoneDistrictView::OnEnabled() {
+    openDetailButton->OnClick().Subscribe(UntilDisabled(), [this] { OnOpenDetailClicked(); });
+    UpdateUI();
+}
+
+void MilestoneDistrictView::UpdateUI() {
+    const MilestoneList& rows = milestone->milestones;
+    const int unlocked = milestone->level();
+    MilestoneProgress::Show(*district, *progressFill, *progressText);
+    districtLevelText->SetText(std::to_string(unlocked));
+    districtMultiplierText->SetText(unlocked < std::ssize(rows) ? MilestoneProgress::Multiplier(*rows[unlocked]) : "MAX");
+}
+
+void MilestoneDistrictView::OnOpenDetailClicked() {
+    DistrictMilestoneDetailMenu::Open().Initialize(*district);
+}
+
+}  // namespace Tarnvale::Hollowmere::UI

@@ -1,0 +1,33 @@
+#include "game/economy/milestones/views/MilestoneProgress.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/Numbers.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+namespace MilestoneProgress {
+
+float Fraction(const District& district) {
+    const int last = district.lastReachMilestone.Value();
+    return Clamp01(static_cast<double>(district.level.Value() - last) / (district.nextMilestone.Value() - last));
+}
+
+void Show(const District& district, Image& fill, Text& text) {
+    fill.fillAmount = Fraction(district);
+    text.SetText(fmt::format("{} / {}", district.level.Value(), district.nextMilestone.Value()));
+}
+
+void Show(const AllDistrictMilestoneManager& manager, Image& fill, Text& text) {
+    const int reached = manager.TotalDistrictReachedAllDistrictMilestone();
+    fill.fillAmount = Clamp01(static_cast<double>(reached) / manager.TotalDistrict());
+    text.SetText(fmt::format("{}/{}", reached, manager.TotalDistrict()));
+}
+
+std::string Multiplier(const MilestoneConfig& milestone) {
+    return fmt::format("X{}", milestone.benefitModifier);
+}
+
+}  // namespace MilestoneProgress
+
+}  // namespace Tarnvale::Hollowmere::UI

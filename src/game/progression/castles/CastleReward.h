@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Tarnvale::Hollowmere {
+
+// What comes with a new castle.
+struct CastleReward {
+    int level = 0;
+    std::string castleID;
+    double coins = 0;
+    double gems = 0;
+};
+
+}  // namespace Tarnvale::Hollowmere

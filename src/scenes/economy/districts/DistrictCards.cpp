@@ -1,0 +1,147 @@
+#include "scenes/economy/districts/DistrictCards.h"
+
+#include "engine/animation/Animator.h"
+#include "game/economy/districts/DistrictConfig.h"
+#include "game/economy/districts/views/DistrictBuyView.h"
+#include "game/economy/districts/views/DistrictItemMayorView.h"
+#include "game/economy/districts/views/DistrictItemView.h"
+#include "game/economy/districts/views/DistrictView.h"
+#include "game/ui/effects/ButtonExtension.h"
+#include "game/variables/SharedAssets.h"
+#include "scenes/kit/Effects.h"
+
+namespace Tarnvale::Hollowmere::UI {
+namespace {
+
+constexpr Kit::Box PortraitBox = Kit::At(20, 18, 136, 136);
+constexpr Kit::Box CycleBox = Kit::At(166, 64, 414, 60);
+constexpr Kit::Box ButtonBox = Kit::At(592, 18, 240, 138);
+
+// The card lights up and its button beckons as soon as the coins suffice.
+Animator& AnimateOffer(Object& card, Object& button, Object& sparkles) {
+    auto& animator = card.Add<Animator>();
+    animator.AddState("OutOfReach")
+        .Plays(ScaleTo(button, 1, 0.1f))
+        .At(0, [&sparkles] { sparkles.SetActive(false); })
+        .When("CanBuy", true, "Affordable");
+    animator.AddState("Affordable")
+        .Plays(ScaleTo(button, 1.07f, 0.5f).Eased(Ease::InOutSine).Loops(Endless, Loop::Yoyo))
+        .At(0, [&sparkles] { sparkles.SetActive(true); })
+        .When("CanBuy", false, "OutOfReach");
+    return animator;
+}
+
+DistrictBuyView& BuildBuyCard(Object& parent, const DistrictConfig& config, Kit::Box box) {
+    Object& card = Kit::Surface(parent, "buy", Kit::Surfaces::Card, box).GetObject();
+    Object& highlight = Kit::Surface(card, "highlight", Kit::Surfaces::GoldRow, Kit::Inside({10, 10, 10, 18})).GetObject();
+    auto& view = card.Add<DistrictBuyView>();
+    view.icon = Kit::Picture(card, "icon", "", PortraitBox);
+    view.districtName =
+        Kit::TermLabel(card, "districtName", Kit::Loud(46, Colors::White, TextAlign::Left), Kit::At(170, 20, 410, 58));
+    Kit::Label(card, "blurb", Kit::Prose(28, Kit::Ink, TextAlign::Left), Kit::At(172, 78, 410, 78),
+               Term("DistrictBlurb/" + config.Id));
+    const auto buy = Kit::PriceButton(card, "buyButton", "priceText", Term("District/Build"), "Icons/coin", ButtonBox);
+    view.buyButton = buy.button;
+    view.priceText = buy.price;
+    Kit::Effect(highlight, "twinkle", Kit::Twinkle(CardSize));
+    view.anim = AnimateOffer(card, buy.button.GetObject(), highlight);
+    return view;
+}
+
+void AddHireBubble(DistrictItemMayorView& view, const DistrictConfig& config) {
+    Object& bubble = Kit::Bubble(view.GetObject(), "mayorBuy", Kit::At(-14, -280, 440, 264), -138);
+    Kit::Label(bubble, "mayorName", Kit::Plain(36), Kit::At(24, 18, 392, 46), Term("MayorName/" + config.MayorId));
+    Kit::Label(bubble, "promise", Kit::Plain(28, Kit::FadedInk), Kit::At(24, 62, 392, 38), Term("Mayor/Promise"));
+    const auto hire = Kit::PriceButton(bubble, "mayorBuyButton", "mayorPrice", Term("Mayor/Hire"), "Icons/coin",
+                                       Kit::At(70, 106, 300, 128));
+    view.mayorBuy = bubble;
+    view.mayorBuyButton = hire.button;
+    view.mayorPrice = hire.price;
+}
+
+DistrictItemMayorView& BuildMayorCard(Object& card, const DistrictConfig& config) {
+    Object& object = Kit::Group(card, "mayorItem", PortraitBox);
+    auto& view = object.Add<DistrictItemMayorView>();
+    view.unlockMayorBuy = SharedAssets::Flag("unlockMayorBuy");
+    view.mayorButton = Kit::BareButton(object, "mayorButton");
+    view.mayorPortrait = Kit::Picture(Kit::Face(*view.mayorButton), "mayorPortrait", "");
+    view.cardTransform = view.mayorPortrait->GetObject();
+    view.notification = Kit::Badge(object, "notification", {10, -10});
+    AddHireBubble(view, config);
+    return view;
+}
+
+void AddLevel(DistrictItemView& view) {
+    Object& card = view.GetObject();
+    Object& level = Kit::Row(card, "level", Kit::At(430, 16, 146, 46), 8);
+    auto& layout = level.Get<RowLayout>();
+    layout.controlsWidth = true;
+    layout.alignment.x = 1;
+    Kit::Label(level, "caption", Kit::Plain(28, Kit::FadedInk), {}, Term("District/Level"));
+    view.levelText = Kit::Label(level, "levelText", Kit::Plain(36));
+
+    const auto thinBar = [](Object& parent, std::string name, Color color, Kit::Box box) -> Image& {
+        Image& bar = Kit::Surface(parent, std::move(name), Kit::Surfaces::Rounded, box);
+        bar.color = color;
+        bar.detailScale = 0.28f;
+        return bar;
+    };
+    Image& track = thinBar(card, "barMilestoneTrack", Kit::Sand, Kit::At(168, 134, 410, 18));
+    view.barMilestone = thinBar(track.GetObject(), "barMilestone", Color::Hex(0x4f7fd0), {});
+}
+
+Object& BuildBarbershop(Object& card) {
+    Object& barbershop = Kit::Group(card, "barbershop", CycleBox);
+    Image& bar = Kit::Bar(barbershop, "fullBar", Kit::BarColor::Gold, {});
+    Image& stripes = Kit::Surface(bar.GetObject(), "stripes", "Kit/bar_stripes", Kit::Inside({18, 1, 18, 1}));
+    stripes.tiled = true;
+    Kit::WhenShown(barbershop, [&stripes] {
+        stripes.textureOffset.x = 1;
+        return TweenTo(stripes.textureOffset.x, 0, 0.4f).Eased(Ease::Linear).Loops(Endless);
+    });
+    return barbershop;
+}
+
+void AddCycle(DistrictItemView& view) {
+    Object& card = view.GetObject();
+    Object& time = Kit::Group(card, "districtTime", CycleBox);
+    view.districtTime = time;
+    view.barProgress = Kit::Bar(time, "barProgress", Kit::BarColor::Gold, {});
+    view.timerText =
+        Kit::Label(time, "timerText", Kit::Loud(28, Colors::White, TextAlign::Right), Kit::Inside({262, 0, 16, 2}));
+    view.barbershop = BuildBarbershop(card);
+    view.profitText =
+        Kit::Label(card, "profitText", Kit::Loud(36, Colors::White, TextAlign::Left), Kit::At(186, 64, 242, 58));
+}
+
+DistrictItemView& BuildItemCard(Object& parent, Kit::Box box) {
+    Object& card = Kit::Surface(parent, "item", Kit::Surfaces::Card, box).GetObject();
+    auto& view = card.Add<DistrictItemView>();
+    view.districtName =
+        Kit::TermLabel(card, "districtName", Kit::Plain(36, Kit::Ink, TextAlign::Left), Kit::At(170, 16, 256, 46));
+    AddLevel(view);
+    AddCycle(view);
+
+    const auto upgrade = Kit::PriceButton(card, "upgradeButton", "priceText", {}, "Icons/coin", ButtonBox);
+    upgrade.button.GetObject().Get<ButtonExtension>().clickedSfxName = "effect_level_up";
+    upgrade.caption.GetObject().name = "buyMultiplierText";
+    view.upgradeButton = upgrade.button;
+    view.buyMultiplierText = upgrade.caption;
+    view.priceText = upgrade.price;
+    return view;
+}
+
+}  // namespace
+
+DistrictView& BuildDistrictCards(Object& district, const DistrictConfig& config, Kit::Box box) {
+    auto& view = district.Add<DistrictView>();
+    view.unlockBuyView = SharedAssets::Flag("unlockBuyView");
+    view.buy = BuildBuyCard(district, config, box);
+    view.item = BuildItemCard(district, box);
+    view.mayorItem = BuildMayorCard(view.item->GetObject(), config);
+    view.item->mayorButton = *view.mayorItem->mayorButton;
+    view.item->portrait = *view.mayorItem->mayorPortrait;
+    return view;
+}
+
+}  // namespace Tarnvale::Hollowmere::UI
