@@ -8,7 +8,10 @@ namespace Tarnvale::Hollowmere {
 void RegisterCoreTemplates();
 void RegisterServiceDialogs();
 namespace UI {
+void RegisterCastleMenu();
+void RegisterCastlePopups();
 void RegisterMainScene();
+void RegisterMilestoneScreens();
 void RegisterParticles();
 void RegisterPopups();
 void RegisterUpgradePanel();
@@ -19,7 +22,10 @@ void RegisterUpgradeTexts();
 
 void RegisterTemplates() {
     RegisterCoreTemplates();
+    UI::RegisterCastleMenu();
+    UI::RegisterCastlePopups();
     UI::RegisterMainScene();
+    UI::RegisterMilestoneScreens();
     UI::RegisterParticles();
     RegisterServiceDialogs();
     UI::RegisterPopups();

@@ -25,6 +25,7 @@ void Arrange(const Roles& roles, Vec2 size) {
 }
 
 void Visit(Object& object, const Item& parent, std::vector<Item>& items) {
+    if (object.scale == Vec2{}) return;
     const Roles& roles = object.GetRoles();
     const Placement& above = parent.placement;
     Fit(roles, above.size);

@@ -15,6 +15,7 @@
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/progression/castles/Castle.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/rebuild/Rebuild.h"
@@ -56,6 +57,7 @@ Blackboard& BuildBlackboard(Object& object) {
     board.playerJourney = AddManager<PlayerJourney>(object);
     board.playerData = AddManager<PlayerData>(object);
     board.playerData->level = AddManager<PlayerLevel>(object);
+    board.castle = AddManager<Castle>(object);
     board.rebuild = AddManager<Rebuild>(object);
     board.benefitManager = AddManager<BenefitManager>(object);
     board.upgradeManager = BuildUpgradeManager(object.AddChild("UpgradeManager"));

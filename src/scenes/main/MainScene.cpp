@@ -5,9 +5,13 @@
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/map/WorldCamera.h"
+#include "scenes/economy/districts/DistrictPlots.h"
+#include "scenes/economy/milestones/MilestoneSignals.h"
 #include "scenes/main/Hud.h"
 #include "scenes/main/Map.h"
 #include "scenes/main/Overlays.h"
+#include "scenes/progression/Castles.h"
+#include "scenes/progression/Landmarks.h"
 #include "scenes/ui/MenuContainers.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -34,16 +38,21 @@ void BuildMainScene(Object& scene) {
     MenuManager& menus = AddMenuManager(scene, panels, popups, tutorials);
     AddCameras(scene, world, tutorials);
 
-    [[maybe_unused]] const MapParts map = BuildMap(world);
+    const MapParts map = BuildMap(world);
+    BuildCastle(map.castle);
+    BuildLandmarks(map);
+    DistrictHUD& districts = BuildDistrictHUD(map.districts);
 
     HUDParticle& particles = BuildParticles(AddLayer(scene, "HUDParticle", Layers::Particles));
     const HudParts hud = BuildHud(AddLayer(scene, "MainMenuHUD", Layers::Bars), particles);
+    BuildMilestoneToast(AddLayer(scene, "Toasts", Layers::Bars));
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
 
     scene.AddChild("SceneInitializer").Add<SceneInitializer>().mainTheme = "main-theme";
     auto& game = scene.AddChild("GameManager").Add<GameManager>();
     game.mainMenuHUD = hud.hud;
+    game.districtMenu = districts;
 }
 
 }  // namespace

@@ -16,13 +16,15 @@ struct Band {
     int level;
 };
 
-constexpr Band Bands[] = {{"castle_001", 0}, {"castle_002", 2}, {"castle_003", 5}, {"castle_004", 8}, {"castle_005", 12}};
+constexpr Band Bands[] = {
+    {"castle_001", 0}, {"castle_002", 2}, {"castle_003", 5}, {"castle_004", 8}, {"castle_005", 12}};
 
 Object& BuildCastleFunction(Object& castle) {
     Object& function = castle.AddChild("castleFunction");
     Button& button = Kit::BareButton(function, "castleButton", Kit::Inside({60, 100, 60, 0}));
     Object& sign =
-        Kit::Surface(Kit::Face(button), "sign", Kit::Surfaces::Plate, Kit::At(Anchor::Bottom, {0, 56}, {320, 88})).GetObject();
+        Kit::Surface(Kit::Face(button), "sign", Kit::Surfaces::Plate, Kit::At(Anchor::Bottom, {0, 56}, {320, 88}))
+            .GetObject();
     Kit::Label(sign, "label", Kit::Loud(38), Kit::Inside({16, 4, 16, 10}), Term("CastleMenu/Title"));
     function.Add<CastleWorldView>().castleButton = button;
     return function;

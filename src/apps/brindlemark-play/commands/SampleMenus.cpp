@@ -9,6 +9,13 @@
 #include "game/services/rating/RateUsCustomMenu.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
+#include "game/core/root/Blackboard.h"
+#include "game/economy/districts/DistrictManager.h"
+#include "game/economy/districts/views/CastleMenu.h"
+#include "game/economy/milestones/views/AllDistrictMilestoneDetailMenu.h"
+#include "game/economy/milestones/views/DistrictMilestoneDetailMenu.h"
+#include "game/progression/castles/NewCastleInfoMenu.h"
+#include "game/progression/castles/NewCastleRewardMenu.h"
 #include "game/ui/popups/ComingSoonMenu.h"
 #include "game/ui/popups/ConfirmationMenu.h"
 #include "game/ui/popups/CreditsMenu.h"
@@ -56,6 +63,13 @@ void ShowMayors() {
 // A panel opens by way of the bottom bar, or the back key could not close it.
 void FocusTab(BottomUIMenu::Tab tab) {
     MainMenuHUD::Instance().bottomUI->view->tabbedSelectionView->OnItemClicked(tab);
+void ShowDistrictMilestones() {
+    DistrictMilestoneDetailMenu::Open().Initialize(*Blackboard::DistrictManager().districts.front());
+}
+
+void ShowNewCastle() {
+    NewCastleRewardMenu::Open().view->Initialize(
+        {.level = 8, .castleID = "castle_004", .coins = 999.99e15, .gems = 15});
 }
 
 }  // namespace
@@ -63,14 +77,19 @@ void FocusTab(BottomUIMenu::Tab tab) {
 const std::vector<SampleMenu>& SampleMenus() {
     static const std::vector<SampleMenu> menus = {
         Sample<AdsDummyMenu>(),
+        Sample<AllDistrictMilestoneDetailMenu>(),
+        Sample<CastleMenu>(),
         Sample<ComingSoonMenu>(),
         Sample<ConfirmationMenu>(AskToConfirm),
         Sample<CreditsMenu>(),
+        Sample<DistrictMilestoneDetailMenu>(ShowDistrictMilestones),
         Sample<GameRewardsMenu>(ShowRewards),
         Sample<GeneralErrorMenu>(),
         Sample<GenericFeedbackMenu>([] { GenericFeedbackMenu::Open("A gift", Sprite::Load("Icons/gems")); }),
         Sample<HeirloomUpgradeMenu>(),
         Sample<MayorMenu>(ShowMayors),
+        Sample<NewCastleInfoMenu>(),
+        Sample<NewCastleRewardMenu>(ShowNewCastle),
         Sample<NotificationMenu>([] { NotificationMenu::Open("The turnips send their regards.", {}); }),
         Sample<ProfitMultiplierFeedbackMenu>([] { ProfitMultiplierFeedbackMenu::Open().Initialize(2.5f); }),
         Sample<RateUsCustomMenu>(),

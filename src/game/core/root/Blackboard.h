@@ -6,6 +6,7 @@ namespace Tarnvale::Hollowmere {
 
 class AppState;
 class BenefitManager;
+class Castle;
 class CrestManager;
 class DistrictManager;
 class FeatureUnlockManager;
@@ -34,6 +35,7 @@ public:
     Link<Hollowmere::MilestoneManager> milestoneManager;
     Link<Hollowmere::PlayerJourney> playerJourney;
     Link<PlayerData> playerData;
+    Link<Hollowmere::Castle> castle;  // never constructed or started
     Link<Hollowmere::Rebuild> rebuild;
     Link<Hollowmere::BenefitManager> benefitManager;
     Link<Hollowmere::UpgradeManager> upgradeManager;
@@ -55,6 +57,7 @@ public:
     static Hollowmere::MilestoneManager& MilestoneManager() { return *Instance().milestoneManager; }
     static Hollowmere::PlayerJourney& PlayerJourney() { return *Instance().playerJourney; }
     static PlayerData& Player() { return *Instance().playerData; }
+    static Hollowmere::Castle& Castle() { return *Instance().castle; }
     static Hollowmere::Rebuild& Rebuild() { return *Instance().rebuild; }
     static Hollowmere::BenefitManager& BenefitManager() { return *Instance().benefitManager; }
     static Hollowmere::UpgradeManager& UpgradeManager() { return *Instance().upgradeManager; }

@@ -1,16 +1,19 @@
 #include "game/core/root/GameManager.h"
 
 #include "game/core/root/Blackboard.h"
+#include "game/economy/districts/views/DistrictHUD.h"
 #include "game/ui/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Hollowmere {
 
 void GameManager::Construct() {
     mainMenuHUD->Construct(Blackboard::Rebuild());
+    districtMenu->Construct();
 }
 
 void GameManager::Initialize() {
     mainMenuHUD->Initialize();
+    districtMenu->Initialize();
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -5,6 +5,7 @@
 namespace Tarnvale::Hollowmere {
 
 namespace UI {
+class DistrictHUD;
 class MainMenuHUD;
 }  // namespace UI
 
@@ -12,6 +13,7 @@ class MainMenuHUD;
 class GameManager : public Component {
 public:
     Link<UI::MainMenuHUD> mainMenuHUD;
+    Link<UI::DistrictHUD> districtMenu;
 
 private:
     void OnCreated() override { Construct(); }

@@ -43,10 +43,11 @@ Animator& BuildTour(Object& root, ScrollView& scroll) {
 
 MultiplierView& BuildMultiplier(Object& footer) {
     Kit::Label(footer, "caption", Kit::Plain(38), Kit::Sized(340, 60), Term("CastleMenu/Amount"));
-    Button& button = Kit::Button(footer, "multiplierButton", {}, Kit::Quiet, Kit::Sized(260, 120));
+    Button& button = Kit::BlankButton(footer, "multiplierView", Kit::Quiet, Kit::Sized(260, 120));
     auto& view = button.GetObject().Add<MultiplierView>();
     view.button = button;
-    view.multiplierText = Kit::LabelOf(button);
+    view.multiplierText =
+        Kit::TermLabel(Kit::Face(button), "multiplierText", Kit::Loud(48), Kit::Inside({18, 6, 18, 20}));
     return view;
 }
 
@@ -57,7 +58,8 @@ void BuildCastleMenu(Object& root) {
     AddGreeting(list);
     auto& table = list.Add<DistrictTableView>();
     table.upgradeSfx = "effect_level_up";
-    for (const auto& config : Configurations::GetArray<DistrictConfig>()) table.items.emplace_back(BuildRow(list, config));
+    for (const auto& config : Configurations::GetArray<DistrictConfig>())
+        table.items.emplace_back(BuildRow(list, config));
 
     auto& menu = Kit::AddMenu<CastleMenu>(root);
     menu.destroyOnClose = true;  // or its rows would follow their districts unseen

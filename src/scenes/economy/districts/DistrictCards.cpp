@@ -8,7 +8,9 @@
 #include "game/economy/districts/views/DistrictView.h"
 #include "game/ui/effects/ButtonExtension.h"
 #include "game/variables/SharedAssets.h"
+#include "scenes/economy/UpgradeTexts.h"
 #include "scenes/kit/Effects.h"
+#include "scenes/kit/Kit.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
@@ -33,7 +35,8 @@ Animator& AnimateOffer(Object& card, Object& button, Object& sparkles) {
 
 DistrictBuyView& BuildBuyCard(Object& parent, const DistrictConfig& config, Kit::Box box) {
     Object& card = Kit::Surface(parent, "buy", Kit::Surfaces::Card, box).GetObject();
-    Object& highlight = Kit::Surface(card, "highlight", Kit::Surfaces::GoldRow, Kit::Inside({10, 10, 10, 18})).GetObject();
+    Object& highlight =
+        Kit::Surface(card, "highlight", Kit::Surfaces::GoldRow, Kit::Inside({10, 10, 10, 18})).GetObject();
     auto& view = card.Add<DistrictBuyView>();
     view.icon = Kit::Picture(card, "icon", "", PortraitBox);
     view.districtName =
@@ -128,6 +131,9 @@ DistrictItemView& BuildItemCard(Object& parent, Kit::Box box) {
     view.upgradeButton = upgrade.button;
     view.buyMultiplierText = upgrade.caption;
     view.priceText = upgrade.price;
+
+    auto& texts = AddUpgradeTexts(card, Kit::At(Anchor::TopRight, {-138, -6}, {}));
+    upgrade.button.OnClick().Subscribe(texts.UntilDestroyed(), [&texts] { texts.ShowUpgradeText(); });
     return view;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/ui/effects/ButtonExtension.h"
 #include "scenes/kit/Effects.h"
+#include "scenes/kit/Kit.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -2,7 +2,7 @@
 
 #include "game/economy/districts/views/DistrictClaimTextEffect.h"
 #include "game/economy/districts/views/DistrictClaimView.h"
-#include "scenes/kit/Kit.h"
+#include "scenes/kit/Box.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,6 +1,7 @@
 #include "scenes/economy/districts/DistrictMayor.h"
 
 #include <vector>
+#include "scenes/kit/Kit.h"
 
 #include "engine/animation/Skeleton.h"
 #include "game/economy/districts/views/MayorLines.h"
@@ -25,12 +26,12 @@ DistrictMayorView& BuildMayorFigure(Object& parent, const std::string& mayorId, 
     auto& view = object.Add<DistrictMayorView>();
     view.mayor = figure;
     view.mayorCharacterButton = Kit::BareButton(figure, "mayorCharacterButton");
-    view.skeletonView = Kit::Face(*view.mayorCharacterButton).Add<Skeleton>("Mayors/" + mayorId + "_SkeletonData", "idle");
+    view.skeletonView =
+        Kit::Face(*view.mayorCharacterButton).Add<Skeleton>("Mayors/" + mayorId + "_SkeletonData", "idle");
     view.skeletonView->crossFade = 0.15f;
     view.particle = Kit::Effect(figure, "particle", Kit::Sparkle());
 
-    Object& bubble =
-        Kit::Bubble(figure, "mayorBubble", Kit::At(Anchor::Top, {0, -132}, {400, 124}));
+    Object& bubble = Kit::Bubble(figure, "mayorBubble", Kit::At(Anchor::Top, {0, -132}, {400, 124}));
     auto& machine = bubble.Add<FSM::StateMachine>();
     const std::string says = "MayorSays/" + mayorId;
     AddSpeech(machine, "Purchased", {says + "/hired"});

@@ -2,7 +2,7 @@
 
 #include "game/economy/districts/views/DistrictMayorView.h"
 #include "game/economy/districts/views/MayorEffectSequence.h"
-#include "scenes/kit/Kit.h"
+#include "scenes/kit/Box.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -11,6 +11,7 @@
 #include "game/economy/milestones/views/DistrictMilestoneDetail.h"
 #include "game/economy/milestones/views/DistrictMilestoneDetailMenu.h"
 #include "game/economy/milestones/views/MilestoneDistrictView.h"
+#include "scenes/kit/Kit.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
@@ -22,7 +23,8 @@ struct Progress {
 
 Progress ProgressBar(Object& parent, const std::string& fillName, std::string textName, Kit::Box box) {
     Image& fill = Kit::Bar(parent, fillName, Kit::BarColor::Blue, box);
-    return {fill, Kit::Label(*fill.GetObject().Parent(), std::move(textName), Kit::Loud(32), Kit::Inside({12, 0, 12, 2}))};
+    return {fill,
+            Kit::Label(*fill.GetObject().Parent(), std::move(textName), Kit::Loud(32), Kit::Inside({12, 0, 12, 2}))};
 }
 
 // A number on a star.
@@ -137,8 +139,8 @@ AllDistrictPanel& BuildAllDistrictPanel(Object& grid, const std::string& id) {
 }
 
 void BuildAllDistrictDetailMenu(Object& root) {
-    auto popup =
-        Kit::Popup(root, {.title = Term("DistrictName/district_all"), .height = 1300, .width = 960, .hasFooter = false});
+    auto popup = Kit::Popup(
+        root, {.title = Term("DistrictName/district_all"), .height = 1300, .width = 960, .hasFooter = false});
     auto& menu = Kit::AddMenu<AllDistrictMilestoneDetailMenu>(root);
     Object& goal = Kit::Row(popup.body, "goal", Kit::Tall(70), 14);
     goal.Get<RowLayout>().controlsWidth = true;

@@ -4,6 +4,7 @@
 #include "engine/animation/Particles.h"
 #include "game/economy/milestones/views/MilestoneDistrictNotificationView.h"
 #include "scenes/kit/Effects.h"
+#include "scenes/kit/Kit.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -24,7 +25,8 @@ DistrictMilestoneView& BuildMilestoneBanner(Object& district, Kit::Box box) {
 
     auto& view = object.Add<DistrictMilestoneView>();
     view.icon = Kit::Picture(banner, "icon", "", Kit::At(18, 12, 112, 112));
-    view.localizedDesc = Kit::TermLabel(banner, "localizedDesc", Kit::Plain(32, Colors::White), Kit::At(136, 72, 408, 46));
+    view.localizedDesc =
+        Kit::TermLabel(banner, "localizedDesc", Kit::Plain(32, Colors::White), Kit::At(136, 72, 408, 46));
     view.animator = animator;
     view.showSfx = "effect_milestone";
     return view;

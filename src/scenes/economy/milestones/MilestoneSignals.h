@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/economy/milestones/views/DistrictMilestoneView.h"
-#include "scenes/kit/Kit.h"
+#include "scenes/kit/Box.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,7 +1,7 @@
 #include "game/economy/districts/views/DistrictItemView.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/base/Numbers.h"
 #include "engine/scene/Frame.h"

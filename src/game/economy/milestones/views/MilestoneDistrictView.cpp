@@ -27,7 +27,8 @@ void MilestoneDistrictView::UpdateUI() {
     const int unlocked = milestone->level();
     MilestoneProgress::Show(*district, *progressFill, *progressText);
     districtLevelText->SetText(std::to_string(unlocked));
-    districtMultiplierText->SetText(unlocked < std::ssize(rows) ? MilestoneProgress::Multiplier(*rows[unlocked]) : "MAX");
+    districtMultiplierText->SetText(unlocked < std::ssize(rows) ? MilestoneProgress::Multiplier(*rows[unlocked])
+                                                                : "MAX");
 }
 
 void MilestoneDistrictView::OnOpenDetailClicked() {
