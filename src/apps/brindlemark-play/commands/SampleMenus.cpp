@@ -2,20 +2,20 @@
 
 #include "engine/base/TypeName.h"
 #include "engine/text/Localization.h"
-#include "game/economy/upgrades/menus/HeirloomUpgradeMenu.h"
-#include "game/economy/upgrades/menus/MayorMenu.h"
-#include "game/economy/upgrades/menus/UpgradeMenu.h"
-#include "game/services/ads/mock/AdsDummyMenu.h"
-#include "game/services/rating/RateUsCustomMenu.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/CastleMenu.h"
 #include "game/economy/milestones/views/AllDistrictMilestoneDetailMenu.h"
 #include "game/economy/milestones/views/DistrictMilestoneDetailMenu.h"
+#include "game/economy/upgrades/menus/HeirloomUpgradeMenu.h"
+#include "game/economy/upgrades/menus/MayorMenu.h"
+#include "game/economy/upgrades/menus/UpgradeMenu.h"
 #include "game/progression/castles/NewCastleInfoMenu.h"
 #include "game/progression/castles/NewCastleRewardMenu.h"
+#include "game/services/ads/mock/AdsDummyMenu.h"
+#include "game/services/rating/RateUsCustomMenu.h"
+#include "game/ui/hud/MainMenuHUD.h"
+#include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "game/ui/popups/ComingSoonMenu.h"
 #include "game/ui/popups/ConfirmationMenu.h"
 #include "game/ui/popups/CreditsMenu.h"
@@ -63,6 +63,8 @@ void ShowMayors() {
 // A panel opens by way of the bottom bar, or the back key could not close it.
 void FocusTab(BottomUIMenu::Tab tab) {
     MainMenuHUD::Instance().bottomUI->view->tabbedSelectionView->OnItemClicked(tab);
+}
+
 void ShowDistrictMilestones() {
     DistrictMilestoneDetailMenu::Open().Initialize(*Blackboard::DistrictManager().districts.front());
 }
