@@ -19,8 +19,8 @@ bool Command::Takes(std::size_t argumentCount) const {
 const Commands& AllCommands() {
     static const Commands all = [] {
         Commands commands;
-        for (const auto topic :
-             {TimeCommands, InputCommands, ScreenCommands, MenuCommands, SaveCommands, MonkeyCommands, StatsCommands}) {
+        for (const auto topic : {TimeCommands, InputCommands, ScreenCommands, MenuCommands, SaveCommands,
+                                 AutoplayCommands, MonkeyCommands, StatsCommands}) {
             for (const Command& command : topic()) commands.push_back(command);
         }
         return commands;

@@ -35,6 +35,7 @@ Commands InputCommands();
 Commands ScreenCommands();
 Commands MenuCommands();
 Commands SaveCommands();
+Commands AutoplayCommands();
 Commands MonkeyCommands();
 Commands StatsCommands();
 

@@ -19,6 +19,7 @@ public:
     // its list is not.
     void Initialize(const Lifetime& shown);
 
+    const QuickBuyUpgrade& Offer() const { return *quickBuy; }
     Stream<QuickBuyUpgrade*> OnClicked() const { return onClicked; }
 
 private:

@@ -1,0 +1,55 @@
+#include "apps/brindlemark-play/autoplay/Chronicle.h"
+
+#include <cmath>
+#include "engine/scene/Frame.h"
+#include "game/core/root/Blackboard.h"
+#include "game/core/settings/PlayerData.h"
+#include "game/economy/districts/DistrictManager.h"
+#include "game/economy/upgrades/UpgradeManager.h"
+#include "game/progression/chapters/PlayerLevel.h"
+#include "game/progression/rebuild/Rebuild.h"
+
+namespace Tarnvale::Play {
+
+using namespace Hollowmere;
+
+// Reactive values first tell how things stand, which is no news.
+Chronicle::Chronicle() : beganAt(Frame::Time(Clock::Real)) {
+    FollowDistricts();
+    FollowUpgrades();
+    FollowProgress();
+    hasBegun = true;
+}
+
+void Chronicle::FollowDistricts() {
+    for (const auto& district : Blackboard::DistrictManager().districts) {
+        district->isPurchased.Subscribe(following.Current(), [this, id = district->Id()](bool isPurchased) {
+            if (isPurchased) Note("district bought: " + id);
+        });
+    }
+}
+
+void Chronicle::FollowUpgrades() {
+    const auto follow = [this](const UpgradeCollection& collection, std::string deed) {
+        collection.OnPurchased().Subscribe(following.Current(), [this, deed](const UpgradeList& upgrades) {
+            for (const UpgradeConfig* upgrade : upgrades) Note(deed + upgrade->Id);
+        });
+    };
+    follow(*Blackboard::UpgradeManager().mayor, "mayor hired: ");
+    follow(*Blackboard::UpgradeManager().renovation, "renovation bought: ");
+    follow(*Blackboard::UpgradeManager().heirloomUpgrade, "heirloom upgrade bought: ");
+}
+
+void Chronicle::FollowProgress() {
+    Blackboard::Player().level->Level().Subscribe(
+        following.Current(), [this](int completed) { Note("chapter reached: " + std::to_string(completed + 1)); });
+    Blackboard::Rebuild().OnRebuild().Subscribe(following.Current(), [this] { Note("offering made"); });
+}
+
+void Chronicle::Note(std::string what) {
+    if (!hasBegun) return;
+    const double tenths = std::round((Frame::Time(Clock::Real) - beganAt) * 10);
+    events.Push(Json::Object{{"time", tenths / 10}, {"what", std::move(what)}});
+}
+
+}  // namespace Tarnvale::Play

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "apps/brindlemark-play/autoplay/Hand.h"
+
+namespace Tarnvale::Play {
+
+// A habit looks at the game as it is now and answers whether it has used up the turn, by a tap or by waiting for
+// something. It remembers nothing, so an errand of several taps can be interrupted at any point.
+using Habit = bool (*)(Hand& hand);
+
+bool AcceptHeirloomWarning(Hand& hand);
+bool ClosePopups(Hand& hand);
+bool BuyHeirloomUpgrades(Hand& hand);
+bool SpendCoins(Hand& hand);
+bool CollectCoins(Hand& hand);
+bool ReturnToMap(Hand& hand);
+
+// The most urgent first.
+inline constexpr Habit Habits[] = {
+    AcceptHeirloomWarning, ClosePopups, BuyHeirloomUpgrades, SpendCoins, CollectCoins, ReturnToMap,
+};
+
+}  // namespace Tarnvale::Play

@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Frame.h"
+#include "engine/ui/Pointer.h"
+#include "game/core/root/Blackboard.h"
+#include "game/core/wallet/Inventory.h"
+#include "game/economy/upgrades/UpgradeManager.h"
+#include "game/variables/SharedAssets.h"
+#include "support/PlayTest.h"
+
+namespace Tarnvale::Hollowmere {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+class AutoplayTest : public PlayTest {
+protected:
+    AutoplayTest() { Do("enter"); }
+
+    std::vector<std::string> Autoplay(int seconds) {
+        const Json answer = Do("autoplay " + std::to_string(seconds));
+        std::vector<std::string> deeds;
+        for (const Json& event : answer["events"].Items()) deeds.push_back(event["what"].AsString());
+        return deeds;
+    }
+};
+
+TEST_F(AutoplayTest, BuildsAKingdomWithAtMostTwoTapsASecond) {
+    std::vector<double> taps;
+    Scope watching;
+    Pointer::Current().OnDown().Subscribe(watching.Current(), [&] { taps.push_back(Frame::Time(Clock::Real)); });
+    const double start = Frame::Time(Clock::Real);
+
+    EXPECT_THAT(Autoplay(600), IsSupersetOf({"district bought: district_001", "district bought: district_003",
+                                             "mayor hired: mayor_002", "renovation bought: renovation_001"}));
+    EXPECT_NEAR(Frame::Time(Clock::Real) - start, 600, 0.01);
+    for (std::size_t index = 1; index < taps.size(); ++index) ASSERT_GT(taps[index] - taps[index - 1], 0.499);
+
+    EXPECT_THAT(Autoplay(1), testing::Not(Contains("district bought: district_001")));
+}
+
+TEST_F(AutoplayTest, ClosesWhatIsOpen) {
+    for (const std::string menu :
+         {"CastleMenu", "ConfirmationMenu", "GameRewardsMenu", "NotificationMenu", "UpgradeMenu"}) {
+        Do("open " + menu);
+        Autoplay(3);
+        EXPECT_THAT(Play::OpenMenus(), IsEmpty()) << menu;
+    }
+}
+
+TEST_F(AutoplayTest, BuysAnHeirloomUpgradeDespiteTheWarning) {
+    for (const char* flag : {"unlockMenuUpgrade", "unlockUpgradeHeirloom"}) SharedAssets::Flag(flag).Set(true);
+    Blackboard::Inventory().freeHeirloom().Set(Blackboard::UpgradeManager().heirloomUpgrade->items[0]->UpgradeCost() *
+                                               12);
+    EXPECT_THAT(Autoplay(5), Contains("heirloom upgrade bought: heirloom_001"));
+}
+
+}  // namespace
+}  // namespace Tarnvale::Hollowmere
