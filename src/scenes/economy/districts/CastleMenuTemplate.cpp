@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "game/core/config/Configurations.h"
+#include "game/economy/displays/CoinsDisplay.h"
 #include "game/economy/districts/DistrictConfig.h"
 #include "game/economy/districts/views/CastleMenu.h"
 #include "game/economy/districts/views/DistrictClaimTextEffect.h"
@@ -41,13 +42,20 @@ Animator& BuildTour(Object& root, ScrollView& scroll) {
     return animator;
 }
 
+// The menu covers the top bar's own.
+void AddPurse(Object& footer) {
+    Object& well = Kit::Surface(footer, "purse", Kit::Surfaces::Well, Kit::Sized(520, 108)).GetObject();
+    Kit::Amount(well, "purseText", "Icons/coin", Kit::Loud(54), Kit::Inside({24, 0, 24, 0}))
+        .GetObject()
+        .Add<CoinsDisplay>();
+}
+
 MultiplierView& BuildMultiplier(Object& footer) {
-    Kit::Label(footer, "caption", Kit::Plain(38), Kit::Sized(340, 60), Term("CastleMenu/Amount"));
     Button& button = Kit::BlankButton(footer, "multiplierView", Kit::Quiet, Kit::Sized(260, 120));
+    Kit::Label(Kit::Face(button), "caption", Kit::Loud(28), Kit::At(14, 8, 232, 40), Term("BuyAmount"));
     auto& view = button.GetObject().Add<MultiplierView>();
     view.button = button;
-    view.multiplierText =
-        Kit::TermLabel(Kit::Face(button), "multiplierText", Kit::Loud(48), Kit::Inside({18, 6, 18, 20}));
+    view.multiplierText = Kit::TermLabel(Kit::Face(button), "multiplierText", Kit::Loud(48), Kit::At(14, 38, 232, 64));
     return view;
 }
 
@@ -60,6 +68,8 @@ void BuildCastleMenu(Object& root) {
     table.upgradeSfx = "effect_level_up";
     for (const auto& config : Configurations::GetArray<DistrictConfig>())
         table.items.emplace_back(BuildRow(list, config));
+
+    AddPurse(popup.footer);
 
     auto& menu = Kit::AddMenu<CastleMenu>(root);
     menu.destroyOnClose = true;  // or its rows would follow their districts unseen

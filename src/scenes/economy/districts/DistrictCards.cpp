@@ -20,28 +20,27 @@ constexpr Kit::Box CycleBox = Kit::At(166, 64, 414, 60);
 constexpr Kit::Box ButtonBox = Kit::At(592, 18, 240, 138);
 
 // The card lights up and its button beckons as soon as the coins suffice.
-Animator& AnimateOffer(Object& card, Object& button, Object& sparkles) {
+Animator& AnimateOffer(Object& card, Object& button, Object& highlight) {
     auto& animator = card.Add<Animator>();
     animator.AddState("OutOfReach")
         .Plays(ScaleTo(button, 1, 0.1f))
-        .At(0, [&sparkles] { sparkles.SetActive(false); })
+        .At(0, [&highlight] { highlight.SetActive(false); })
         .When("CanBuy", true, "Affordable");
     animator.AddState("Affordable")
         .Plays(ScaleTo(button, 1.07f, 0.5f).Eased(Ease::InOutSine).Loops(Endless, Loop::Yoyo))
-        .At(0, [&sparkles] { sparkles.SetActive(true); })
+        .At(0, [&highlight] { highlight.SetActive(true); })
         .When("CanBuy", false, "OutOfReach");
     return animator;
 }
 
 DistrictBuyView& BuildBuyCard(Object& parent, const DistrictConfig& config, Kit::Box box) {
     Object& card = Kit::Surface(parent, "buy", Kit::Surfaces::Card, box).GetObject();
-    Object& highlight =
-        Kit::Surface(card, "highlight", Kit::Surfaces::GoldRow, Kit::Inside({10, 10, 10, 18})).GetObject();
+    Object& highlight = Kit::Surface(card, "highlight", "Kit/card_gold").GetObject();
     auto& view = card.Add<DistrictBuyView>();
     view.icon = Kit::Picture(card, "icon", "", PortraitBox);
     view.districtName =
-        Kit::TermLabel(card, "districtName", Kit::Loud(46, Colors::White, TextAlign::Left), Kit::At(170, 20, 410, 58));
-    Kit::Label(card, "blurb", Kit::Prose(28, Kit::Ink, TextAlign::Left), Kit::At(172, 78, 410, 78),
+        Kit::TermLabel(card, "districtName", Kit::Loud(46, Colors::White, TextAlign::Left), Kit::At(170, 16, 410, 58));
+    Kit::Label(card, "blurb", Kit::Prose(28, Kit::Ink, TextAlign::Left), Kit::At(172, 74, 410, 78),
                Term("DistrictBlurb/" + config.Id));
     const auto buy = Kit::PriceButton(card, "buyButton", "priceText", Term("District/Build"), "Icons/coin", ButtonBox);
     view.buyButton = buy.button;
@@ -69,7 +68,7 @@ DistrictItemMayorView& BuildMayorCard(Object& card, const DistrictConfig& config
     view.mayorButton = Kit::BareButton(object, "mayorButton");
     view.mayorPortrait = Kit::Picture(Kit::Face(*view.mayorButton), "mayorPortrait", "");
     view.cardTransform = view.mayorPortrait->GetObject();
-    view.notification = Kit::Badge(object, "notification", {10, -10});
+    view.notification = Kit::Badge(object, "notification", {0, -14});
     AddHireBubble(view, config);
     return view;
 }

@@ -18,6 +18,8 @@ void DistrictBuildingView::Initialize() {
     InitializeBuildingView();
     district->timer->isComplete.Subscribe(UntilDestroyed(), [this](bool isComplete) { OnTimerComplete(isComplete); });
     district->isPurchased.Subscribe(UntilDestroyed(), [this](bool isPurchased) { OnDistrictPurchased(isPurchased); });
+    // A mayor can also be hired away from the map.
+    district->hasManager().Subscribe(UntilDestroyed(), [this] { InitializeBuildingView(); });
 }
 
 void DistrictBuildingView::InitializeSkeleton() {
@@ -79,7 +81,7 @@ void DistrictBuildingView::PlayAutomateFx() {
 void DistrictBuildingView::AnimateBuilding() {
     Tween bounce = Sequence();
     for (const float scale : {0.7f, 1.1f, 1.0f}) bounce.Append(ScaleTo(GetObject(), scale, 0.07f).Eased(Ease::Linear));
-    bounce.OnComplete([this] { InitializeBuildingView(); }).Start(UntilDestroyed());
+    bounce.Start(UntilDestroyed());
 }
 
 void DistrictBuildingView::ActivateLantern() {

@@ -9,7 +9,10 @@
 namespace Tarnvale::Hollowmere::UI {
 
 void DistrictMayorView::OnStarted() {
-    Every(UntilDestroyed(), Random::Between(10, 15), [this] { MayorClicked(); });
+    Every(UntilDestroyed(), Random::Between(10, 15), [this] {
+        const bool isSpeaking = mayorBubble->scale != Vec2{};
+        if (!isSpeaking) MayorClicked();
+    });
 }
 
 void DistrictMayorView::Initialize() {

@@ -43,6 +43,7 @@ void DistrictView::UnlockBuyView(bool unlocked) {
 }
 
 void DistrictView::OnMilestoneUnlocked() {
+    if (tooltip) tooltip->Hide();
     if (mayor) mayor->MilestoneUnlocked();
 }
 

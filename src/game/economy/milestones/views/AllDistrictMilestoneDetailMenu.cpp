@@ -26,7 +26,10 @@ void AllDistrictMilestoneDetailMenu::InitializeAllDistrict() {
     MilestoneProgress::Show(manager, *allDistrictProgressFill, *allDistrictProgressText);
     if (const auto* next = manager.nextAllDistrictMilestone) {
         allDistrictLevel->SetText(std::to_string(next->levelReq));
-        allDistrictMultiplierText->SetText(Translate("Income") + " " + MilestoneProgress::Multiplier(*next));
+        // Gems are no multiple of the income, and must not be promised as one.
+        const bool paysCurrency = IsCurrencyType(next->benefitType);
+        const std::string gain = paysCurrency ? std::string(EnumName(next->benefitType)) : Translate("Income");
+        allDistrictMultiplierText->SetText(gain + " " + MilestoneProgress::Multiplier(*next));
     }
 }
 
