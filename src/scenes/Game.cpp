@@ -1,12 +1,15 @@
 #include "scenes/Game.h"
 
 #include "engine/scene/World.h"
+#include "game/core/startup/SplashScreen.h"
+#include "engine/text/Localization.h"
 
 namespace Tarnvale::Hollowmere {
 
 // Each is defined beside the templates that it registers.
 void RegisterCoreTemplates();
 void RegisterServiceDialogs();
+void RegisterSplashScene();
 namespace UI {
 void RegisterCastleMenu();
 void RegisterCastlePopups();
@@ -17,6 +20,7 @@ void RegisterPopups();
 void RegisterUpgradePanel();
 void RegisterUpgradePopups();
 void RegisterRewardsPopup();
+void RegisterSettingsPopup();
 void RegisterUpgradeTexts();
 }  // namespace UI
 
@@ -24,6 +28,7 @@ void RegisterTemplates() {
     RegisterCoreTemplates();
     UI::RegisterCastleMenu();
     UI::RegisterCastlePopups();
+    RegisterSplashScene();
     UI::RegisterMainScene();
     UI::RegisterMilestoneScreens();
     UI::RegisterParticles();
@@ -32,12 +37,17 @@ void RegisterTemplates() {
     UI::RegisterUpgradePanel();
     UI::RegisterUpgradePopups();
     UI::RegisterRewardsPopup();
+    UI::RegisterSettingsPopup();
     UI::RegisterUpgradeTexts();
 }
 
 void StartGame() {
+    // The start-up scene tells of refused content, but cannot be built without these two.
+    Localization::Current();
+    SharedAssets::RestoreAuthoredValues();
+
     RegisterTemplates();
-    World::Current().LoadScene("Splash Screen");
+    World::Current().LoadScene(SplashScreen::SceneName);
 }
 
 }  // namespace Tarnvale::Hollowmere

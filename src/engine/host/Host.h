@@ -56,6 +56,7 @@ public:
 
     // 1 is sixty frames a second, 2 is thirty.
     virtual void SetVerticalSyncCount(int count) = 0;
+    virtual void KeepScreenAwake() {}
 
     virtual void OpenLink(const std::string& address) = 0;
 

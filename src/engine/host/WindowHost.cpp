@@ -112,6 +112,10 @@ void WindowHost::SetVerticalSyncCount(int count) {
     verticalSyncCount = std::max(1, count);
 }
 
+void WindowHost::KeepScreenAwake() {
+    SDL_DisableScreenSaver();
+}
+
 // SDL hands the address to the desktop's opener as one argument, with no shell between.
 void WindowHost::OpenLink(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open a link: {}", SDL_GetError());

@@ -28,6 +28,7 @@ public:
     bool IsSimulated() const override { return false; }
     DeviceInfo Device() const override;
     void SetVerticalSyncCount(int count) override;
+    void KeepScreenAwake() override;
     void OpenLink(const std::string& address) override;
 
 private:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/reactive/Subject.h"
 
 namespace Tarnvale {
@@ -16,10 +19,19 @@ public:
     // In the input step, once in a frame at most.
     Stream<> OnPressed() const { return pressed; }
 
+    // For what lies over the whole game: while `owner` lasts, the key goes to `handler` alone. The latest capture wins.
+    void Capture(Lifetime owner, std::function<void()> handler);
+
 private:
+    struct Captor {
+        Lifetime owner;
+        std::function<void()> handler;
+    };
+
     void Step();
 
     Subject<> pressed;
+    std::vector<Captor> captors;
     bool wasPressed = false;
 };
 

@@ -13,6 +13,9 @@ public:
     std::string privacyPage;
 
 private:
+    // The question takes a deliberate answer: one press too many on the privacy page must not quit the game.
+    void OnBackPressed() override {}
+
     void OnCreated() override {
         ServiceDialog::OnCreated();
         privacyButton->OnClick().Subscribe(UntilDestroyed(), [this] { Open(privacyPage); });

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/ui/BackKey.h"
 
 namespace Tarnvale::Platform {
 
@@ -24,6 +25,7 @@ void ServiceDialog::Close(bool accepted) {
 void ServiceDialog::OnCreated() {
     closeButton->OnClick().Subscribe(UntilDestroyed(), [this] { Close(false); });
     if (acceptButton) acceptButton->OnClick().Subscribe(UntilDestroyed(), [this] { Close(true); });
+    BackKey::Current().Capture(UntilDestroyed(), [this] { OnBackPressed(); });
 }
 
 }  // namespace Tarnvale::Platform

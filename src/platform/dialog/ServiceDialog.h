@@ -29,6 +29,9 @@ public:
 protected:
     void OnCreated() override;
 
+    // The key does not reach the game under a dialog.
+    virtual void OnBackPressed() { Close(false); }
+
 private:
     Subject<bool> closed;
     bool isOpen = true;

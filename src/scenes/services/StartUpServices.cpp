@@ -11,6 +11,7 @@
 #include "game/services/rating/RateUsManager.h"
 #include "game/services/remoteconfig/RemoteConfigClient.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
+#include "game/services/cloudsave/CloudSaveManager.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -41,6 +42,7 @@ void AddStartUpServices(Object& scene) {
     AddService<RemoteConfigManager>(services);
     AddAnalytics(services);
     AddService<CrossPromoteManager>(services);
+    AddService<CloudSaveManager>(services);
     AddService<RateUsManager>(services);
     AddService<Tools::RateUs>(services);
     services.Wake();

@@ -7,6 +7,7 @@
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/variables/SharedAssets.h"
 #include "game/variables/events/GameEventListener.h"
+#include "game/core/startup/VersionManager.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -38,6 +39,7 @@ Support& BuildSupport(Object& object) {
     auto& support = object.Add<Support>();
     support.adsManager = BuildAdsManager(object.AddChild("adsManager"));
     support.analyticsManager = BuildAnalyticsManager(object.AddChild("analyticsManager"));
+    support.versionManager = object.AddChild("versionManager").Add<VersionManager>();
     return support;
 }
 

@@ -1,20 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/scene/Templates.h"
+#include "game/core/config/Configurations.h"
 #include "game/core/root/AppInstaller.h"
+#include "game/core/startup/SplashScreen.h"
 #include "platform/connection/ServiceConnection.h"
 #include "support/PlayTest.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
 
-using StartUpTest = PlayTest;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class StartUpTest : public PlayTest {
+protected:
+    static SplashScreen& Splash() { return World::Current().Scene().Get<SplashScreen>(); }
+
+    void AwaitConsentDialog() {
+        player.Until("ConsentDialog");
+        player.Wait(0.3);
+    }
+
+    int TimesReported(const std::string& event) const {
+        const std::string log = dataDirectory.Read("analytics.log");
+        int count = 0;
+        for (auto at = log.find(event); at != log.npos; at = log.find(event, at + 1)) ++count;
+        return count;
+    }
+};
+
+TEST_F(StartUpTest, AFirstStartShowsLogosTitleAndConsentAndALaterOneIsQuick) {
+    player.Wait(1.5);
+    EXPECT_EQ(Splash().makerLogo->color.a, 1);
+    EXPECT_EQ(Splash().splashArt->alpha, 0);
+    EXPECT_FALSE(IsActive("loadingSlider"));
+
+    AwaitConsentDialog();
+    EXPECT_TRUE(IsActive("kingdomLogo") && IsActive("loadingSlider"));
+    EXPECT_TRUE(Audio::Current().IsPlaying("opening-theme"));
+    EXPECT_THAT(TextAt("loadingText"), StartsWith("(5 / 100) "));
+    Do("enter");
+    const int firstOpenReports = TimesReported("first_open");
+    EXPECT_GT(firstOpenReports, 0);
+
+    player.Restart();
+    player.Until("Main", 4.9);
+    Do("enter");
+    EXPECT_EQ(TimesReported("first_open"), firstOpenReports);
+    EXPECT_EQ(TimesReported("activate_app"), 2);
+}
+
+TEST_F(StartUpTest, DecliningConsentQuitsWithNothingRecordedAndAsksAgainNextTime) {
+    AwaitConsentDialog();
+    player.Tap("ConsentDialog/closeButton");
+    player.Wait(0.1);
+    EXPECT_FALSE(player.IsRunning());
+    EXPECT_FALSE(dataDirectory.Has("analytics.log"));
+
+    player.Restart();
+    AwaitConsentDialog();
+}
+
+TEST_F(StartUpTest, TheBackKeyLeavesThePrivacyPageButDoesNotAnswerForThePlayer) {
+    AwaitConsentDialog();
+    player.Tap("privacyButton");
+    player.Until("PrivacyPage");
+    player.Back();
+    player.Back();
+    player.Wait(0.1);
+    EXPECT_FALSE(IsActive("PrivacyPage"));
+    EXPECT_TRUE(IsActive("ConsentDialog"));
+}
 
 TEST_F(StartUpTest, ReachesTheMainSceneWithoutANetwork) {
     Platform::ServiceConnection::Current().isReachable = false;
     EXPECT_THROW(Do("save"), std::runtime_error);
-    player.Wait(1);
-
-    EXPECT_EQ(World::Current().Scene().name, "Main");
-    EXPECT_TRUE(AppInstaller::Instance().IsInitialized());
+    Do("enter");
     EXPECT_EQ(Do("save")["entries"]["InventoryState/gems"].AsString(), "0");
+}
+
+TEST_F(StartUpTest, RefusedContentIsExplainedAndTheGameQuitsWithoutTouchingTheSave) {
+    const TempDirectory content;
+    content.Write("data/GameParameters.json", R"({"turnips": 1})");
+    Templates::Register("DamagedRoot", [&](Object& root) {
+        Object& installer = Templates::BuildAsleep(TypeName<AppInstaller>(), root);
+        installer.Get<AppInstaller>().configurations->assetDirectory = content.Path();
+        installer.Wake();
+    });
+    Splash().appInstaller = "DamagedRoot";
+
+    player.Until("NotificationMenu", 1);
+    EXPECT_THAT(TextAt("messageText"), HasSubstr("GameParameters.json"));
+    EXPECT_TRUE(TestLog::TakeError("turnips"));
+    player.Wait(5);
+    player.Tap("okayButton");
+    EXPECT_FALSE(player.IsRunning());
+    EXPECT_FALSE(dataDirectory.Has("Brindlemark_1.json"));
 }
 
 }  // namespace

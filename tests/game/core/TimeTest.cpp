@@ -81,6 +81,13 @@ TEST_F(TimeTest, TheServersTimeOutlastsAMovedClockAndAFailedRequest) {
     EXPECT_NEAR(SecondsBehindDevice(), 5000, 1);
 }
 
+TEST_F(TimeTest, TheServersTimeGoesOnWhileTheGameIsHeld) {
+    const DateTime before = TimeCheatDetector::CurrentTime();
+    Frame::SetTimeScale(0);
+    RunFrames(5 * SimulatedHost::FramesPerSecond);
+    EXPECT_EQ((TimeCheatDetector::CurrentTime() - before).TotalSeconds(), 5);
+}
+
 TEST_F(TimeTest, WithoutAServerTheDevicesClockServes) {
     SetNetwork(false);
     Start();

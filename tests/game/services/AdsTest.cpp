@@ -16,7 +16,7 @@ using Answers = std::vector<AdsCallbackStatus>;
 
 class AdsTest : public PlayTest {
 protected:
-    AdsTest() { player.Until("Main"); }
+    AdsTest() { Do("enter"); }
 
     void ShowVideo(std::function<void()> afterAnswer = [] {}) {
         AdsManager::ShowVideo(caller.Current(), [this, afterAnswer](AdsCallbackStatus status) {

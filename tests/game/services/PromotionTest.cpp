@@ -9,7 +9,7 @@ namespace {
 
 class PromotionTest : public PlayTest {
 protected:
-    PromotionTest() { player.Until("Main"); }
+    PromotionTest() { Do("enter"); }
 
     static bool IsBlocked() { return !UI::MenuManager::Instance().isBackButtonEnabled; }
 

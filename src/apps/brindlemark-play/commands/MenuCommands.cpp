@@ -6,11 +6,14 @@
 #include "apps/brindlemark-play/commands/SampleMenus.h"
 #include "engine/scene/Frame.h"
 #include "game/ui/hud/MainMenuHUD.h"
+#include "apps/brindlemark-play/Paths.h"
 
 namespace Tarnvale::Play {
 namespace {
 
 using Hollowmere::UI::MainMenuHUD;
+
+constexpr char ConsentButton[] = "ConsentDialog/acceptButton";
 
 bool MainSceneTakesInput() {
     const MainMenuHUD* hud = MainMenuHUD::Find();
@@ -26,6 +29,7 @@ void Enter(const Call& call) {
             throw PlayError("The main scene takes no input after {} s; the scene is \"{}\"", Patience,
                             World::Current().Scene().name);
         }
+        if (IsActive(ConsentButton)) call.player.Tap(ConsentButton);
         call.player.RunFrame();
         call.player.RequireRunning();
     }

@@ -24,6 +24,7 @@
 #include "game/ui/popups/NotificationMenu.h"
 #include "game/ui/popups/ProfitMultiplierFeedbackMenu.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
+#include "game/ui/settings/SettingsMenu.h"
 
 namespace Tarnvale::Play {
 namespace {
@@ -96,6 +97,7 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<ProfitMultiplierFeedbackMenu>([] { ProfitMultiplierFeedbackMenu::Open().Initialize(2.5f); }),
         Sample<RateUsCustomMenu>(),
         Sample<UpgradeMenu>([] { FocusTab(BottomUIMenu::UpgradesTab); }),
+        Sample<SettingsMenu>(),
     };
     return menus;
 }

@@ -11,17 +11,22 @@ namespace Tarnvale::Hollowmere {
 
 void AppInstaller::RegisterInstance() {
     World::Current().KeepAcrossScenes(GetObject());
-    try {
-        Construct();
-    } catch (...) {
-        // A root whose content was refused starts nothing, and the features under it are never created.
-        SetActive(false);
-        throw;
-    }
+    Attempt(&AppInstaller::Construct);
 }
 
 void AppInstaller::OnStarted() {
-    Initialize();
+    Attempt(&AppInstaller::Initialize);
+}
+
+void AppInstaller::Attempt(void (AppInstaller::*step)()) {
+    try {
+        (this->*step)();
+    } catch (const std::exception& fault) {
+        // A root whose content was refused goes no further, and stores nothing when the game quits.
+        SetActive(false);
+        failure.Set(fault.what());
+        throw;
+    }
 }
 
 void AppInstaller::OnQuit() {

@@ -20,6 +20,9 @@ public:
 
     bool IsInitialized() const { return isInitialized; }
 
+    // Why the root could not be constructed or started; empty while all is well.
+    const Reactive<std::string>& Failure() const { return failure; }
+
 private:
     void RegisterInstance() override;
     void OnStarted() override;
@@ -27,7 +30,9 @@ private:
 
     void Construct();
     void Initialize();
+    void Attempt(void (AppInstaller::*step)());
 
+    Reactive<std::string> failure;
     bool isInitialized = false;
 };
 

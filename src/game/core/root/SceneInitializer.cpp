@@ -3,12 +3,15 @@
 #include "game/core/root/Blackboard.h"
 #include "game/core/unlocks/FeatureUnlockManager.h"
 #include "game/ui/audio/AudioManager.h"
+#include "game/core/root/Support.h"
+#include "game/core/startup/VersionManager.h"
 
 namespace Tarnvale::Hollowmere {
 
 void SceneInitializer::OnStarted() {
     AudioManager::Instance().Play(mainTheme);
     Blackboard::FeatureUnlockManager().Initialize();
+    Support::Instance().versionManager->Initialize();
 }
 
 }  // namespace Tarnvale::Hollowmere

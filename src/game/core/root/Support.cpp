@@ -2,12 +2,14 @@
 
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/core/startup/VersionManager.h"
 
 namespace Tarnvale::Hollowmere {
 
 void Support::Construct() {
     adsManager->Construct();
     analyticsManager->Construct();
+    versionManager->Construct();
 }
 
 void Support::Initialize() {

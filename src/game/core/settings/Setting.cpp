@@ -1,6 +1,7 @@
 #include "game/core/settings/Setting.h"
 
 #include "game/core/root/AppState.h"
+#include "engine/host/Host.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -10,6 +11,7 @@ void Setting::Construct(AppState& appState) {
 
 void Setting::Initialize() {
     state = appState->setting;
+    powerSaving().Subscribe(UntilDestroyed(), [](bool isOn) { Host::Current().SetVerticalSyncCount(isOn ? 2 : 1); });
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -6,7 +6,7 @@ namespace Tarnvale::Hollowmere {
 
 class AppState;
 
-// The player's saved settings.
+// The player's saved settings. From its start on, the frame rate follows the power-saving switch.
 class Setting : public Component {
 public:
     void Construct(AppState& appState);

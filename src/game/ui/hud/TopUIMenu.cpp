@@ -1,9 +1,12 @@
 #include "game/ui/hud/TopUIMenu.h"
 
+#include "game/ui/settings/SettingsMenu.h"
+
 namespace Tarnvale::Hollowmere::UI {
 
 void TopUIMenu::Initialize() {
     topUIView->Initialize();
+    topUIView->settingButton->OnClick().Subscribe(UntilDisabled(), [] { SettingsMenu::Open(); });
 }
 
 }  // namespace Tarnvale::Hollowmere::UI
