@@ -1,8 +1,8 @@
 #include "scenes/Game.h"
 
 #include "engine/scene/World.h"
-#include "game/core/startup/SplashScreen.h"
 #include "engine/text/Localization.h"
+#include "game/core/startup/SplashScreen.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -21,7 +21,8 @@ Image& Unseen(Image& image) {
 void AddBackdrop(Object& scene) {
     Object& backdrop = Kit::Scrim(scene, "backdrop", Sky).GetObject();
     Kit::Glory(backdrop, Kit::At(Anchor::Bottom, {0, -60}, {420, 420}));
-    Kit::Bob(Kit::Picture(backdrop, "crown", "Icons/crown", Kit::At(Anchor::Bottom, {0, -190}, {150, 150})).GetObject());
+    Kit::Bob(
+        Kit::Picture(backdrop, "crown", "Icons/crown", Kit::At(Anchor::Bottom, {0, -190}, {150, 150})).GetObject());
     Kit::Label(backdrop, "caption", Kit::Loud(48), Kit::At(Anchor::Bottom, {0, -100}, {900, 70}),
                Term("StartUp/Waking"));
 }

@@ -5,13 +5,13 @@
 #include "game/services/analytics/adapters/EngineAnalyticsService.h"
 #include "game/services/analytics/adapters/GameplayAnalyticsService.h"
 #include "game/services/analytics/tool/StandardAnalytics.h"
+#include "game/services/cloudsave/CloudSaveManager.h"
 #include "game/services/crosspromo/CrossPromoteManager.h"
 #include "game/services/dispatch/MainThreadJobQueue.h"
 #include "game/services/rating/RateUs.h"
 #include "game/services/rating/RateUsManager.h"
 #include "game/services/remoteconfig/RemoteConfigClient.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
-#include "game/services/cloudsave/CloudSaveManager.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

@@ -1,13 +1,13 @@
 #include "scenes/services/SupportTemplate.h"
 
 #include "game/core/root/Support.h"
+#include "game/core/startup/VersionManager.h"
 #include "game/features/noads/NoAdsManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/NetworkAdsDisplay.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/variables/SharedAssets.h"
 #include "game/variables/events/GameEventListener.h"
-#include "game/core/startup/VersionManager.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

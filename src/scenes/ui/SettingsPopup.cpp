@@ -20,9 +20,11 @@ SwitchParts AddSwitch(Object& body, const std::string& name, Term term) {
     Kit::Label(row, "label", Kit::Plain(44, Kit::Ink, TextAlign::Left), Kit::Inside({136, 0, 280, 4}), std::move(term));
 
     const Vec2 trackSize{KnobSize.x + 2 * KnobTravel, 84};
-    Object& track = Kit::Surface(row, "track", Kit::Surfaces::Well, Kit::At(Anchor::Right, {-26, -2}, trackSize)).GetObject();
+    Object& track =
+        Kit::Surface(row, "track", Kit::Surfaces::Well, Kit::At(Anchor::Right, {-26, -2}, trackSize)).GetObject();
     Kit::Label(track, "on", Kit::Loud(38, Kit::Leaf), Kit::At(Anchor::Left, {14, 0}, {96, 60}), Term("Settings/On"));
-    Kit::Label(track, "off", Kit::Loud(38, Kit::Sand), Kit::At(Anchor::Right, {-14, 0}, {96, 60}), Term("Settings/Off"));
+    Kit::Label(track, "off", Kit::Loud(38, Kit::Sand), Kit::At(Anchor::Right, {-14, 0}, {96, 60}),
+               Term("Settings/Off"));
 
     // It is wider than it looks, so that it covers the whole track from either end.
     Button& knob = Kit::BareButton(track, name + "Button", Kit::Sized(trackSize.x + 2 * KnobTravel, KnobSize.y));
@@ -78,7 +80,8 @@ void AddActions(Object& body, SettingsView& view) {
     view.rateUsButton = Kit::IconButton(upper, "rateUsButton", "Icons/star", Term("Settings/Rate"), Kit::Quiet);
 
     Object& lower = Kit::Row(body, "lowerActions", Kit::Tall(ButtonHeight));
-    view.moreGamesButton = Kit::IconButton(lower, "moreGamesButton", "Icons/games", Term("MoreGames/Title"), Kit::Quiet);
+    view.moreGamesButton =
+        Kit::IconButton(lower, "moreGamesButton", "Icons/games", Term("MoreGames/Title"), Kit::Quiet);
     view.creditsButton = Kit::IconButton(lower, "creditsButton", "Icons/credits", Term("Credits/Title"), Kit::Quiet);
 }
 

@@ -55,7 +55,6 @@ TEST_F(StartUpTest, AFirstStartShowsLogosTitleAndConsentAndALaterOneIsQuick) {
 TEST_F(StartUpTest, DecliningConsentQuitsWithNothingRecordedAndAsksAgainNextTime) {
     AwaitConsentDialog();
     player.Tap("ConsentDialog/closeButton");
-    player.Wait(0.1);
     EXPECT_FALSE(player.IsRunning());
     EXPECT_FALSE(dataDirectory.Has("analytics.log"));
 

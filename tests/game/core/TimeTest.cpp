@@ -1,3 +1,4 @@
+#include "engine/scene/Frame.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/root/AppState.h"
 #include "game/core/time/TimeCheatDetector.h"

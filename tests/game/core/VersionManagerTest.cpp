@@ -2,6 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "game/core/root/AppState.h"
+#include "game/core/root/Blackboard.h"
 #include "game/core/root/Support.h"
 #include "game/core/unlocks/UnlockablesState.h"
 #include "game/economy/districts/District.h"
@@ -9,7 +10,6 @@
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/support/GameTest.h"
 #include "game/tutorials/TutorialState.h"
-#include "game/core/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

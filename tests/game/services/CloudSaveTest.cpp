@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"

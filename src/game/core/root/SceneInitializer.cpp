@@ -1,10 +1,10 @@
 #include "game/core/root/SceneInitializer.h"
 
 #include "game/core/root/Blackboard.h"
-#include "game/core/unlocks/FeatureUnlockManager.h"
-#include "game/ui/audio/AudioManager.h"
 #include "game/core/root/Support.h"
 #include "game/core/startup/VersionManager.h"
+#include "game/core/unlocks/FeatureUnlockManager.h"
+#include "game/ui/audio/AudioManager.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,8 +1,8 @@
 #include "game/core/root/Support.h"
 
+#include "game/core/startup/VersionManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
-#include "game/core/startup/VersionManager.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,7 +1,7 @@
 #include "game/core/settings/Setting.h"
 
-#include "game/core/root/AppState.h"
 #include "engine/host/Host.h"
+#include "game/core/root/AppState.h"
 
 namespace Tarnvale::Hollowmere {
 

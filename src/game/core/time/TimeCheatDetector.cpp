@@ -32,7 +32,8 @@ void TimeCheatDetector::RegisterInstance() {
 void TimeCheatDetector::OnStarted() {
     AdvanceOneSecond();
     // On real time: an advert holds the game, but not the time of day.
-    Every(UntilDestroyed(), 1, [this] { AdvanceOneSecond(); }, Clock::Real);
+    Every(
+        UntilDestroyed(), 1, [this] { AdvanceOneSecond(); }, Clock::Real);
 }
 
 void TimeCheatDetector::OnFocusChanged(bool hasFocus) {

@@ -16,7 +16,8 @@ constexpr char DeviceType[] = "Desktop";
 std::string Body() {
     const DeviceInfo device = Host::Current().Device();
     return fmt::format(
-        "Please Enter your message here\n\n\n\n______\n Object ID: {}\n Model: {}\n OS: {}\n Type: {}\n Game Version: {}",
+        "Please Enter your message here\n\n\n\n______\n Object ID: {}\n Model: {}\n OS: {}\n Type: {}\n Game Version: "
+        "{}",
         Tools::CloudWrapper::Cloud::UserId(), device.model, device.operatingSystem, DeviceType, Host::Version());
 }
 
@@ -33,7 +34,8 @@ void ContactUs() {
         return;
     }
     const std::string subject = "Customer Feedback | " + Host::Version();
-    Host::Current().OpenLink(fmt::format("mailto:{}?subject={}&body={}", address, UrlEncode(subject), UrlEncode(Body())));
+    Host::Current().OpenLink(
+        fmt::format("mailto:{}?subject={}&body={}", address, UrlEncode(subject), UrlEncode(Body())));
 }
 
 }  // namespace Tarnvale::Hollowmere::UI::ContactMail

@@ -11,7 +11,10 @@ void SettingsView::SlideKnob(Button& knob, bool isOn) {
 
     const std::string slide = object.Path();
     Tweens::Kill(slide);
-    MoveXTo(object, isOn ? moveOffset : -moveOffset, moveDuration).Eased(Ease::Linear).Id(slide).Start(UntilDestroyed());
+    MoveXTo(object, isOn ? moveOffset : -moveOffset, moveDuration)
+        .Eased(Ease::Linear)
+        .Id(slide)
+        .Start(UntilDestroyed());
 }
 
 }  // namespace Tarnvale::Hollowmere::UI
