@@ -5,6 +5,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/services/StartUpServices.h"
 #include "scenes/ui/MenuContainers.h"
+#include "engine/animation/Skeleton.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -17,9 +18,17 @@ Image& Unseen(Image& image) {
     return image;
 }
 
+Object& AddClouds(Object& backdrop, float top) {
+    Object& clouds = Kit::Group(backdrop, "clouds", Kit::At(0, top, CanvasSize.x, 260));
+    clouds.Add<Skeleton>("Scenery/clouds", "idle");
+    return clouds;
+}
+
 // All that there is to see while the first two services are asked.
 void AddBackdrop(Object& scene) {
     Object& backdrop = Kit::Scrim(scene, "backdrop", Sky).GetObject();
+    AddClouds(backdrop, 60);
+    AddClouds(backdrop, 820).scale.x = -1;
     Kit::Glory(backdrop, Kit::At(Anchor::Bottom, {0, -60}, {420, 420}));
     Kit::Bob(
         Kit::Picture(backdrop, "crown", "Icons/crown", Kit::At(Anchor::Bottom, {0, -190}, {150, 150})).GetObject());

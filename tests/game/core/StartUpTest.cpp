@@ -7,6 +7,7 @@
 #include "game/core/startup/SplashScreen.h"
 #include "platform/connection/ServiceConnection.h"
 #include "support/PlayTest.h"
+#include "support/ServerProcess.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -97,6 +98,15 @@ TEST_F(StartUpTest, RefusedContentIsExplainedAndTheGameQuitsWithoutTouchingTheSa
     player.Tap("okayButton");
     EXPECT_FALSE(player.IsRunning());
     EXPECT_FALSE(dataDirectory.Has("Brindlemark_1.json"));
+}
+
+TEST(SeasonalStartUp, TheRemoteFlagChoosesTheTitlePicture) {
+    const TempDirectory files, data;
+    files.Write("config.json", R"({"flags": {"event_chinese_newyear": true}})");
+    const ServerProcess server(files.PathOf("db"), {"--config", files.PathOf("config.json")});
+    Play::Player player({.host = {data.Path(), server.Address()}});
+    player.Wait(0.5);
+    EXPECT_EQ(Play::Find("titleScreen").Get<Image>().GetSprite(), Sprite::Load("Title/splash_new_year"));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "platform/connection/ServiceConnection.h"
 #include "support/PlayTest.h"
 #include "support/ServerProcess.h"
+#include "engine/storage/Folder.h"
+#include "engine/text/Localization.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -140,6 +142,23 @@ TEST_F(CloudSaveTest, AWaitingUploadIsDroppedWhenANewerCopyIsOffered) {
     PlayAndLinkFirst();
     SetGems(1);
     EXPECT_TRUE(CloudSaveResolver::Resolve(R"({"PlayerJourneyState/safeVersion": "99"})"));
+    player->Wait(2);
+    EXPECT_EQ(GemsInCloud(), "77");
+}
+
+TEST_F(CloudSaveTest, ARestoreThatCannotBeStoredSaysSoAndTheGameGoesOnWithoutBackups) {
+    PlayAndLinkFirst();
+    Blackboard::PlayerJourney().saveVersion().Set(0);
+    player->Restart();
+    player->Until("NotificationMenu");
+
+    // A folder stands where the new file would be written.
+    first.Write(Folder::TemporaryName("Brindlemark_1.json") + "/obstacle", "");
+    player->Back();
+    EXPECT_EQ(Play::TextOf(Play::Find("messageText")), Translate("Restore Save Failed"));
+    player->Back();
+    Enter();
+    SetGems(1);
     player->Wait(2);
     EXPECT_EQ(GemsInCloud(), "77");
 }
