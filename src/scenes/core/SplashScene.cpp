@@ -1,3 +1,4 @@
+#include "engine/animation/Skeleton.h"
 #include "game/core/root/AppInstaller.h"
 #include "game/core/startup/SplashScreen.h"
 #include "game/core/time/TimeCheatDetector.h"
@@ -5,7 +6,6 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/services/StartUpServices.h"
 #include "scenes/ui/MenuContainers.h"
-#include "engine/animation/Skeleton.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

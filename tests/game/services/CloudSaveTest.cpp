@@ -1,3 +1,5 @@
+#include "engine/storage/Folder.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/root/AppState.h"
@@ -11,8 +13,6 @@
 #include "platform/connection/ServiceConnection.h"
 #include "support/PlayTest.h"
 #include "support/ServerProcess.h"
-#include "engine/storage/Folder.h"
-#include "engine/text/Localization.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
