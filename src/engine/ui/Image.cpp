@@ -73,7 +73,7 @@ Image::Image(Color plainColor) : isPlain(true) {
 void Image::Draw(DrawList& list, const Placement& placement) {
     Rect rect{0, 0, placement.size.x, placement.size.y};
     const float amount = Clamp01(fillAmount);
-    if (!(sprite || isPlain) || rect.IsEmpty() || amount == 0) return;
+    if (!(sprite || isPlain) || rect.IsEmpty() || amount == 0 || color.a <= 0) return;
     if (sprite && keepsAspect) rect = PictureCuts::Fitted(sprite->size, rect);
     Cut(rect);
 

@@ -31,7 +31,7 @@ void AddBackdrop(Object& scene) {
     AddClouds(backdrop, 820).scale.x = -1;
     Kit::Glory(backdrop, Kit::At(Anchor::Bottom, {0, -60}, {420, 420}));
     Kit::Bob(
-        Kit::Picture(backdrop, "crown", "Icons/crown", Kit::At(Anchor::Bottom, {0, -190}, {150, 150})).GetObject());
+        Kit::Picture(backdrop, "crown", "Title/crown", Kit::At(Anchor::Bottom, {0, -190}, {150, 150})).GetObject());
     Kit::Label(backdrop, "caption", Kit::Loud(48), Kit::At(Anchor::Bottom, {0, -100}, {900, 70}),
                Term("StartUp/Waking"));
 }
