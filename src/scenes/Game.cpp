@@ -13,6 +13,9 @@ void RegisterSplashScene();
 namespace UI {
 void RegisterCastleMenu();
 void RegisterCastlePopups();
+void RegisterChapterList();
+void RegisterChapterPages();
+void RegisterIntroScene();
 void RegisterMainScene();
 void RegisterMilestoneScreens();
 void RegisterParticles();
@@ -29,6 +32,9 @@ void RegisterTemplates() {
     UI::RegisterCastleMenu();
     UI::RegisterCastlePopups();
     RegisterSplashScene();
+    UI::RegisterChapterList();
+    UI::RegisterChapterPages();
+    UI::RegisterIntroScene();
     UI::RegisterMainScene();
     UI::RegisterMilestoneScreens();
     UI::RegisterParticles();

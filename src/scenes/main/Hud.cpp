@@ -73,7 +73,6 @@ HudParts BuildHud(Object& root, HUDParticle& particles) {
     hud.sidesUI = BuildSides(sides);
     hud.topUI = BuildTopBar(root.AddChild("topUI"));
     hud.bottomUI = BuildBottomBar(root.AddChild("bottomUI"));
-    hud.onMenuInitialized = SharedAssets::Event("onMenuInitialized");
 
     TopUIView& top = *hud.topUI->topUIView;
     TabbedSelectionView& tabs = *hud.bottomUI->view->tabbedSelectionView;

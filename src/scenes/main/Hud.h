@@ -10,7 +10,7 @@ class MainMenuHUD;
 class TopUIMenu;
 
 // The room under the top bar that is kept for the mission panel, on the canvas.
-inline constexpr Rect MissionPanelPlace{150, 172, 780, 140};
+inline constexpr Rect MissionPanelPlace{150, 216, 780, 140};
 inline constexpr Vec2 SideButtonSize{132, 132};
 
 struct HudParts {

@@ -13,6 +13,7 @@
 #include "scenes/progression/Castles.h"
 #include "scenes/progression/Landmarks.h"
 #include "scenes/ui/MenuContainers.h"
+#include "scenes/tutorials/StoryStage.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
@@ -39,7 +40,7 @@ void BuildMainScene(Object& scene) {
     AddCameras(scene, world, tutorials);
 
     const MapParts map = BuildMap(world);
-    BuildCastle(map.castle);
+    CastleView& castle = BuildCastle(map.castle);
     BuildLandmarks(map);
     DistrictHUD& districts = BuildDistrictHUD(map.districts);
 
@@ -48,6 +49,9 @@ void BuildMainScene(Object& scene) {
     BuildMilestoneToast(AddLayer(scene, "Toasts", Layers::Bars));
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
+    hud.hud.cinematicView = AddCinematic(hud.hud.GetObject(), castle);
+    AddMapReveals(BuildSequenceSystem(scene));
+    AddOpeningFade(scene);
 
     scene.AddChild("SceneInitializer").Add<SceneInitializer>().mainTheme = "main-theme";
     auto& game = scene.AddChild("GameManager").Add<GameManager>();

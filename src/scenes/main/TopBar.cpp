@@ -3,11 +3,11 @@
 #include "game/ui/hud/TopUIMenu.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/main/Hud.h"
+#include "scenes/progression/ChapterWidget.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
 
-constexpr Kit::Box ChapterPlace = Kit::At(16, 14, 148, 148);
 constexpr Kit::Box CoinsPlace = Kit::At(184, 24, 446, 128);
 constexpr Kit::Box GemsPlace = Kit::At(652, 38, 270, 100);
 constexpr Kit::Box SettingsPlace = Kit::At(942, 28, 120, 120);
@@ -48,7 +48,7 @@ void AddGems(Object& bar, TopUIView& view) {
 
 TopUIMenu& BuildTopBar(Object& bar) {
     auto& view = bar.Add<TopUIView>();
-    view.playerLevelView = Kit::Group(bar, "playerLevelView", ChapterPlace);
+    view.playerLevelView = AddChapterWidget(bar);
     view.coinsObject = AddCoins(bar);
     AddGems(bar, view);
     view.settingButton = Kit::RoundButton(bar, "settingButton", "Icons/settings", SettingsPlace);

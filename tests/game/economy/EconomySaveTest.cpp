@@ -101,7 +101,7 @@ TEST_F(EconomySaveTest, ADamagedEntryLeavesAPlayableGameAndTheOtherEntries) {
         Mill().Buy();
         EXPECT_TRUE(Mill().isPurchased.Value());
 
-        Blackboard::Player().level->NextStory();
+        Blackboard::Player().level->LevelUp();
         Blackboard::Rebuild().ExecuteRebuild(true, true);
         EXPECT_TRUE(std::isfinite(Coins()));
         EXPECT_TRUE(std::isfinite(Blackboard::Inventory().freeHeirloom().Value()));

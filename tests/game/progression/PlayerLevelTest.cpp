@@ -36,7 +36,7 @@ TEST_F(PlayerLevelTest, ProgressRunsFromZeroInTheFirstTwoChaptersAndThenBetweenT
 TEST_F(PlayerLevelTest, TheLevelStaysWithinTheListAndSavingStaysOn) {
     Chapters().LevelDown();
     for (int level : {1, 2, 3, 3}) {
-        Chapters().NextStory();
+        Chapters().LevelUp();
         EXPECT_EQ(Chapters().Level().Value(), level);
         EXPECT_TRUE(Blackboard::Persistence().isSaveAllowed);
     }

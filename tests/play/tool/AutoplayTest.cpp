@@ -34,7 +34,7 @@ TEST_F(AutoplayTest, BuildsAKingdomWithAtMostTwoTapsASecond) {
     const double start = Frame::Time(Clock::Real);
 
     EXPECT_THAT(Autoplay(600), IsSupersetOf({"district bought: district_001", "district bought: district_003",
-                                             "mayor hired: mayor_002", "renovation bought: renovation_001"}));
+                                             "mayor hired: mayor_002", "chapter reached: 2", "renovation bought: renovation_001"}));
     EXPECT_NEAR(Frame::Time(Clock::Real) - start, 600, 0.01);
     for (std::size_t index = 1; index < taps.size(); ++index) ASSERT_GT(taps[index] - taps[index - 1], 0.499);
 

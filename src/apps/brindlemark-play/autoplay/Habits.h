@@ -8,6 +8,8 @@ namespace Tarnvale::Play {
 // something. It remembers nothing, so an errand of several taps can be interrupted at any point.
 using Habit = bool (*)(Hand& hand);
 
+bool FollowStory(Hand& hand);
+bool FinishChapters(Hand& hand);
 bool AcceptHeirloomWarning(Hand& hand);
 bool ClosePopups(Hand& hand);
 bool BuyHeirloomUpgrades(Hand& hand);
@@ -17,7 +19,7 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    AcceptHeirloomWarning, ClosePopups, BuyHeirloomUpgrades, SpendCoins, CollectCoins, ReturnToMap,
+    FollowStory, FinishChapters, AcceptHeirloomWarning, ClosePopups, BuyHeirloomUpgrades, SpendCoins, CollectCoins, ReturnToMap,
 };
 
 }  // namespace Tarnvale::Play

@@ -7,6 +7,7 @@
 #include "apps/brindlemark-play/commands/SampleMenus.h"
 #include "engine/scene/Frame.h"
 #include "game/ui/hud/MainMenuHUD.h"
+#include "apps/brindlemark-play/Story.h"
 
 namespace Tarnvale::Play {
 namespace {
@@ -30,6 +31,7 @@ void Enter(const Call& call) {
                             World::Current().Scene().name);
         }
         if (IsActive(ConsentButton)) call.player.Tap(ConsentButton);
+        if (Object* button = StoryButton()) call.player.Tap(*button);
         call.player.RunFrame();
         call.player.RequireRunning();
     }

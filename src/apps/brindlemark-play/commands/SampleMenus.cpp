@@ -25,6 +25,8 @@
 #include "game/ui/popups/ProfitMultiplierFeedbackMenu.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
+#include "game/progression/chapters/views/ChapterMenu.h"
+#include "game/progression/chapters/views/ChapterTargetMenu.h"
 
 namespace Tarnvale::Play {
 namespace {
@@ -82,6 +84,8 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<AdsDummyMenu>(),
         Sample<AllDistrictMilestoneDetailMenu>(),
         Sample<CastleMenu>(),
+        Sample<ChapterMenu>(),
+        Sample<ChapterTargetMenu>(),
         Sample<ComingSoonMenu>(),
         Sample<ConfirmationMenu>(AskToConfirm),
         Sample<CreditsMenu>(),

@@ -3,6 +3,7 @@
 #include "engine/assets/Content.h"
 #include "game/economy/EconomyContent.h"
 #include "game/progression/missions/MissionConfig.h"
+#include "game/tutorials/sequences/StoryContent.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -31,6 +32,8 @@ void Configurations::LoadConfigFromFiles() {
         .lootBoxes = LoadArray<CrestLootBox>(content),
     };
     economy.Check(chapters);
+    characters = content.LoadRecord<CharacterEditor>("CharacterEditor");
+    CheckStoryContent(LoadArray<Sequence>(content), characters, chapters);
     LoadArray<MissionConfig>(content);
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/config/GameParameters.h"
 #include "game/core/singletons/ComponentSingleton.h"
 #include "game/progression/chapters/PlayerProgression.h"
+#include "game/tutorials/sequences/dialogue/CharacterEditor.h"
 
 namespace Tarnvale {
 class Content;
@@ -24,6 +25,7 @@ public:
     std::string assetDirectory;
     Hollowmere::GameParameters gameParameters;
     PlayerProgressionEditor chapters;
+    CharacterEditor characters;
 
     // Throws ContentError.
     void LoadConfigFromFiles();

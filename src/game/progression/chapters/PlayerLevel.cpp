@@ -9,6 +9,10 @@
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/core/save/Persistence.h"
+#include "game/progression/chapters/views/ChapterTargetMenu.h"
+#include "game/tutorials/sequences/Sequence.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -19,6 +23,10 @@ const std::vector<PlayerProgression>& Chapters() {
 
 int LastChapter() {
     return std::max(static_cast<int>(Chapters().size()) - 1, 0);
+}
+
+void AnnounceNextTarget() {
+    if (UI::MenuManager::Find() && !UI::ChapterTargetMenu::IsOpen()) UI::ChapterTargetMenu::Open();
 }
 
 }  // namespace
@@ -39,6 +47,10 @@ const Reactive<int>& PlayerLevel::Level() const {
     return state->level;
 }
 
+int PlayerLevel::CurrentChapter() const {
+    return std::min(Level().Value() + 1, LastChapter());
+}
+
 bool PlayerLevel::IsMax() const {
     return Level().Value() >= LastChapter();
 }
@@ -52,10 +64,15 @@ double PlayerLevel::LifetimeRevenueForNextLevel() const {
 }
 
 void PlayerLevel::NextStory() {
-    if (IsMax()) return;
+    if (IsMax() || story.IsRunning()) return;
+    // A game that is closed during the story comes back to this moment.
+    Persistence::Instance().SyncFile();
     // Before the story starts: one that ends at once must leave saving on.
     appState->DisableSave();
-    LevelUp();
+    Sequence::Named(Chapters()[CurrentChapter()].reward).RunSequence(story.Begin(UntilDestroyed()), [this] {
+        story.End();
+        LevelUp();
+    });
 }
 
 void PlayerLevel::LevelUp() {
@@ -65,6 +82,7 @@ void PlayerLevel::LevelUp() {
     state->level.Set(Level().Value() + 1);
     AnalyticsManager::Instance().SendProgression(Level().Value());
     GameEvents::Get().OnChapterFinished.Emit();
+    AnnounceNextTarget();
 }
 
 void PlayerLevel::LevelDown() {

@@ -21,11 +21,13 @@ public:
 
     // The number of completed chapters.
     const Reactive<int>& Level() const;
+    // The one that the player is working on, or the last once all are completed.
+    int CurrentChapter() const;
     bool IsMax() const;
     double LifetimeRevenueCurrentLevel() const;
     double LifetimeRevenueForNextLevel() const;
 
-    // Plays the next chapter's story with saving off, and levels up at its end.
+    // Plays the next chapter's story with saving off, and levels up at its end. Does nothing until that story is over.
     void NextStory();
     // Does not look at `CanLevelUp`.
     void LevelUp();
@@ -34,6 +36,7 @@ public:
 private:
     void UpdateProgress();
 
+    Scope story;
     Ref<PlayerLevelState> state;
     Ref<AppState> appState;
     Ref<PlayerJourney> playerJourney;

@@ -17,6 +17,7 @@ void PlayerProgression::Fields(FieldList& f) {
     f("cost", cost);
     f("power", power);
     f("chapterDescription", chapterDescription);
+    f("reward", reward);
 }
 
 const PlayerProgressionEditor& PlayerProgressionEditor::Instance() {

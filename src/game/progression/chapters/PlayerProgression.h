@@ -15,6 +15,7 @@ struct PlayerProgression {
     int cost = 0;
     int power = 0;
     std::string chapterDescription;  // a term
+    std::string reward;  // the sequence that plays when it is completed
 
     // The lifetime revenue that reaches it.
     double Threshold() const;
@@ -28,6 +29,7 @@ struct PlayerProgressionEditor {
     std::vector<Vec2> progressionCurve;  // an aid to tuning: each chapter's number and power
 
     static const PlayerProgressionEditor& Instance();
+    static const PlayerProgression& Chapter(int number) { return Instance().playerProgression.at(number); }
 
     void RepaintCurve();
 

@@ -4,6 +4,7 @@
 #include "game/ui/hud/SidesUIMenu.h"
 #include "game/ui/hud/TopUIMenu.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
+#include "game/tutorials/sequences/MainMenuCinematic.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -16,8 +17,11 @@ void MainMenuHUD::Initialize() {
     bottomUI->Initialize();
     sidesUI->Initialize();
     hudNotification->Initialize();
-    ready.Set(true);
-    onMenuInitialized->Raise();
+    cinematicView->Initialize();
+}
+
+const Reactive<bool>& MainMenuHUD::isReady() const {
+    return cinematicView->isInitialized;
 }
 
 void MainMenuHUD::ClearHUD() {

@@ -2,7 +2,6 @@
 
 #include "engine/reactive/Reactive.h"
 #include "game/core/singletons/ComponentSingleton.h"
-#include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {
 class Rebuild;
@@ -12,6 +11,7 @@ namespace Tarnvale::Hollowmere::UI {
 
 class BottomUIMenu;
 class HUDNotification;
+class MainMenuCinematic;
 class SidesUIMenu;
 class TopUIMenu;
 
@@ -22,19 +22,16 @@ public:
     Link<BottomUIMenu> bottomUI;
     Link<SidesUIMenu> sidesUI;
     Link<HUDNotification> hudNotification;
-    Link<GameEvent> onMenuInitialized;
+    Link<MainMenuCinematic> cinematicView;
 
     void Construct(Rebuild& rebuild);
     void Initialize();
 
     // True once the main screen has finished starting.
-    const Reactive<bool>& isReady() const { return ready; }
+    const Reactive<bool>& isReady() const;
 
     // Back to the home tab, which closes the open panel.
     void ClearHUD();
-
-private:
-    Reactive<bool> ready;
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -6,8 +6,18 @@
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/curtain/Curtain.h"
 #include "game/ui/popups/ConfirmationMenu.h"
+#include "game/tutorials/sequences/SequenceSystem.h"
 
 namespace Tarnvale::Hollowmere::UI {
+namespace {
+
+bool IsShowUnderWay() {
+    const Curtain* curtain = Curtain::Find();
+    const SequenceSystem* story = SequenceSystem::Find();
+    return (curtain && curtain->isActive) || (story && story->SequenceIsRunning());
+}
+
+}  // namespace
 
 void MenuManager::OnEnabled() {
     onMenuInitialized->AddListener(UntilDisabled(), {this, &MenuManager::Initialize});
@@ -67,8 +77,7 @@ void MenuManager::SendBackButtonMessage() {
     const bool isAskingToQuit = !quitQuestion.IsOver();
     if (BaseMenu* top = menuStack.Peek(); top && isBackButtonEnabled) return top->OnBackPressed();
     if (isAskingToQuit) return ConfirmationMenu::Instance()->OnBackPressed();
-    const Curtain* curtain = Curtain::Find();
-    if (initialized && !(curtain && curtain->isActive)) OfferToQuit();
+    if (initialized && !IsShowUnderWay()) OfferToQuit();
 }
 
 void MenuManager::OfferToQuit() {

@@ -1,0 +1,35 @@
+#include "apps/brindlemark-play/Story.h"
+#include "apps/brindlemark-play/autoplay/Habits.h"
+#include "game/core/root/Blackboard.h"
+#include "game/core/settings/PlayerData.h"
+#include "game/progression/chapters/PlayerLevel.h"
+#include "game/progression/chapters/views/ChapterItem.h"
+#include "game/progression/chapters/views/ChapterMenu.h"
+#include "game/progression/chapters/views/PlayerLevelView.h"
+#include "game/ui/hud/MainMenuHUD.h"
+#include "game/ui/hud/TopUIMenu.h"
+
+namespace Tarnvale::Play {
+
+using namespace Hollowmere;
+using namespace Hollowmere::UI;
+
+bool FollowStory(Hand& hand) {
+    if (!StoryIsPlaying()) return false;
+    if (const Object* button = StoryButton()) hand.Press(button->Get<Button>());
+    return true;
+}
+
+bool FinishChapters(Hand& hand) {
+    if (!Blackboard::Player().level->CanLevelUp.Value()) return false;
+    if (!ChapterMenu::IsOpen()) {
+        const Object& widget = *MainMenuHUD::Instance().topUI->topUIView->playerLevelView;
+        return hand.PressOnMap(*widget.Get<PlayerLevelView>().button);
+    }
+    for (const ChapterItem* row : ChapterMenu::Instance()->GetObject().FindAllBelow<ChapterItem>()) {
+        if (hand.Press(*row->button)) return true;
+    }
+    return false;
+}
+
+}  // namespace Tarnvale::Play

@@ -1,0 +1,24 @@
+#include "game/progression/chapters/views/ChapterHeading.h"
+
+#include "engine/text/Localization.h"
+#include "game/core/root/Blackboard.h"
+#include "game/core/settings/PlayerData.h"
+#include "game/progression/chapters/PlayerLevel.h"
+#include "game/progression/chapters/PlayerProgression.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+void ChapterHeading::OnEnabled() {
+    Blackboard::Player().level->Level().Subscribe(UntilDisabled(), [this] { UpdateChapter(); });
+}
+
+void ChapterHeading::UpdateChapter() {
+    const PlayerLevel& playerLevel = *Blackboard::Player().level;
+    const int number = playerLevel.CurrentChapter();
+    const PlayerProgression& chapter = PlayerProgressionEditor::Chapter(number);
+    icon->SetSprite(Sprite::Find(chapter.icon));
+    chapterText->SetText(playerLevel.IsMax() ? Translate("Chapters/TheEnd") : Translate("Chapter Number", number));
+    descriptionText->SetText(Translate(playerLevel.IsMax() ? "Chapters/EverAfter" : chapter.chapterDescription));
+}
+
+}  // namespace Tarnvale::Hollowmere::UI

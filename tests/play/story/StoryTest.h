@@ -1,0 +1,34 @@
+#pragma once
+
+#include "apps/brindlemark-play/Story.h"
+#include "engine/ui/ScrollView.h"
+#include "game/ui/blockers/BaseBlocker.h"
+#include "support/PlayTest.h"
+
+namespace Tarnvale::Hollowmere {
+
+struct StoryTest : PlayTest {
+    using Names = std::vector<std::string>;
+
+    static const Lifetime& Forever() { return World::Current().Scene().UntilDestroyed(); }
+    static float MapPosition() { return Find("scrollMap").Get<ScrollView>().NormalizedPosition(); }
+    static bool IsBlocked() { return Find("BlockerHUD").FindBelow<UI::BaseBlocker>(); }
+
+    // Half a second of a reader who taps whatever the story offers, and minds that its words fit.
+    void ReadOn() {
+        player.Wait(0.5);
+        Object* button = Play::StoryButton();
+        if (!button) return;
+        for (const Play::ScreenItem& item : Play::ScreenItems()) EXPECT_FALSE(item.overflow) << item.path;
+        player.Tap(*button);
+    }
+
+    void ReadToTheEnd() {
+        for (int turn = 0; Play::StoryIsPlaying(); ++turn) {
+            if (turn == 100) throw std::runtime_error("The story does not end");
+            ReadOn();
+        }
+    }
+};
+
+}  // namespace Tarnvale::Hollowmere
