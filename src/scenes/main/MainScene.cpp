@@ -1,6 +1,7 @@
 #include "engine/scene/Templates.h"
 #include "game/core/root/GameManager.h"
 #include "game/core/root/SceneInitializer.h"
+#include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/ui/Layers.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/hud/MainMenuHUD.h"
@@ -12,8 +13,8 @@
 #include "scenes/main/Overlays.h"
 #include "scenes/progression/Castles.h"
 #include "scenes/progression/Landmarks.h"
-#include "scenes/ui/MenuContainers.h"
 #include "scenes/tutorials/StoryStage.h"
+#include "scenes/ui/MenuContainers.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {

@@ -54,10 +54,11 @@ Object& AddFlyingBook(Object& root) {
     return flight;
 }
 
-// The page is ticked off and shut into the book, which flies home.
+// The page gets the royal seal and is shut into the book, which flies home.
 Animator& AddLeaving(Object& root, Object& window) {
-    Object& tick = Kit::Picture(window, "tick", "Icons/check", Kit::At(Anchor::Top, {130, 280}, {170, 170})).GetObject();
-    tick.scale = {};
+    Object& seal =
+        Kit::Picture(window, "seal", "Icons/crown", Kit::At(Anchor::Top, {130, 280}, {170, 170})).GetObject();
+    seal.scale = {};
     Object& flight = AddFlyingBook(root);
     const Vec2 dial = ChapterWidgetPlace.Center();
     Particles& sparks = Kit::Effect(root, "sparks", Kit::Sparkle(), Kit::At(dial.x, dial.y, 0, 0));
@@ -65,17 +66,19 @@ Animator& AddLeaving(Object& root, Object& window) {
     auto& animator = root.Add<Animator>();
     animator.AddState("Shown").OnTrigger("Next", "Leaving");
     animator.AddState("Leaving")
-        .Plays(ScaleTo(tick, 1, 0.35f).Eased(Ease::OutBack))
+        .Plays(ScaleTo(seal, 1, 0.35f).Eased(Ease::OutBack))
         .Plays(ScaleTo(window, 0, 0.35f).Eased(Ease::InBack).Delay(0.65f))
-        .At(1, [&flight] {
-            flight.SetActive(true);
-            AudioManager::Instance().Play("effect_page");
-        })
-        .At(2, [&flight, &sparks] {
-            flight.SetActive(false);
-            sparks.Play();
-            AudioManager::Instance().Play("effect_toast");
-        })
+        .At(1,
+            [&flight] {
+                flight.SetActive(true);
+                AudioManager::Instance().Play("effect_page");
+            })
+        .At(2,
+            [&flight, &sparks] {
+                flight.SetActive(false);
+                sparks.Play();
+                AudioManager::Instance().Play("effect_toast");
+            })
         .Plays(FadeTo(root.Child("scrim"), 0, 0.6f).Delay(2.1f));
     return animator;
 }

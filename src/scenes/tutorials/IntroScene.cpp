@@ -51,7 +51,8 @@ void BuildIntroScene(Object& scene) {
 void BuildIntroText(Object& root) {
     auto& page = root.Add<IntroText>();
     page.textKing = Kit::Label(root, "textKing", Kit::Loud(104), Kit::Sized(1000, 200), Term("Intro/Opening"));
-    page.btnNext = Kit::RoundButton(root, "btnNext", "Icons/arrow_right", Kit::At(Anchor::Center, {0, 260}, {140, 140}));
+    page.btnNext =
+        Kit::RoundButton(root, "btnNext", "Icons/arrow_right", Kit::At(Anchor::Center, {0, 260}, {140, 140}));
     page.btnNext->SetActive(false);
 
     Object& words = page.textKing->GetObject();
@@ -90,7 +91,8 @@ void RegisterIntroScene() {
     Templates::Register(RiruRuvorivIntro::SceneName, BuildIntroScene);
     Templates::Register<IntroText>(BuildIntroText);
     for (int number = 1; number <= PageCount; ++number) {
-        Templates::Register(fmt::format("IntroPage{}", number), [number](Object& root) { BuildComicPage(root, number); });
+        Templates::Register(fmt::format("IntroPage{}", number),
+                            [number](Object& root) { BuildComicPage(root, number); });
     }
 }
 

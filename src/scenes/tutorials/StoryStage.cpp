@@ -1,13 +1,13 @@
 #include "scenes/tutorials/StoryStage.h"
 
+#include "game/progression/castles/CastleView.h"
+#include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/tutorials/sequences/intro/AwakeFader.h"
 #include "game/tutorials/sequences/intro/ChapterIntro.h"
 #include "game/ui/Layers.h"
 #include "game/variables/SharedAssets.h"
 #include "scenes/kit/Kit.h"
-#include "game/progression/castles/CastleView.h"
-#include "game/tutorials/sequences/MainMenuCinematic.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {

@@ -78,12 +78,9 @@ TEST_F(ChaptersTest, EveryChapterPlaysItsStoryWhichLeavesTheMapAsTheChapterDoes)
 }
 
 TEST_F(ChaptersTest, TheListAndTheWidgetFollowTheRevenue) {
-    Configurations::Instance().chapters.playerProgression = {{},
-                                                             {"Icons/coin", 1, 2, "Yes"},
-                                                             {"Icons/coin", 4, 2, "Yes"},
-                                                             {"Icons/coin", 9, 2, "Yes"},
-                                                             {"", 1, 3},
-                                                             {"Icons/coin", 2, 3, "Yes"}};
+    Configurations::Instance().chapters.playerProgression = {
+        {},         {"Icons/coin", 1, 2, "Yes"}, {"Icons/coin", 4, 2, "Yes"}, {"Icons/coin", 9, 2, "Yes"},
+        {"", 1, 3}, {"Icons/coin", 2, 3, "Yes"}};
     Chapters().LevelUp();
     DismissTarget();
     Earn(100);

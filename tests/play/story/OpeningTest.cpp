@@ -1,6 +1,5 @@
 #include "StoryTest.h"
 #include "engine/scene/Frame.h"
-#include "engine/scene/Templates.h"
 #include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/progression/castles/CastleReward.h"
@@ -14,11 +13,13 @@ namespace {
 using OpeningTest = StoryTest;
 
 TEST_F(OpeningTest, ANewPlayerSeesTheIntroUntilItHasBeenFinishedOnce) {
-    for (int start = 0; start < 2; ++start) {
-        Do("crash");
-        while (!Play::StoryIsPlaying()) PassStartUp();
-        ASSERT_EQ(World::Current().Scene().name, "Riru Ruvoriv");
-    }
+    player.Until("ConsentDialog/acceptButton");
+    player.Wait(0.3);
+    player.Tap("ConsentDialog/acceptButton");
+    player.Until("IntroPage1");
+    Do("crash");
+    player.Until("Riru Ruvoriv/IntroText");
+
     const double begunAt = Frame::Time(Clock::Real);
     player.Back();
     ReadToTheEnd();
@@ -27,10 +28,7 @@ TEST_F(OpeningTest, ANewPlayerSeesTheIntroUntilItHasBeenFinishedOnce) {
     player.Tap("district_001/buyButton");
 
     Do("crash");
-    while (!MainMenuHUD::Find()) {
-        ASSERT_FALSE(Play::StoryIsPlaying());
-        PassStartUp();
-    }
+    player.Until("Main");  // which nobody reaches through the intro without tapping
 }
 
 TEST_F(OpeningTest, TheScreenOpensOnceAndOnlyAfterWaitingEarningsAreTaken) {

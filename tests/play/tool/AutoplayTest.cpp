@@ -33,8 +33,9 @@ TEST_F(AutoplayTest, BuildsAKingdomWithAtMostTwoTapsASecond) {
     Pointer::Current().OnDown().Subscribe(watching.Current(), [&] { taps.push_back(Frame::Time(Clock::Real)); });
     const double start = Frame::Time(Clock::Real);
 
-    EXPECT_THAT(Autoplay(600), IsSupersetOf({"district bought: district_001", "district bought: district_003",
-                                             "mayor hired: mayor_002", "chapter reached: 2", "renovation bought: renovation_001"}));
+    EXPECT_THAT(Autoplay(600),
+                IsSupersetOf({"district bought: district_001", "district bought: district_003",
+                              "mayor hired: mayor_002", "chapter reached: 2", "renovation bought: renovation_001"}));
     EXPECT_NEAR(Frame::Time(Clock::Real) - start, 600, 0.01);
     for (std::size_t index = 1; index < taps.size(); ++index) ASSERT_GT(taps[index] - taps[index - 1], 0.499);
 

@@ -19,7 +19,8 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    FollowStory, FinishChapters, AcceptHeirloomWarning, ClosePopups, BuyHeirloomUpgrades, SpendCoins, CollectCoins, ReturnToMap,
+    FollowStory,         FinishChapters, AcceptHeirloomWarning, ClosePopups,
+    BuyHeirloomUpgrades, SpendCoins,     CollectCoins,          ReturnToMap,
 };
 
 }  // namespace Tarnvale::Play

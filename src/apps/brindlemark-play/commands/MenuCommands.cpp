@@ -3,11 +3,11 @@
 #include "apps/brindlemark-play/Paths.h"
 #include "apps/brindlemark-play/PlayError.h"
 #include "apps/brindlemark-play/Screen.h"
+#include "apps/brindlemark-play/Story.h"
 #include "apps/brindlemark-play/commands/Command.h"
 #include "apps/brindlemark-play/commands/SampleMenus.h"
 #include "engine/scene/Frame.h"
 #include "game/ui/hud/MainMenuHUD.h"
-#include "apps/brindlemark-play/Story.h"
 
 namespace Tarnvale::Play {
 namespace {

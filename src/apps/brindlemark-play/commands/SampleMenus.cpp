@@ -12,6 +12,8 @@
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
 #include "game/progression/castles/NewCastleInfoMenu.h"
 #include "game/progression/castles/NewCastleRewardMenu.h"
+#include "game/progression/chapters/views/ChapterMenu.h"
+#include "game/progression/chapters/views/ChapterTargetMenu.h"
 #include "game/services/ads/mock/AdsDummyMenu.h"
 #include "game/services/rating/RateUsCustomMenu.h"
 #include "game/ui/hud/MainMenuHUD.h"
@@ -25,8 +27,6 @@
 #include "game/ui/popups/ProfitMultiplierFeedbackMenu.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
-#include "game/progression/chapters/views/ChapterMenu.h"
-#include "game/progression/chapters/views/ChapterTargetMenu.h"
 
 namespace Tarnvale::Play {
 namespace {

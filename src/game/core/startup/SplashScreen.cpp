@@ -17,6 +17,7 @@
 #include "game/services/cloudsave/CloudSaveResolver.h"
 #include "game/services/crosspromo/CrossPromoteManager.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
+#include "game/tutorials/sequences/intro/RiruRuvorivIntro.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/popups/NotificationMenu.h"
 #include "platform/social/SocialNetwork.h"
@@ -160,7 +161,7 @@ void SplashScreen::GoToNextScene() {
 
 void SplashScreen::ChangeScene() {
     Log::Info("Changing scene with intro completed {}", LogText::Of(introCompleted->Value()));
-    World::Current().LoadScene(nextSceneName);
+    World::Current().LoadScene(introCompleted->Value() ? nextSceneName : RiruRuvorivIntro::SceneName);
 }
 
 void SplashScreen::GiveUp(const std::string& reason) {

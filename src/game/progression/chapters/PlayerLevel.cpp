@@ -5,12 +5,12 @@
 
 #include "game/core/events/GameEvents.h"
 #include "game/core/root/AppState.h"
+#include "game/core/save/Persistence.h"
 #include "game/progression/chapters/PlayerLevelState.h"
 #include "game/progression/chapters/PlayerProgression.h"
+#include "game/progression/chapters/views/ChapterTargetMenu.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/services/analytics/AnalyticsManager.h"
-#include "game/core/save/Persistence.h"
-#include "game/progression/chapters/views/ChapterTargetMenu.h"
 #include "game/tutorials/sequences/Sequence.h"
 #include "game/ui/menus/MenuManager.h"
 

@@ -15,7 +15,7 @@ struct PlayerProgression {
     int cost = 0;
     int power = 0;
     std::string chapterDescription;  // a term
-    std::string reward;  // the sequence that plays when it is completed
+    std::string reward;              // the sequence that plays when it is completed
 
     // The lifetime revenue that reaches it.
     double Threshold() const;

@@ -1,10 +1,10 @@
 #include "game/ui/hud/MainMenuHUD.h"
 
+#include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/ui/hud/HUDNotification.h"
 #include "game/ui/hud/SidesUIMenu.h"
 #include "game/ui/hud/TopUIMenu.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
-#include "game/tutorials/sequences/MainMenuCinematic.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -3,10 +3,10 @@
 #include "engine/scene/Templates.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/BackKey.h"
+#include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/curtain/Curtain.h"
 #include "game/ui/popups/ConfirmationMenu.h"
-#include "game/tutorials/sequences/SequenceSystem.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
