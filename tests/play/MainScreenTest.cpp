@@ -10,6 +10,7 @@
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/map/MapScrollingManager.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
+#include "game/variables/SharedAssets.h"
 #include "scenes/economy/UpgradeTexts.h"
 #include "scenes/kit/Tabs.h"
 #include "support/PlayTest.h"
