@@ -12,6 +12,7 @@
 #include "game/progression/castles/NewCastleInfoMenu.h"
 #include "game/progression/castles/NewCastleRewardMenu.h"
 #include "game/progression/chapters/PlayerLevel.h"
+#include "game/progression/chapters/views/ChapterTargetMenu.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/ui/Layers.h"
 #include "scenes/economy/milestones/MilestoneScreens.h"
@@ -36,6 +37,7 @@ struct KingdomTest : PlayTest {
 
     static void ReachChapter(int level) {
         while (Blackboard::Player().level->Level().Value() < level) Blackboard::Player().level->LevelUp();
+        ChapterTargetMenu::Close();
     }
 
     void TapAndWait(std::string_view path) {
