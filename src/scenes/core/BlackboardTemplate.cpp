@@ -18,7 +18,9 @@
 #include "game/progression/castles/Castle.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/rebuild/Rebuild.h"
+#include "game/progression/videobonus/VideoBonus.h"
 #include "scenes/economy/EconomyTemplate.h"
 
 namespace Tarnvale::Hollowmere {
@@ -61,6 +63,8 @@ Blackboard& BuildBlackboard(Object& object) {
     board.rebuild = AddManager<Rebuild>(object);
     board.benefitManager = AddManager<BenefitManager>(object);
     board.upgradeManager = BuildUpgradeManager(object.AddChild("UpgradeManager"));
+    board.videoBonus = AddManager<VideoBonus>(object);
+    board.offlineCoinsManager = AddManager<OfflineCoinsManager>(object);
     board.setting = AddManager<Setting>(object);
     board.featureUnlockManager = AddManager<FeatureUnlockManager>(object);
     board.featureUnlockManager->unlockList = Content::Shipped().LoadRecord<FeatureUnlockList>("FeatureUnlockList");

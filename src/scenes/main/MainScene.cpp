@@ -11,6 +11,7 @@
 #include "scenes/main/Hud.h"
 #include "scenes/main/Map.h"
 #include "scenes/main/Overlays.h"
+#include "scenes/progression/AdsToast.h"
 #include "scenes/progression/Castles.h"
 #include "scenes/progression/Landmarks.h"
 #include "scenes/tutorials/StoryStage.h"
@@ -48,6 +49,7 @@ void BuildMainScene(Object& scene) {
     HUDParticle& particles = BuildParticles(AddLayer(scene, "HUDParticle", Layers::Particles));
     const HudParts hud = BuildHud(AddLayer(scene, "MainMenuHUD", Layers::Bars), particles);
     BuildMilestoneToast(AddLayer(scene, "Toasts", Layers::Bars));
+    AddAdsToast(hud.leftButtons);
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
     hud.hud.cinematicView = AddCinematic(hud.hud.GetObject(), castle);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/progression/timewarp/TimewarpGameRewardItemView.h"
 #include "game/ui/audio/SFXPlayer.h"
 #include "game/ui/rewards/BaseGameRewardsItemView.h"
 #include "game/ui/rewards/GameRewardsMenu.h"

@@ -99,7 +99,7 @@ TEST_F(DamagedSaveTest, AnUnreadableEntryIsNamedAndKeptAndCostsOnlyItself) {
         {"UpgradeState", R"({"purchasedItems":7})"},
         {"MilestoneState", "[]"},
         {"SettingState", "not JSON"},
-        {"VideoBonusState", R"({"totalWatch":{"value":99}})"},
+        {"VideoBonusState", R"({"lastBonusDuration":{"value":-5}})"},
         {"IAPItemsState", R"({"purchasedPermanentMultiplier":[{"multiplier":-3}]})"},
         {"PlayerFreeRewardState", R"({"freeGemsLastClaim":{"value":""}})"},
         {"PersistentVariablesState/unlockGems", R"({"value":"yes"})"},

@@ -2,7 +2,10 @@
 
 #include "engine/base/TypeName.h"
 #include "engine/text/Localization.h"
+#include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
+#include "game/core/time/TimeCheatDetector.h"
+#include "game/core/time/TimeState.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/CastleMenu.h"
 #include "game/economy/milestones/views/AllDistrictMilestoneDetailMenu.h"
@@ -14,6 +17,11 @@
 #include "game/progression/castles/NewCastleRewardMenu.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
 #include "game/progression/chapters/views/ChapterTargetMenu.h"
+#include "game/progression/offline/OfflineCoinsMenu.h"
+#include "game/progression/offline/upgrade/BatConfirmationMenu.h"
+#include "game/progression/offline/upgrade/BatWorkerFeedbackMenu.h"
+#include "game/progression/timewarp/TimewarpFeedbackMenu.h"
+#include "game/progression/videobonus/VideoBonusOfferMenu.h"
 #include "game/services/ads/mock/AdsDummyMenu.h"
 #include "game/services/rating/RateUsCustomMenu.h"
 #include "game/ui/hud/MainMenuHUD.h"
@@ -63,6 +71,20 @@ void ShowMayors() {
                                      [&menu](const UpgradeConfig* mayor) { menu.OnHireClicked(*mayor); });
 }
 
+// As after an hour and a half away. A kingdom without a mayor has earned nothing, and gets the empty popup.
+void WelcomeBack() {
+    AppState::Instance().time->lastActiveTime.Set(TimeCheatDetector::CurrentTime().AddMinutes(-90).ToString());
+    TimeCheatDetector::Instance().CheckCheat();
+    OfflineCoinsMenu::Open();
+}
+
+// Disabled, it never starts the timer that closes it.
+void HoldTimewarp() {
+    TimewarpFeedbackMenu& menu = TimewarpFeedbackMenu::Open({});
+    menu.Initialize(999.99e15);
+    menu.SetEnabled(false);
+}
+
 // A panel opens by way of the bottom bar, or the back key could not close it.
 void FocusTab(BottomUIMenu::Tab tab) {
     MainMenuHUD::Instance().bottomUI->view->tabbedSelectionView->OnItemClicked(tab);
@@ -83,6 +105,8 @@ const std::vector<SampleMenu>& SampleMenus() {
     static const std::vector<SampleMenu> menus = {
         Sample<AdsDummyMenu>(),
         Sample<AllDistrictMilestoneDetailMenu>(),
+        Sample<BatConfirmationMenu>([] { BatConfirmationMenu::Open({}, {}); }),
+        Sample<BatWorkerFeedbackMenu>(),
         Sample<CastleMenu>(),
         Sample<ChapterMenu>(),
         Sample<ChapterTargetMenu>(),
@@ -98,10 +122,13 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<NewCastleInfoMenu>(),
         Sample<NewCastleRewardMenu>(ShowNewCastle),
         Sample<NotificationMenu>([] { NotificationMenu::Open("The turnips send their regards.", {}); }),
+        Sample<OfflineCoinsMenu>(WelcomeBack),
         Sample<ProfitMultiplierFeedbackMenu>([] { ProfitMultiplierFeedbackMenu::Open().Initialize(2.5f); }),
         Sample<RateUsCustomMenu>(),
+        Sample<TimewarpFeedbackMenu>(HoldTimewarp),
         Sample<UpgradeMenu>([] { FocusTab(BottomUIMenu::UpgradesTab); }),
         Sample<SettingsMenu>(),
+        Sample<VideoBonusOfferMenu>(),
     };
     return menus;
 }

@@ -19,6 +19,7 @@ void Configurations::LoadConfigFromFiles() {
     const Content content = assetDirectory.empty() ? Content::Shipped() : Content(assetDirectory);
     gameParameters = content.LoadRecord<Hollowmere::GameParameters>("GameParameters");
     chapters = content.LoadRecord<PlayerProgressionEditor>("PlayerProgressionEditor");
+    catalogue = content.LoadRecord<IAPItemsEditor>("IAPItemsEditor");
     const EconomyContent economy{
         .districts = LoadArray<DistrictConfig>(content),
         .milestones = LoadArray<MilestoneConfig>(content),

@@ -7,6 +7,7 @@
 
 #include "game/core/config/GameParameters.h"
 #include "game/core/singletons/ComponentSingleton.h"
+#include "game/features/shop/IAPItemsEditor.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/tutorials/sequences/dialogue/CharacterEditor.h"
 
@@ -26,6 +27,7 @@ public:
     Hollowmere::GameParameters gameParameters;
     PlayerProgressionEditor chapters;
     CharacterEditor characters;
+    IAPItemsEditor catalogue;
 
     // Throws ContentError.
     void LoadConfigFromFiles();

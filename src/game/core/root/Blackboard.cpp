@@ -14,7 +14,9 @@
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/rebuild/Rebuild.h"
+#include "game/progression/videobonus/VideoBonus.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -31,7 +33,9 @@ void Blackboard::Construct(AppState& appState) {
                        *inventory);
     benefitManager->Construct(*districtManager, *rebuild);
     upgradeManager->Construct(appState, *benefitManager, *rebuild);
+    videoBonus->Construct(appState, *timeManager, *globalModifier);
     crestManager->Construct(appState);
+    offlineCoinsManager->Construct(appState, *timeManager, *districtManager, *videoBonus, *globalModifier, *inventory);
     setting->Construct(appState);
     unlockables->Construct(appState);
 }
@@ -49,6 +53,8 @@ void Blackboard::Initialize() {
     rebuild->Initialize();
     benefitManager->Initialize();
     upgradeManager->Initialize();
+    videoBonus->Initialize();
+    offlineCoinsManager->Initialize();
     setting->Initialize();
     unlockables->Initialize();
 }

@@ -14,6 +14,7 @@ class GameEventContainer;
 class GlobalModifier;
 class Inventory;
 class MilestoneManager;
+class OfflineCoinsManager;
 class Persistence;
 class PlayerData;
 class PlayerJourney;
@@ -22,6 +23,7 @@ class Setting;
 class TimeManager;
 class Unlockables;
 class UpgradeManager;
+class VideoBonus;
 struct GameParameters;
 
 // The registry of the core managers. It hands each its collaborators, starts them in order, and is how all other code
@@ -39,6 +41,8 @@ public:
     Link<Hollowmere::Rebuild> rebuild;
     Link<Hollowmere::BenefitManager> benefitManager;
     Link<Hollowmere::UpgradeManager> upgradeManager;
+    Link<Hollowmere::VideoBonus> videoBonus;
+    Link<OfflineCoinsManager> offlineCoinsManager;
     Link<Hollowmere::Setting> setting;
     Link<Hollowmere::FeatureUnlockManager> featureUnlockManager;
     Link<Hollowmere::GameEventContainer> gameEventContainer;
@@ -61,6 +65,8 @@ public:
     static Hollowmere::Rebuild& Rebuild() { return *Instance().rebuild; }
     static Hollowmere::BenefitManager& BenefitManager() { return *Instance().benefitManager; }
     static Hollowmere::UpgradeManager& UpgradeManager() { return *Instance().upgradeManager; }
+    static Hollowmere::VideoBonus& VideoBonus() { return *Instance().videoBonus; }
+    static OfflineCoinsManager& OfflineCoins() { return *Instance().offlineCoinsManager; }
     static Hollowmere::Setting& Setting() { return *Instance().setting; }
     static Hollowmere::FeatureUnlockManager& FeatureUnlockManager() { return *Instance().featureUnlockManager; }
     static Hollowmere::GameEventContainer& GameEventContainer() { return *Instance().gameEventContainer; }

@@ -7,7 +7,7 @@
 namespace Tarnvale::Hollowmere {
 
 void GameManager::Construct() {
-    mainMenuHUD->Construct(Blackboard::Rebuild());
+    mainMenuHUD->Construct(Blackboard::Rebuild(), Blackboard::OfflineCoins());
     districtMenu->Construct();
 }
 

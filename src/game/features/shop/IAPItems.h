@@ -26,6 +26,16 @@ struct BaseIAPItems {
     }
 };
 
+// An item that pays hours of the kingdom's income at once.
+struct TimeWarp : BaseIAPItems {
+    int duration = 0;  // hours
+
+    void Fields(FieldList& f) {
+        BaseIAPItems::Fields(f);
+        f("duration", duration);
+    }
+};
+
 // An item that raises all profit for good.
 struct PermanentMultiplier : BaseIAPItems {
     float multiplier = 0;

@@ -1,15 +1,6 @@
 #include "game/progression/videobonus/VideoBonusState.h"
 
-#include "game/core/config/Configurations.h"
-
 namespace Tarnvale::Hollowmere {
-namespace {
-
-bool IsTier(int watched) {
-    return watched >= 0 && watched < std::ssize(Configurations::GameParameters().videoBonus.multipliers);
-}
-
-}  // namespace
 
 void VideoBonusState::Fields(FieldList& f) {
     DataState::Fields(f);
@@ -21,7 +12,7 @@ void VideoBonusState::Fields(FieldList& f) {
 }
 
 bool VideoBonusState::IsSound() const {
-    return IsTier(totalWatch.Value()) && IsTier(lastTotalWatch.Value()) && lastBonusDuration.Value() >= 0;
+    return lastBonusDuration.Value() >= 0;
 }
 
 void VideoBonusStateTracker::SubscribeDataStream() {

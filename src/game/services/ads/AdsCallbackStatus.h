@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/base/EnumNames.h"
+#include "game/variables/types/Payloads.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -18,6 +19,12 @@ constexpr bool ToBool(AdsCallbackStatus status) {
 
 constexpr AdsCallbackStatus ToAdsCallbackStatus(bool flag) {
     return flag ? AdsCallbackStatus::Success : AdsCallbackStatus::Failed;
+}
+
+// The last step of the advert, for analytics.
+constexpr AdEventType ToAdEventType(AdsCallbackStatus status) {
+    if (status == AdsCallbackStatus::Success) return AdEventType::AdComplete;
+    return status == AdsCallbackStatus::Failed ? AdEventType::AdFailed : AdEventType::AdCancel;
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -1,6 +1,8 @@
 #include "game/ui/hud/MainMenuHUD.h"
 
 #include "game/tutorials/sequences/MainMenuCinematic.h"
+#include "game/progression/offline/OfflineCoinsManager.h"
+#include "game/progression/offline/OfflineCoinsMenu.h"
 #include "game/ui/hud/HUDNotification.h"
 #include "game/ui/hud/SidesUIMenu.h"
 #include "game/ui/hud/TopUIMenu.h"
@@ -8,11 +10,15 @@
 
 namespace Tarnvale::Hollowmere::UI {
 
-void MainMenuHUD::Construct(Rebuild& rebuild) {
+void MainMenuHUD::Construct(Rebuild& rebuild, OfflineCoinsManager& offlineCoinsManager) {
+    this->offlineCoinsManager = offlineCoinsManager;
     hudNotification->Construct(rebuild);
 }
 
 void MainMenuHUD::Initialize() {
+    offlineCoinsManager->hasOfflineCoins().Subscribe(UntilDisabled(), [](bool isWaiting) {
+        if (isWaiting && !OfflineCoinsMenu::IsOpen()) OfflineCoinsMenu::Open();
+    });
     topUI->Initialize();
     bottomUI->Initialize();
     sidesUI->Initialize();

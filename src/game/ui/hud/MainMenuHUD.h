@@ -4,8 +4,9 @@
 #include "game/core/singletons/ComponentSingleton.h"
 
 namespace Tarnvale::Hollowmere {
+class OfflineCoinsManager;
 class Rebuild;
-}
+}  // namespace Tarnvale::Hollowmere
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -24,7 +25,7 @@ public:
     Link<HUDNotification> hudNotification;
     Link<MainMenuCinematic> cinematicView;
 
-    void Construct(Rebuild& rebuild);
+    void Construct(Rebuild& rebuild, OfflineCoinsManager& offlineCoinsManager);
     void Initialize();
 
     // True once the main screen has finished starting.
@@ -32,6 +33,9 @@ public:
 
     // Back to the home tab, which closes the open panel.
     void ClearHUD();
+
+private:
+    Ref<OfflineCoinsManager> offlineCoinsManager;
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/rewards/GameReward.h"
 
@@ -21,11 +20,6 @@ public:
     Link<Text> punchTimeText;
 
     void SetItem(const GameReward& reward) override;
-};
-
-class TimewarpGameRewardItemView : public BaseGameRewardsItemView {
-public:
-    Link<Image> icon;
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -3,11 +3,15 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "game/core/format/GameUtility.h"
+#include "game/core/root/Blackboard.h"
+#include "game/progression/videobonus/VideoBonus.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
 void BottomUIView::Initialize() {
     tabbedSelectionView->InitItems();
+    Blackboard::VideoBonus().Duration().Subscribe(UntilDisabled(),
+                                                  [this](float seconds) { OnDurationChanged(seconds); });
 }
 
 void BottomUIView::OnDurationChanged(float seconds) {
