@@ -1,8 +1,8 @@
 #include "game/ui/hud/MainMenuHUD.h"
 
-#include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/offline/OfflineCoinsMenu.h"
+#include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/ui/hud/HUDNotification.h"
 #include "game/ui/hud/SidesUIMenu.h"
 #include "game/ui/hud/TopUIMenu.h"
