@@ -43,17 +43,22 @@ Object& AddButtonColumn(Object& sides, std::string name, Anchor corner, float x)
     return column;
 }
 
-CascadedNotificationView& AddUpgradesBadge(TabbedSelectionItemView& tab) {
+template <class View>
+View& AddTabBadge(TabbedSelectionItemView& tab, std::string name) {
     Object& badge = Kit::Badge(*tab.icon, "notifItem", {26, -14});
     badge.SetActive(false);
-    auto& section = tab.GetObject().AddChild("upgradeSection").Add<CascadedNotificationView>();
-    section.notifItem = badge;
-    return section;
+    auto& view = tab.GetObject().AddChild(std::move(name)).Add<View>();
+    view.notifItem = badge;
+    return view;
 }
 
 HUDNotification& BuildBadges(Object& object, TabbedSelectionView& tabs) {
     auto& badges = object.Add<HUDNotification>();
-    badges.upgradeSection = AddUpgradesBadge(*tabs.items[BottomUIMenu::UpgradesTab]);
+    TabbedSelectionItemView& offeringTab = *tabs.items[BottomUIMenu::OfferingTab];
+    badges.rebuildView = AddTabBadge<RebuildNotificationView>(offeringTab, "rebuildView");
+    badges.rebuildView->tabbedSelectionItemView = offeringTab;
+    badges.upgradeSection =
+        AddTabBadge<CascadedNotificationView>(*tabs.items[BottomUIMenu::UpgradesTab], "upgradeSection");
 
     // No mayor badge: it would lead the player to a panel where no mayor is hired.
     badges.upgradeSection_upgradeMock = object.Add<UpgradeNotificationView>();

@@ -5,6 +5,7 @@
 #include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/progression/journey/PlayerJourney.h"
 #include "game/variables/SharedAssets.h"
 #include "support/PlayTest.h"
 
@@ -56,6 +57,18 @@ TEST_F(AutoplayTest, BuysAnHeirloomUpgradeDespiteTheWarning) {
     Blackboard::Inventory().freeHeirloom().Set(Blackboard::UpgradeManager().heirloomUpgrade->items[0]->UpgradeCost() *
                                                12);
     EXPECT_THAT(Autoplay(5), Contains("heirloom upgrade bought: heirloom_001"));
+}
+
+TEST_F(AutoplayTest, MakesAnOfferingOnlyWhenItDoublesTheProfit) {
+    Blackboard::PlayerJourney().lifetimeRevenue().Set(1e13);
+    SharedAssets::Flag("unlockMenuRebuild").Set(true);
+    EXPECT_THAT(Autoplay(20), testing::Not(Contains("offering made")));
+
+    Blackboard::PlayerJourney().lifetimeRevenue().Set(4e15);
+    const auto deeds = Autoplay(600);
+    EXPECT_THAT(deeds, Contains("offering made").Times(1));
+    EXPECT_THAT(deeds, Contains("mayor hired: mayor_002"));
+    EXPECT_NEAR(Blackboard::Inventory().claimedHeirloom().Value(), 300, 1);
 }
 
 }  // namespace

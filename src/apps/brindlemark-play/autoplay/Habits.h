@@ -11,7 +11,9 @@ using Habit = bool (*)(Hand& hand);
 bool FollowStory(Hand& hand);
 bool FinishChapters(Hand& hand);
 bool AcceptHeirloomWarning(Hand& hand);
+bool ConfirmOffering(Hand& hand);
 bool ClosePopups(Hand& hand);
+bool VisitOfferingHall(Hand& hand);
 bool BuyHeirloomUpgrades(Hand& hand);
 bool SpendCoins(Hand& hand);
 bool CollectCoins(Hand& hand);
@@ -19,7 +21,7 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    FollowStory,         FinishChapters, AcceptHeirloomWarning, ClosePopups,
+    FollowStory,         FinishChapters, AcceptHeirloomWarning, ConfirmOffering, ClosePopups, VisitOfferingHall,
     BuyHeirloomUpgrades, SpendCoins,     CollectCoins,          ReturnToMap,
 };
 

@@ -13,7 +13,10 @@ public:
 
     static constexpr double SecondsPerTap = 0.5;
 
-    explicit Hand(Player& player) : player(player) {}
+    Hand(Player& player, bool isLeavingSoon) : isLeavingSoon(isLeavingSoon), player(player) {}
+
+    // The visit is in its second half, and has less than five minutes to go.
+    const bool isLeavingSoon;
 
     // Whether it is shown and enabled, wherever it lies. Unlike a press, this costs nothing.
     static bool CanPress(const Button& button);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "apps/brindlemark-play/PlayError.h"
 #include "apps/brindlemark-play/autoplay/Chronicle.h"
 #include "apps/brindlemark-play/autoplay/Habits.h"
@@ -14,9 +16,9 @@ double Now() {
 }
 
 // One tap at most, and then the rest of the turn passes.
-void TakeTurn(Player& player) {
+void TakeTurn(Player& player, bool isLeavingSoon) {
     const double endsAt = Now() + Hand::SecondsPerTap;
-    Hand hand(player);
+    Hand hand(player, isLeavingSoon);
     for (const Habit habit : Habits) {
         if (habit(hand)) break;
     }
@@ -29,8 +31,9 @@ void Autoplay(const Call& call) {
     call.player.RequireRunning();
     if (!Hollowmere::UI::MainMenuHUD::Find()) throw PlayError("Autoplay needs the main scene: use \"enter\" first");
 
+    const double lastStretch = std::min(left / 2, 300.0);
     const Chronicle chronicle;
-    for (; left >= Hand::SecondsPerTap; left -= Hand::SecondsPerTap) TakeTurn(call.player);
+    for (; left >= Hand::SecondsPerTap; left -= Hand::SecondsPerTap) TakeTurn(call.player, left < lastStretch);
     call.player.Wait(left);
     call.answer.Set("events", chronicle.Events());
 }

@@ -20,6 +20,13 @@
 #include "game/progression/offline/OfflineCoinsMenu.h"
 #include "game/progression/offline/upgrade/BatConfirmationMenu.h"
 #include "game/progression/offline/upgrade/BatWorkerFeedbackMenu.h"
+#include "game/progression/rebuild/offering/OfferingMenu.h"
+#include "game/progression/rebuild/offering/OfferingPopupAdsMenu.h"
+#include "game/progression/rebuild/offering/OfferingPopupMenu.h"
+#include "game/progression/rebuild/offering/RebuildRewardMenu.h"
+#include "game/progression/rebuild/older/RebuildActionMenu.h"
+#include "game/progression/rebuild/older/RebuildMenu.h"
+#include "game/progression/rebuild/older/RebuildWaitLaterMenu.h"
 #include "game/progression/timewarp/TimewarpFeedbackMenu.h"
 #include "game/progression/videobonus/VideoBonusOfferMenu.h"
 #include "game/services/ads/mock/AdsDummyMenu.h"
@@ -99,6 +106,36 @@ void ShowNewCastle() {
         {.level = 8, .castleID = "castle_004", .coins = 999.99e15, .gems = 15});
 }
 
+void EnterOfferingHall() {
+    SharedAssets::Flag("tutorialRebuildCompleted").Set(true);
+    if (!OfferingMenu::IsOpen()) FocusTab(BottomUIMenu::OfferingTab);
+}
+
+void ShowOfferingChoice() {
+    EnterOfferingHall();
+    OfferingPopupMenu::Open();
+}
+
+void ShowOfferingAdvert() {
+    EnterOfferingHall();
+    OfferingPopupAdsMenu::Open().Initialize(true);
+}
+
+void ShowOlderRebuild() {
+    SharedAssets::Flag("tutorialRebuildCompleted").Set(true);
+    RebuildMenu::Open();
+}
+
+void ShowOlderOffer() {
+    RebuildOfferMenu::Open().GetObject().FindBelow<RebuildOfferView>()->Initialize(Blackboard::Rebuild());
+}
+
+void ShowOlderConfirmation() {
+    auto& view = *RebuildConfirmMenu::Open().GetObject().FindBelow<RebuildConfirmView>(Object::Search::All);
+    view.Initialize(Blackboard::Rebuild());
+    view.SetActiveView(true);
+}
+
 }  // namespace
 
 const std::vector<SampleMenu>& SampleMenus() {
@@ -122,9 +159,18 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<NewCastleInfoMenu>(),
         Sample<NewCastleRewardMenu>(ShowNewCastle),
         Sample<NotificationMenu>([] { NotificationMenu::Open("The turnips send their regards.", {}); }),
+        Sample<OfferingMenu>(EnterOfferingHall),
+        Sample<OfferingPopupAdsMenu>(ShowOfferingAdvert),
+        Sample<OfferingPopupMenu>(ShowOfferingChoice),
         Sample<OfflineCoinsMenu>(WelcomeBack),
         Sample<ProfitMultiplierFeedbackMenu>([] { ProfitMultiplierFeedbackMenu::Open().Initialize(2.5f); }),
         Sample<RateUsCustomMenu>(),
+        Sample<RebuildActionMenu>([] { RebuildActionMenu::Open(120); }),
+        Sample<RebuildConfirmMenu>(ShowOlderConfirmation),
+        Sample<RebuildMenu>(ShowOlderRebuild),
+        Sample<RebuildOfferMenu>(ShowOlderOffer),
+        Sample<RebuildRewardMenu>([] { RebuildRewardMenu::Open(999.99e15, false); }),
+        Sample<RebuildWaitLaterMenu>(),
         Sample<TimewarpFeedbackMenu>(HoldTimewarp),
         Sample<UpgradeMenu>([] { FocusTab(BottomUIMenu::UpgradesTab); }),
         Sample<SettingsMenu>(),

@@ -5,11 +5,13 @@
 
 namespace Tarnvale::Hollowmere::UI {
 
-void HUDNotification::Construct(Rebuild& /*rebuild*/) {
+void HUDNotification::Construct(Rebuild& rebuild) {
+    rebuildView->Construct(rebuild);
     ConstructUpgradeSection();
 }
 
 void HUDNotification::Initialize() {
+    rebuildView->Initialize();
     InitUpgradeSection();
 }
 

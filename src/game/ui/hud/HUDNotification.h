@@ -2,6 +2,7 @@
 
 #include "game/economy/upgrades/badges/HeirloomUpgradeNotificationView.h"
 #include "game/economy/upgrades/badges/UpgradeNotificationView.h"
+#include "game/progression/rebuild/offering/RebuildNotificationView.h"
 #include "game/ui/badges/CascadedNotificationView.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -14,6 +15,8 @@ public:
     Link<UpgradeNotificationView> upgradeSection_upgradeMock;
     Ref<MayorNotificationView> upgradeSection_mayorMock;
     Ref<HeirloomUpgradeNotificationView> upgradeSection_heirloomMock;
+
+    Link<RebuildNotificationView> rebuildView;
 
     void Construct(Rebuild& rebuild);
     void Initialize();

@@ -3,6 +3,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/BackKey.h"
+#include "game/progression/rebuild/offering/Ceremony.h"
 #include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/curtain/Curtain.h"
@@ -14,7 +15,7 @@ namespace {
 bool IsShowUnderWay() {
     const Curtain* curtain = Curtain::Find();
     const SequenceSystem* story = SequenceSystem::Find();
-    return (curtain && curtain->isActive) || (story && story->SequenceIsRunning());
+    return (curtain && curtain->isActive) || (story && story->SequenceIsRunning()) || IsCeremonyUnderWay();
 }
 
 }  // namespace

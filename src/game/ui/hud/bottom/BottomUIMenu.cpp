@@ -1,6 +1,7 @@
 #include "game/ui/hud/bottom/BottomUIMenu.h"
 
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/progression/rebuild/offering/OfferingMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -19,6 +20,7 @@ void BottomUIMenu::OnBottomMenuSwitch(int index) {
     switch (index) {
         case UpgradesTab: activeBottomMenu = UpgradeMenu::Open(); break;
         case HomeTab: activeBottomMenu = nullptr; break;
+        case OfferingTab: activeBottomMenu = OfferingMenu::Open(); break;
     }
 }
 

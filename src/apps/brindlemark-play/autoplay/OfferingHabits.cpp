@@ -1,0 +1,34 @@
+#include "apps/brindlemark-play/autoplay/Habits.h"
+#include "game/core/root/Blackboard.h"
+#include "game/progression/rebuild/offering/OfferingMenu.h"
+#include "game/progression/rebuild/offering/OfferingPopupAdsMenu.h"
+#include "game/progression/rebuild/offering/OfferingPopupMenu.h"
+
+namespace Tarnvale::Play {
+
+namespace {
+
+using namespace Hollowmere;
+using namespace Hollowmere::UI;
+
+// An offering just before leaving would leave no mayors to earn meanwhile.
+bool WantsToOffer(const Hand& hand) {
+    return Blackboard::Rebuild().rebuildCondition.Value() == RebuildCondition::Rebuildable && !hand.isLeavingSoon;
+}
+
+}  // namespace
+
+bool VisitOfferingHall(Hand& hand) {
+    if (!WantsToOffer(hand) || !Hand::IsUnlocked(Hand::Tab::OfferingTab)) return false;
+    if (!OfferingMenu::IsOpen()) return hand.Focus(Hand::Tab::OfferingTab);
+    hand.Press(*OfferingMenu::Instance()->view->offeringButton);  // once the curtain has opened
+    return true;
+}
+
+bool ConfirmOffering(Hand& hand) {
+    if (!WantsToOffer(hand)) return false;
+    if (OfferingPopupAdsMenu::IsOpen()) return hand.Press(*OfferingPopupAdsMenu::Instance()->view->skipButton);
+    return OfferingPopupMenu::IsOpen() && hand.Press(*OfferingPopupMenu::Instance()->view->confirmOfferingButton);
+}
+
+}  // namespace Tarnvale::Play

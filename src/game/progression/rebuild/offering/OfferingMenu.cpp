@@ -1,0 +1,36 @@
+#include "game/progression/rebuild/offering/OfferingMenu.h"
+
+#include "game/core/root/Blackboard.h"
+#include "game/progression/journey/PlayerJourney.h"
+#include "game/progression/rebuild/offering/Ceremony.h"
+#include "game/progression/rebuild/offering/OfferingPopupMenu.h"
+#include "game/ui/curtain/Curtain.h"
+#include "game/ui/hud/MainMenuHUD.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+void OfferingMenu::OnEnabled() {
+    view->Initialize(Blackboard::Rebuild());
+    view->offeringButton->OnClick().Subscribe(UntilDisabled(), [] { OfferingPopupMenu::Open(); });
+    Blackboard::PlayerJourney().lifetimeRevenue().Subscribe(UntilDisabled(),
+                                                            [this] { view->OnLifetimeRevenueChanged(); });
+}
+
+void OfferingMenu::OnExecuteRebuildClicked(bool withReset, bool withBonus) {
+    if (!RequireHeirloomsToGain()) return;
+    Rebuild& rebuild = Blackboard::Rebuild();
+    const double heirlooms = rebuild.nextTotalHeirloom();
+    rebuild.ExecuteRebuild(withReset, withBonus);
+    PresentRebuild(*this, *view, heirlooms, withBonus);
+}
+
+void OfferingMenu::OnBackPressed() {
+    MainMenuHUD::Instance().ClearHUD();
+}
+
+void OfferingMenu::CloseMenu() {
+    Curtain::Instance().Disappear();
+    Menu::CloseMenu();
+}
+
+}  // namespace Tarnvale::Hollowmere::UI

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "game/progression/rebuild/Rebuild.h"
+#include "game/tutorials/sequences/dialogue/DialogCaptionView.h"
+#include "game/ui/menus/Menu.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+// The confirmation that unrolls over the older rebuild screen.
+class RebuildConfirmView : public Component {
+public:
+    Link<Object> blackBg;
+    Link<Object> mask;
+    Link<Text> profitIncreaseText, newHeirloomText;
+    Link<Button> rebuildButton, rebuildWithGemButton, cancelButton;
+    Link<Object> shrinkedPos, expandedPos;  // beside the mask, with its anchor
+    Link<DialogCaptionView> dialogTop;
+    bool isViewExpanded = false;
+
+    void Initialize(Rebuild& rebuild);
+    void SetActiveView(bool active);
+    void ExpandConfirmation(bool expand, bool immediately);
+
+private:
+    void OnEnabled() override { ExpandConfirmation(false, true); }
+
+    Ref<Rebuild> rebuild;
+    Scope fading;
+    Scope unrolling;
+};
+
+class RebuildConfirmMenu : public Menu<RebuildConfirmMenu> {};
+
+}  // namespace Tarnvale::Hollowmere::UI

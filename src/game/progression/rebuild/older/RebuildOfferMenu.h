@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "game/progression/rebuild/Rebuild.h"
+#include "game/tutorials/sequences/dialogue/DialogCaptionView.h"
+#include "game/ui/menus/Menu.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+// The figures of the older rebuild screen.
+class RebuildOfferView : public Component {
+public:
+    Link<Text> currentHeirloomText, bonusPerHeirloomText, totalBonusProfitText, heirloomToReceiveText;
+    Link<Button> confirmButton;
+    Link<DialogCaptionView> dialogTop;
+
+    void Initialize(const Rebuild& rebuild);
+};
+
+class RebuildOfferMenu : public Menu<RebuildOfferMenu> {};
+
+}  // namespace Tarnvale::Hollowmere::UI
