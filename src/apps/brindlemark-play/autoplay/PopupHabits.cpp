@@ -8,7 +8,8 @@ namespace {
 using namespace Hollowmere::UI;
 
 // The buttons that put a popup away, the least committing first. The time-away popup's `closeButton` collects.
-constexpr std::string_view WaysOut[] = {"closeButton", "noButton", "skipButton", "okayButton", "nextButton", "confirmButton", "button"};
+constexpr std::string_view WaysOut[] = {"closeButton", "noButton",      "skipButton", "okayButton",
+                                        "nextButton",  "confirmButton", "button"};
 
 bool IsBottomPanel(const BaseMenu& menu) {
     return menu.placement == MenuPlacement::Panel && !Hand::IsFocused(Hand::Tab::HomeTab);
