@@ -52,10 +52,8 @@ void OfferingPopupAdsMenu::Skip() {
 void OfferingPopupAdsMenu::WatchAds() {
     Report(AdEventType::AdStart);
     AdsManager::ShowVideo(UntilDisabled(), [this](AdsCallbackStatus status) {
-        if (status == AdsCallbackStatus::Failed) return Report(AdEventType::AdFailed);
-        if (status == AdsCallbackStatus::Canceled) return Report(AdEventType::AdCancel);
-        Report(AdEventType::AdComplete);
-        AttemptRebuild(true);
+        Report(ToAdEventType(status));
+        if (status == AdsCallbackStatus::Success) AttemptRebuild(true);
     });
 }
 
