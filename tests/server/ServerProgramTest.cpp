@@ -68,6 +68,16 @@ TEST_F(ServerProgramTest, ServesItsConfigurationAndTurnsAwayUnboundedBodies) {
     EXPECT_GT(DateTime::Parse(Get("/time").body), DateTime::From(2020, 1, 1));
 }
 
+TEST_F(ServerProgramTest, HeadersAreBoundedAndCannotMultiplyAnAnswer) {
+    HttpRequest request = HttpRequest::Get(server->Address() + "/flags");
+    request.headers = {{"Range", "bytes=0-,0-,0-"}};
+    EXPECT_EQ(HttpExchange(request).Await().body, R"({"season":true})");
+
+    request.headers.assign(100, {"X-Filler", std::string(1000, 'x')});
+    EXPECT_FALSE(HttpExchange(request).Await().Succeeded());
+    EXPECT_TRUE(Get("/flags").Succeeded());
+}
+
 TEST_F(ServerProgramTest, WhatWasAnsweredSurvivesDyingInTheNextUpload) {
     const Json user = Json::Parse(Post("logInWith", R"("authType":"anonymous","authData":{"id":"ada"})").body);
     const std::string session = R"("sessionToken":)" + user["sessionToken"].ToString();

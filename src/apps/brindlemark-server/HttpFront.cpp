@@ -4,10 +4,15 @@
 
 #include <chrono>
 
+#include "engine/base/FileDescriptor.h"
+#include "engine/net/BoundedStream.h"
 #include "server/Services.h"
 
 namespace Tarnvale::Server {
 namespace {
+
+// For a request and its answer together. The game has given up by then.
+constexpr std::chrono::seconds CONNECTION_TIME{10};
 
 DateTime Now() {
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
@@ -30,12 +35,27 @@ std::optional<int> StatusAgainstBody(const httplib::Request& in) {
     return std::nullopt;
 }
 
+// With these a caller could have the library repeat an answer thousands of times, compress it, or take a body apart.
+void DropExtras(httplib::Request& in) {
+    in.ranges.clear();
+    in.headers.erase("Accept-Encoding");
+    in.headers.erase("Content-Type");
+}
+
+// One request to a connection, so that a body that was turned away unread is not taken for the next request.
+class BoundedServer final : public httplib::Server {
+    bool process_and_close_socket(socket_t socket) override {
+        const FileDescriptor connection(socket);
+        BoundedStream stream(socket, nullptr, std::chrono::steady_clock::now() + CONNECTION_TIME);
+        bool isClosed = false;
+        return process_request(stream, true, isClosed, DropExtras);
+    }
+};
+
 }  // namespace
 
-HttpFront::HttpFront(Services& services) : http(std::make_unique<httplib::Server>()) {
+HttpFront::HttpFront(Services& services) : http(std::make_unique<BoundedServer>()) {
     http->set_payload_max_length(MAX_BODY_BYTES);
-    // A body that was turned away unread must not be taken for the next request.
-    http->set_keep_alive_max_count(1);
     http->set_tcp_nodelay(true);
     // The library's default would let a second server share the port.
     http->set_socket_options([](socket_t socket) {

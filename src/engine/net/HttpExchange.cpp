@@ -8,6 +8,7 @@
 
 #include "engine/base/FileDescriptor.h"
 #include "engine/base/Numbers.h"
+#include "engine/net/BoundedStream.h"
 
 namespace Tarnvale {
 namespace {
@@ -32,9 +33,24 @@ std::string Describe(httplib::Error error) {
     }
 }
 
-std::unique_ptr<httplib::ClientImpl> ClientFor(const Url& url) {
-    if (!url.isSecure) return std::make_unique<httplib::ClientImpl>(url.host, url.port);
-    auto client = std::make_unique<httplib::SSLClient>(url.host, url.port);
+// One of the library's two clients, on a stream that a hostile server cannot abuse.
+template <class Client>
+class Bounded final : public Client {
+public:
+    Bounded(const Url& url, Clock::time_point deadline) : Client(url.host, url.port), deadline(deadline) {}
+
+private:
+    bool process_socket(const typename Client::Socket& socket, std::function<bool(httplib::Stream&)> talk) override {
+        BoundedStream stream(socket.sock, socket.ssl, deadline);
+        return talk(stream);
+    }
+
+    Clock::time_point deadline;
+};
+
+std::unique_ptr<httplib::ClientImpl> ClientFor(const Url& url, Clock::time_point deadline) {
+    if (!url.isSecure) return std::make_unique<Bounded<httplib::ClientImpl>>(url, deadline);
+    auto client = std::make_unique<Bounded<httplib::SSLClient>>(url, deadline);
     client->enable_server_certificate_verification(true);
     return client;
 }
@@ -102,11 +118,11 @@ private:
         const std::optional<Url> url = Url::Parse(request.url);
         if (!url) return Failure("Not an http or https address");
 
-        const auto client = ClientFor(*url);
+        // The client's own limits only back the deadline up, so they fall after it.
+        const auto patience = timeout + std::chrono::seconds(1);
+        const auto client = ClientFor(*url, Clock::now() + patience);
         client->set_url_encode(false);
         client->set_socket_options([this](int opened) { Watch(opened); });
-        // These only back the deadline up, so they fall after it.
-        const auto patience = timeout + std::chrono::seconds(1);
         client->set_connection_timeout(patience);
         client->set_read_timeout(patience);
         client->set_write_timeout(patience);

@@ -4,7 +4,9 @@
 
 #include <future>
 
+#include "engine/base/FileDescriptor.h"
 #include "support/EngineTest.h"
+#include "support/TempDirectory.h"
 
 namespace Tarnvale {
 namespace {
@@ -111,7 +113,36 @@ TEST_F(HttpTest, AnAnswerEndsWithItsOwnerAndTheQuitDoesNotWaitForASilentServer) 
     RunFrames();
 }
 
-TEST(Https, ACertificateThatNobodyVouchesForIsRefused) {
+// What the client makes of a server that sends just these bytes.
+HttpResponse AnswerOf(const std::string& bytes) {
+    const FileDescriptor listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(listener.Number(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(listener.Number(), reinterpret_cast<sockaddr*>(&address), &size);
+    listen(listener.Number(), 1);
+
+    FileDescriptor connection;
+    const std::jthread server([&] {
+        connection.Reset(accept(listener.Number(), nullptr, nullptr));
+        send(connection.Number(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    });
+    return Http::SendAndWait(HttpRequest::Get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port))));
+}
+
+TEST(HostileServer, EndlessLinesAndHeadersFailTheRequest) {
+    const std::string status = "HTTP/1.1 200 ", rest = "\r\nContent-Length: 2\r\n\r\nok";
+    EXPECT_EQ(AnswerOf(status + std::string(8000, 'x') + rest).body, "ok");
+
+    const std::string longLine = status + std::string(300'000, 'x');
+    std::string manyHeaders = status;
+    while (manyHeaders.size() < 100'000) manyHeaders += "\r\nX-Filler: x";
+    for (const std::string& head : {longLine, "HTTP/1.1 100 Continue\r\n\r\n" + longLine, manyHeaders}) {
+        EXPECT_EQ(AnswerOf(head + rest).error, "The connection broke off") << head.substr(0, 30);
+    }
+}
+
+TEST(Https, OnlyACertificateThatSomebodyVouchesForIsAccepted) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
@@ -124,9 +155,19 @@ TEST(Https, ACertificateThatNobodyVouchesForIsRefused) {
     X509_sign(certificate.get(), key.get(), EVP_sha256());
 
     httplib::SSLServer server(certificate.get(), key.get());
+    server.Post("/", [](const Request& request, Response& response) { response.body = request.body; });
     const Serving serving(server);
-    EXPECT_EQ(Http::SendAndWait(HttpRequest::Get(serving.Address("/", "https"))).error,
-              "The server's certificate is not trusted");
+    const auto echo = HttpRequest::Post(serving.Address("/", "https"), "text/plain", std::string(500'000, 'x'));
+    EXPECT_EQ(Http::SendAndWait(echo).error, "The server's certificate is not trusted");
+
+    const TempDirectory directory;
+    const std::string trusted = directory.PathOf("trusted.pem");
+    FILE* file = std::fopen(trusted.c_str(), "w");
+    PEM_write_X509(file, certificate.get());
+    std::fclose(file);
+    setenv("SSL_CERT_FILE", trusted.c_str(), 1);
+    EXPECT_TRUE(Http::SendAndWait(echo).body == echo.body);
+    unsetenv("SSL_CERT_FILE");
 }
 
 }  // namespace
