@@ -20,6 +20,8 @@ struct ServerConfig {
     Json flags = Json::Object();
     Json backendConfig = Json::Object();
     int passwordIterations = 600'000;
+    // For a simulated run, and never read from a file. A user's id opens nothing, and secrets stay random.
+    bool hasRepeatableUserIds = false;
 
     // The shipped settings/server.json, and over it the fields of `configFile` when one is named.
     // Throws ContentError.

@@ -33,7 +33,7 @@ Services::~Services() = default;
 
 void Services::OpenStore() {
     const std::lock_guard lock(storeMutex);
-    if (!store) store = std::make_unique<UserStore>(databasePath);
+    if (!store) store = std::make_unique<UserStore>(databasePath, config.hasRepeatableUserIds);
 }
 
 Response Services::Handle(const Request& request, DateTime now) {

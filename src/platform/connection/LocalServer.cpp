@@ -16,8 +16,14 @@ const std::string STORE_FILE = "services.db";
 
 }  // namespace
 
+LocalServer::LocalServer(const Host& host) : dataDirectory(host.DataDirectory()), isSimulated(host.IsSimulated()) {}
+
 Server::Response LocalServer::Handle(const Server::Request& request, DateTime now) {
-    if (!services) services.emplace(LoadConfig(), dataDirectory + "/" + STORE_FILE);
+    if (!services) {
+        Server::ServerConfig config = LoadConfig();
+        config.hasRepeatableUserIds = isSimulated;
+        services.emplace(std::move(config), dataDirectory + "/" + STORE_FILE);
+    }
     if (request.path.starts_with(Server::BACKEND_PATH)) SetDamagedStoreAside();
     return services->Handle(request, now);
 }

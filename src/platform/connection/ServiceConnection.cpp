@@ -33,7 +33,7 @@ struct Job {
 
 class ServiceConnection::Worker {
 public:
-    explicit Worker(std::string dataDirectory) : localServer(std::move(dataDirectory)), thread([this] { Run(); }) {}
+    explicit Worker(const Host& host) : localServer(host), thread([this] { Run(); }) {}
 
     ~Worker() {
         std::unique_lock lock(mutex);
@@ -111,7 +111,7 @@ private:
     std::thread thread;
 };
 
-ServiceConnection::ServiceConnection() : worker(std::make_unique<Worker>(Host::Current().DataDirectory())) {}
+ServiceConnection::ServiceConnection() : worker(std::make_unique<Worker>(Host::Current())) {}
 
 ServiceConnection::~ServiceConnection() = default;
 

@@ -110,7 +110,7 @@ Json MergeAccount(const Call& call, const Json& parameters) {
 Json RunFunction(const Call& call, std::string_view name, const Json& parameters) {
     if (name == "getServerTime") return call.now.ToString();
     // A fresh id: those of real users are not handed out.
-    if (name == "getRandomUserId") return UserStore::NewUserId();
+    if (name == "getRandomUserId") return call.store.NewUserId();
     if (name == "extendSessionToken") return ExtendSessionToken(call);
     if (name == "CheckAccountLinkage") return CheckAccountLinkage(call, parameters);
     if (name == "CheckAccountMerge") return CheckAccountMerge(call, parameters);

@@ -36,14 +36,18 @@ constexpr const char* SCHEMA[] = {
 
 }  // namespace
 
-UserStore::UserStore(const std::string& path) : database(path) {
+UserStore::UserStore(const std::string& path, bool hasRepeatableIds) : database(path), hasRepeatableIds(hasRepeatableIds) {
     database.Transact([this] {
         for (const char* statement : SCHEMA) database.Execute(statement);
     });
 }
 
 std::string UserStore::NewUserId() {
-    return Crypto::RandomHex(USER_ID_BYTES);
+    while (true) {
+        const std::string userId = hasRepeatableIds ? HashToken(std::to_string(++idsDrawn)).substr(0, 2 * USER_ID_BYTES)
+                                                    : Crypto::RandomHex(USER_ID_BYTES);
+        if (!database.QueryValue("SELECT 1 FROM users WHERE id = ?", {userId})) return userId;
+    }
 }
 
 std::string UserStore::CreateUser() {

@@ -31,11 +31,12 @@ enum class TokenKind {
 // The tables of users, their identities and their tokens. Tokens go in and out plain, and are stored hashed.
 class UserStore {
 public:
-    explicit UserStore(const std::string& path);
+    UserStore(const std::string& path, bool hasRepeatableIds);
 
     void Transact(const std::function<void()>& work) { database.Transact(work); }
 
-    static std::string NewUserId();
+    // One that no user has.
+    std::string NewUserId();
     std::string CreateUser();
     // Its tokens and its password go with it; its identities are left without a holder.
     void DeleteUser(std::string_view userId);
@@ -64,6 +65,8 @@ public:
 
 private:
     Database database;
+    bool hasRepeatableIds;
+    int idsDrawn = 0;
 };
 
 }  // namespace Tarnvale::Server

@@ -42,6 +42,16 @@ TEST_F(PlayProgramTest, AnswersEachLineOfAPipeBeforeTheNextAndGoesOnAfterAFailur
     EXPECT_EQ(exitCode, 1);
 }
 
+TEST_F(PlayProgramTest, TwoRunsShowTheSameUserIdButShareNoSecret) {
+    directory.Write("script", "enter\nopen SettingsMenu\nwait 1\nscreen\nsave\n");
+    ASSERT_EQ(Shell(R"(for run in 1 2; do "$play" --data-dir data$run script >answers$run 2>log || exit; done)"), 0);
+
+    EXPECT_THAT(directory.Read("answers1"), testing::ContainsRegex("UID:[0-9a-f]{16}"));
+    EXPECT_EQ(directory.Read("answers1"), directory.Read("answers2"));
+    EXPECT_NE(directory.Read("data1/user.json"), directory.Read("data2/user.json"));
+    EXPECT_NE(directory.Read("data1/account.json"), directory.Read("data2/account.json"));
+}
+
 TEST_F(PlayProgramTest, AnErrorInTheLogFailsTheRunEvenInTheQuitAtTheEndOfInput) {
     const auto runLogging = [](Log::Level level) {
         Options options;
