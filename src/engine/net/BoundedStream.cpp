@@ -14,8 +14,7 @@ bool BoundedStream::is_writable() const {
 
 ssize_t BoundedStream::read(char* bytes, size_t size) {
     if (lineBytes >= MaxLineBytes || headBytes >= MaxHeadBytes || !is_readable()) return -1;
-    const ssize_t count =
-        session ? SSL_read(session, bytes, static_cast<int>(size)) : recv(connection, bytes, size, 0);
+    const ssize_t count = session ? SSL_read(session, bytes, static_cast<int>(size)) : recv(connection, bytes, size, 0);
 
     // The library asks for its lines byte by byte, and for a body, which it bounds itself, in blocks.
     const bool isInLine = size == 1 && count == 1;

@@ -25,6 +25,12 @@ struct RemoteConfiguration {
 // The client of the remote-configuration service.
 class RemoteFlags {
 public:
+    // Each is the text of a JSON object.
+    struct Attributes {
+        std::string user;
+        std::string app;
+    };
+
     static RemoteFlags& Current();
 
     // Always ends in one `OnFetchCompleted`, in a later frame. Without an answer the configuration is empty.
@@ -36,6 +42,7 @@ public:
     // The service gives all players the same flags, so these never leave the device.
     std::string environmentId;
     std::string customUserId;
+    Attributes attributes;
 
 private:
     Subject<ConfigOrigin> onFetchCompleted;

@@ -36,7 +36,8 @@ constexpr const char* SCHEMA[] = {
 
 }  // namespace
 
-UserStore::UserStore(const std::string& path, bool hasRepeatableIds) : database(path), hasRepeatableIds(hasRepeatableIds) {
+UserStore::UserStore(const std::string& path, bool hasRepeatableIds)
+    : database(path), hasRepeatableIds(hasRepeatableIds) {
     database.Transact([this] {
         for (const char* statement : SCHEMA) database.Execute(statement);
     });

@@ -13,6 +13,8 @@ ENUM_NAMES(AdsCallbackStatus, Success, Failed, Canceled);
 
 using AdsCallback = std::function<void(AdsCallbackStatus)>;
 
+namespace AdsCallbackStatusExtensions {
+
 constexpr bool ToBool(AdsCallbackStatus status) {
     return status == AdsCallbackStatus::Success;
 }
@@ -20,6 +22,8 @@ constexpr bool ToBool(AdsCallbackStatus status) {
 constexpr AdsCallbackStatus ToAdsCallbackStatus(bool flag) {
     return flag ? AdsCallbackStatus::Success : AdsCallbackStatus::Failed;
 }
+
+}  // namespace AdsCallbackStatusExtensions
 
 // The last step of the advert, for analytics.
 constexpr AdEventType ToAdEventType(AdsCallbackStatus status) {

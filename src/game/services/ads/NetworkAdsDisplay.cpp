@@ -17,7 +17,7 @@ void NetworkAdsDisplay::Construct() {
 
 void NetworkAdsDisplay::DisplayVideoAds(AdsCallback callback) {
     const auto answer = [callback = std::move(callback)](bool isRewarded) {
-        if (callback) callback(ToAdsCallbackStatus(isRewarded));
+        if (callback) callback(AdsCallbackStatusExtensions::ToAdsCallbackStatus(isRewarded));
     };
     if (!AdNetworkAgent::Instance().showVideoAds(videoAdsID, UntilDestroyed(), answer)) answer(false);
 }

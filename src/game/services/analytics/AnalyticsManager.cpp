@@ -49,16 +49,23 @@ std::string Today() {
 
 }  // namespace
 
-AdsEventAction ToAnalyticsAdEventAction(AdEventType eventType) {
+AdsEventAction AdEventTypeExtension::ToAnalyticsAdEventAction(AdEventType eventType) {
     if (EnumName(eventType).empty()) throw std::out_of_range("eventType");
     return static_cast<AdsEventAction>(eventType);
 }
 
 void AnalyticsManager::Construct() {
-    StandardAnalytics& tool = StandardAnalytics::Instance();
-    tool.ConstructDependencies();
-    tool.SetLog(false);
-    tool.SetFlagSendAnalytics(true);
+    StandardAnalytics::Instance().ConstructDependencies();
+    SetupLogging();
+    SetupFlagAnalytics();
+}
+
+void AnalyticsManager::SetupLogging() {
+    StandardAnalytics::Instance().SetLog(false);
+}
+
+void AnalyticsManager::SetupFlagAnalytics() {
+    StandardAnalytics::Instance().SetFlagSendAnalytics(true);
 }
 
 void AnalyticsManager::InitializeAnalytics() {
@@ -100,7 +107,8 @@ void AnalyticsManager::SendFeedbackEvent(const FeedbackEvent& event) const {
 
 void AnalyticsManager::SendAdEvent(const AdsEvent& event) const {
     if (event.type != AdEventType::AdComplete) return;
-    StandardAnalytics::Instance().SendAdsEvent(true, ToAnalyticsAdEventAction(event.type), NameOf(event.location));
+    const AdsEventAction action = AdEventTypeExtension::ToAnalyticsAdEventAction(event.type);
+    StandardAnalytics::Instance().SendAdsEvent(true, action, NameOf(event.location));
     SendAttributionRewardedFinish(event.location);
 }
 

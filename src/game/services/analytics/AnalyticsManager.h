@@ -14,8 +14,12 @@ ENUM_NAMES(FlowType, Source, Sink);
 enum class ItemType { Gameplay, Ads, IAP, Cheats };
 ENUM_NAMES(ItemType, Gameplay, Ads, IAP, Cheats);
 
+namespace AdEventTypeExtension {
+
 // Throws std::out_of_range for a value that is no type.
 Tools::Analytics::AdsEventAction ToAnalyticsAdEventAction(AdEventType eventType);
+
+}  // namespace AdEventTypeExtension
 
 // The catalogue of the game's analytics events. Whatever is sent before `InitializeAnalytics` is dropped.
 class AnalyticsManager : public ComponentSingleton<AnalyticsManager, WhenMissing::Throw> {
@@ -57,6 +61,9 @@ public:
     void TrySendLastToastSession();
 
 private:
+    static void SetupLogging();
+    static void SetupFlagAnalytics();
+
     bool sendAnalytics = false;  // of the attribution events
     int toastCompleted = 0;
 };

@@ -1,6 +1,7 @@
 #include "game/services/crosspromo/CrossPromoteManager.h"
 
 #include "engine/scene/Timers.h"
+#include "game/services/LogText.h"
 #include "game/services/crosspromo/lumo/LUMOAgent.h"
 #include "game/services/dispatch/MainThreadDispatcher.h"
 #include "game/services/dispatch/MainThreadJobQueue.h"
@@ -26,8 +27,11 @@ void CrossPromoteManager::OnStarted() {
 
     LUMOAgent& agent = LUMOAgent::Instance();
     agent.initClient();
-    agent.connect(UntilDestroyed(),
-                  [](bool success) { Log::Info("On Connect LUMO Success: {}", success ? "True" : "False"); });
+    agent.connect(UntilDestroyed(), OnConnectLUMO);
+}
+
+void CrossPromoteManager::OnConnectLUMO(bool success) {
+    Log::Info("On Connect LUMO Success: {}", LogText::Of(success));
 }
 
 void CrossPromoteManager::ShowConsent(Lifetime owner, std::function<void()> onConsent) {

@@ -25,6 +25,8 @@ public:
     // The callback, which may be empty, runs when the interstitial has closed; not when none was due or ready.
     void ShowInterstitialIfReady(Lifetime owner, std::function<void()> callback, const std::string& location);
 
+    static void OnConnectLUMO(bool success);
+
 private:
     void OnStarted() override;
 

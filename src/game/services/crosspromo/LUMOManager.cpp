@@ -10,8 +10,7 @@ using Corvantis::LUMO::LUMOAgent;
 void LUMOManager::OnStarted() {
     LUMOAgent& agent = LUMOAgent::Instance();
     agent.initClient();
-    agent.connect(UntilDestroyed(),
-                  [](bool success) { Log::Info("On Connect LUMO Success: {}", success ? "True" : "False"); });
+    agent.connect(UntilDestroyed(), CrossPromoteManager::OnConnectLUMO);
     if (checkConsentOnStart) CheckConsent();
 }
 

@@ -27,9 +27,9 @@ void RateUs::ShowDirect() const {
     AppStore::Current().OpenPage();
 }
 
-void RateUs::ShowDialog(Lifetime owner, std::function<void()> failure) {
+void RateUs::ShowDialog(FailureCallback failure) {
     ShowLog("Show Dialog Rate Us");
-    onFailed.Keep(std::move(owner), std::move(failure));
+    onFailed = std::move(failure);
     StoreReviewRequest(true);
 }
 
@@ -37,8 +37,8 @@ void RateUs::StoreReviewRequest(bool launchAfterRequest) {
     StartRoutine(UntilDestroyed(), RequestRoutine(launchAfterRequest));
 }
 
-void RateUs::ManualStoreReviewRequest(Lifetime owner, std::function<void()> failure) {
-    onFailed.Keep(std::move(owner), std::move(failure));
+void RateUs::ManualStoreReviewRequest(FailureCallback failure) {
+    onFailed = std::move(failure);
     StoreReviewRequest(false);
 }
 
@@ -69,7 +69,7 @@ Routine RateUs::LaunchRoutine(Platform::ReviewInfo info) {
 
 void RateUs::Fail(std::string_view step, ReviewError error) {
     ShowLog(fmt::format("<color=red>{} error: {}</color>", step, EnumName(error)));
-    onFailed.Answer();
+    onFailed();
 }
 
 void RateUs::ShowLog(std::string_view message) const {

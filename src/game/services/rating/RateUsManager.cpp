@@ -10,7 +10,7 @@ namespace Tarnvale::Hollowmere {
 void RateUsManager::ShowRateUsIfFirstTime() {
     Reactive<double>& firstReview = Blackboard::PlayerJourney().firstReview();
     if (firstReview.Value() != 0) return;
-    Tools::RateUs::Instance().ShowDialog(UntilDestroyed(), [this] { ShowCustomRateUs(); });
+    Tools::RateUs::Instance().ShowDialog({UntilDestroyed(), [this] { ShowCustomRateUs(); }});
     firstReview.Set(1);
 }
 

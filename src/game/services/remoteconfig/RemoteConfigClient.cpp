@@ -12,9 +12,9 @@ RemoteConfigClient& RemoteConfigClient::Instance() {
     return Corvantis::Common::FindOrCreateService<RemoteConfigClient>("RemoteConfigClient");
 }
 
-void RemoteConfigClient::FetchConfigs(const std::string& customUserId, Lifetime owner, Completion completion) {
-    completeCallback.Keep(std::move(owner), std::move(completion));
+void RemoteConfigClient::StartFetch(RemoteFlags::Attributes attributes, const std::string& customUserId) {
     RemoteFlags& service = RemoteFlags::Current();
+    service.attributes = std::move(attributes);
     if (!customUserId.empty()) service.customUserId = customUserId;
     Print("Fetching Configs... customUserID: " + customUserId);
     service.OnFetchCompleted().Subscribe(fetching.Begin(UntilDestroyed()),

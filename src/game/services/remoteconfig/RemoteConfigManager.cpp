@@ -1,5 +1,6 @@
 #include "game/services/remoteconfig/RemoteConfigManager.h"
 
+#include "game/services/LogText.h"
 #include "game/services/remoteconfig/RemoteConfigClient.h"
 
 namespace Tarnvale::Hollowmere {
@@ -13,18 +14,24 @@ constexpr char EnvironmentId[] = "production";
 }  // namespace
 
 std::string RemoteConfigData::ToString() const {
-    const auto text = [](bool flag) { return flag ? "True" : "False"; };
-    return fmt::format("show_chapter_progress: {}\nChinese New Year: {}", text(showChapterProgress),
-                       text(chineseNewYear));
+    return fmt::format("show_chapter_progress: {}\nChinese New Year: {}", LogText::Of(showChapterProgress),
+                       LogText::Of(chineseNewYear));
 }
 
 void RemoteConfigManager::GetConfigurations(Lifetime owner, std::function<void()> onDone) {
     callback.Keep(std::move(owner), std::move(onDone));
     Platform::RemoteFlags::Current().environmentId = EnvironmentId;
+    GetAttributes();
     Tools::RemoteConfig::RemoteConfigClient::Instance().FetchConfigs(
-        customUserIdCheat, UntilDestroyed(), [this](ConfigOrigin origin, const RemoteConfiguration& configuration) {
+        userAttributes, appAttributes, customUserIdCheat, UntilDestroyed(),
+        [this](ConfigOrigin origin, const RemoteConfiguration& configuration) {
             OnFetchComplete(origin, configuration);
         });
+}
+
+void RemoteConfigManager::GetAttributes() {
+    userAttributes = {};
+    appAttributes = {};
 }
 
 void RemoteConfigManager::OnFetchComplete(ConfigOrigin origin, const RemoteConfiguration& configuration) {

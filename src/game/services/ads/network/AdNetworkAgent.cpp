@@ -26,12 +26,12 @@ const AdNetworkSettings& Settings() {
 }
 
 void Print(const std::string& line) {
-    if (Settings().isLoggingEnabled) Log::Info("{}", line);
+    if (Settings().isLogging()) Log::Info("{}", line);
 }
 
 std::vector<AdUnit> WantedUnits() {
-    if (Settings().premiumUser) return {AdUnit::RewardedVideo};
-    if (Settings().bannerAdsEnabled) return {AdUnit::RewardedVideo, AdUnit::Interstitial, AdUnit::Banner};
+    if (Settings().isPremiumUser()) return {AdUnit::RewardedVideo};
+    if (Settings().isBanner()) return {AdUnit::RewardedVideo, AdUnit::Interstitial, AdUnit::Banner};
     return {AdUnit::RewardedVideo, AdUnit::Interstitial};
 }
 
@@ -55,12 +55,12 @@ void AdNetworkAgent::OnCreated() {
 void AdNetworkAgent::init() {
     World::Current().KeepAcrossScenes(GetObject());
     Print("Initializing the advert network");
-    Network().options.debugsAdapters = Settings().isLoggingEnabled;
+    Network().options.debugsAdapters = Settings().isLogging();
     Network().Initialize(Settings().AppKey(), WantedUnits());
-    Network().options.tracksNetworkState = Settings().enableServer2Server;
+    Network().options.tracksNetworkState = Settings().isServer2ServerEnabled();
 
     Network().OnVideoEvent().Subscribe(UntilDestroyed(), [this](VideoEvent event) { onVideoEvent(event); });
-    if (Settings().premiumUser) return;
+    if (Settings().isPremiumUser()) return;
     Network().OnInterstitialEvent().Subscribe(UntilDestroyed(),
                                               [this](InterstitialEvent event) { onInterstitialEvent(event); });
     Network().LoadInterstitial();
@@ -130,7 +130,7 @@ void AdNetworkAgent::OnUpdate() {
 
 // The game must go on even when the caller fails, and must stay held when the caller starts the next video.
 void AdNetworkAgent::prepareReturnVideoCallback() {
-    if (Settings().enableServer2Server) Network().options.rewardParameters.clear();
+    if (Settings().isServer2ServerEnabled()) Network().options.rewardParameters.clear();
     m_videoStage = VideoStage::Idle;
     Guarded("answering a video", [this] { m_videoAdsCallback.Answer(m_videoRewarding); });
     if (m_videoStage == VideoStage::Idle) releaseGame();
@@ -150,7 +150,7 @@ void AdNetworkAgent::releaseGame() {
 }
 
 bool AdNetworkAgent::isInterstitialsAvailable(const std::string& /*placement*/) {
-    if (Settings().premiumUser) return false;
+    if (Settings().isPremiumUser()) return false;
     if (Network().IsInterstitialReady()) return true;
     Network().LoadInterstitial();
     return false;
@@ -171,7 +171,7 @@ void AdNetworkAgent::onInterstitialEvent(InterstitialEvent event) {
 }
 
 void AdNetworkAgent::showBanner(BannerSize size, BannerPosition position, const std::string& placement) {
-    if (Settings().premiumUser) return;
+    if (Settings().isPremiumUser()) return;
     if (placement.empty() || !Network().IsPlacementCapped(placement)) Network().LoadBanner(size, position, placement);
 }
 

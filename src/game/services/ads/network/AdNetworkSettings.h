@@ -24,8 +24,15 @@ struct AdNetworkSettings {
     bool enableServer2Server = false;
     bool isUsingLiveSet = true;
 
+    bool isLogging() const { return isLoggingEnabled; }
+    bool isBanner() const { return bannerAdsEnabled; }
+    bool isPremiumUser() const { return premiumUser; }
+    void setPremiumUser(bool isPremium) { premiumUser = isPremium; }
+    bool isServer2ServerEnabled() const { return enableServer2Server; }
+    bool isUsingLiveKeys() const { return isUsingLiveSet; }
+    const std::string& MediationiOSAppId() const { return iOSMediationAppId; }
     const std::string& AppKey() const {
-        return enableServer2Server && !isUsingLiveSet ? devAndroidKey : liveAndroidKey;
+        return isServer2ServerEnabled() && !isUsingLiveKeys() ? devAndroidKey : liveAndroidKey;
     }
 
     void Fields(Tarnvale::FieldList& f);

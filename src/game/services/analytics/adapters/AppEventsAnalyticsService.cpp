@@ -1,6 +1,7 @@
 #include "game/services/analytics/adapters/AppEventsAnalyticsService.h"
 
 #include "engine/base/Log.h"
+#include "game/services/LogText.h"
 #include "game/services/analytics/tool/AnalyticsUtility.h"
 #include "platform/analytics/AppEvents.h"
 
@@ -15,7 +16,7 @@ constexpr double CheckInterval = 0.1;
 
 struct ParameterValue {
     Json operator()(std::monostate) const { return {}; }
-    Json operator()(bool flag) const { return flag ? "True" : "False"; }
+    Json operator()(bool flag) const { return LogText::Of(flag); }
     Json operator()(float number) const { return static_cast<double>(number); }
     Json operator()(const auto& value) const { return value; }
 };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/host/Host.h"
+#include "game/services/LogText.h"
 #include "game/services/analytics/tool/AnalyticsUtility.h"
 
 namespace Tarnvale::Tools::Analytics {
@@ -118,8 +119,8 @@ void EngineAnalyticsService::SendSpendVirtualCurrency(const std::string&, double
 
 void EngineAnalyticsService::SendAdsEvent(bool isRewarded, AdsEventAction action, const std::string& placement,
                                           const AnalyticsParameters& parameters) {
-    Print(fmt::format("Ads Event, rewarded {}, action {}, placement {}, {}", isRewarded ? "True" : "False",
-                      EnumName(action), placement, ToPrintableString(parameters)));
+    Print(fmt::format("Ads Event, rewarded {}, action {}, placement {}, {}", LogText::Of(isRewarded), EnumName(action),
+                      placement, ToPrintableString(parameters)));
     const char* event = EventOf(action);
     if (!event) return Print(fmt::format("Action {} is not defined for the engine analytics.", EnumName(action)));
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/Random.h"
+#include "game/services/LogText.h"
 
 namespace Tarnvale::Tools::Analytics::AnalyticsUtility {
 namespace {
@@ -15,7 +16,7 @@ static_assert(std::size(TypeNames) == std::variant_size_v<AnalyticsValue>);
 
 struct ValueText {
     std::string operator()(std::monostate) const { return {}; }
-    std::string operator()(bool flag) const { return flag ? "True" : "False"; }
+    std::string operator()(bool flag) const { return std::string(LogText::Of(flag)); }
     std::string operator()(const auto& value) const { return fmt::format("{}", value); }
 };
 

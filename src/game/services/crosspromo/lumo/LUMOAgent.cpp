@@ -28,20 +28,20 @@ LUMOAgent& LUMOAgent::Instance() {
 
 LUMOAgent::LUMOAgent() {
     const Lifetime& run = Tarnvale::Engine::Current().UntilEnded();
-    m_client->OnInitDone.Subscribe(run, [this] { m_initCallback.Answer(true); });
-    m_client->OnInitFailed.Subscribe(run, [this] { m_initCallback.Answer(false); });
-    m_client->OnMoreGameClosed.Subscribe(run, [this] { m_moreGameCallback.Answer(); });
-    m_client->OnInterstitialClosed.Subscribe(run, [this] { m_interstitialCallback.Answer(); });
-    m_client->OnConsentReturned.Subscribe(run, [this](bool isGiven) { m_consentCallback.Answer(isGiven); });
+    m_client->OnInitDone.Subscribe(run, [this] { OnInitDone(); });
+    m_client->OnInitFailed.Subscribe(run, [this] { OnInitFail(); });
+    m_client->OnMoreGameClosed.Subscribe(run, [this] { OnMoreGameBack(); });
+    m_client->OnInterstitialClosed.Subscribe(run, [this] { OnInterstitialClosed(); });
+    m_client->OnConsentReturned.Subscribe(run, [this](bool isGiven) { OnConsentReturn(isGiven); });
 }
 
 void LUMOAgent::initClient() {
     const LUMOSetting& setting = LUMOSetting::Instance();
-    m_client->setMoreGameCacheOnStartOnly(setting.isCacheMoreGameOnStartOnly);
+    m_client->setMoreGameCacheOnStartOnly(setting.isAutoCachedMoreGameOnStart());
     m_client->setInterstitialLocationList(setting.InterstitialsLocationList());
-    m_client->initialize(setting.gameId, setting.isLoggingEnabled);
-    setMoreGameAnimationType(setting.moreGameAnimationType);
-    setInterstitialAnimationType(setting.interstitialAnimationType);
+    m_client->initialize(setting.GameId(), setting.isLogging());
+    setMoreGameAnimationType(setting.MoreGameAnimationType());
+    setInterstitialAnimationType(setting.InterstitialAnimationType());
 }
 
 void LUMOAgent::connect(Lifetime owner, std::function<void(bool)> callback) {
@@ -55,7 +55,7 @@ bool LUMOAgent::showMoreGame(Lifetime owner, std::function<void()> onClosed) {
 }
 
 void LUMOAgent::setAutoCacheMoreGame(bool isOn) {
-    LUMOSetting::Instance().isAutoCacheMoreGame = isOn;
+    LUMOSetting::Instance().setAutoCacheMoreGame(isOn);
     m_client->setMoreGameAutoCache(isOn);
 }
 
@@ -77,7 +77,7 @@ bool LUMOAgent::showInterstitial(const std::string& locationName, Lifetime owner
 }
 
 void LUMOAgent::setAutoCacheInterstitial(bool isOn) {
-    LUMOSetting::Instance().isAutoCacheInterstitial = isOn;
+    LUMOSetting::Instance().setAutoCacheInterstitial(isOn);
     m_client->setInterstitialAutoCache(isOn);
 }
 

@@ -45,6 +45,12 @@ public:
     void whenConsentGiven(const Lifetime& owner, std::function<void()> action) const;
 
 private:
+    void OnInitDone() { m_initCallback.Answer(true); }
+    void OnInitFail() { m_initCallback.Answer(false); }
+    void OnMoreGameBack() { m_moreGameCallback.Answer(); }
+    void OnInterstitialClosed() { m_interstitialCallback.Answer(); }
+    void OnConsentReturn(bool isGiven) { m_consentCallback.Answer(isGiven); }
+
     std::unique_ptr<ILUMOClient> m_client = LUMOClientFactory::buildLUMOClient();
     Tarnvale::OneShot<bool> m_initCallback;
     Tarnvale::OneShot<> m_moreGameCallback;

@@ -1,12 +1,15 @@
 #include "game/services/crosspromo/lumo/LUMOClient.h"
 
 #include "engine/base/Log.h"
+#include "game/services/LogText.h"
 
 namespace Corvantis::LUMO {
 
 std::unique_ptr<ILUMOClient> LUMOClientFactory::buildLUMOClient() {
-    return std::make_unique<LUMOClient>();
+    return std::make_unique<Android::LUMOClient>();
 }
+
+namespace Android {
 
 void LUMOClient::initialize(const std::string& gameId, bool debug) {
     isDebugLog = debug;
@@ -57,7 +60,7 @@ void LUMOClient::onInterstitialCachedError(const std::string& location, const st
 }
 
 void LUMOClient::onConsentDialogResult(bool consentGiven) {
-    Print(fmt::format("onConsentDialogResult=> consentGiven: {}", consentGiven ? "True" : "False"));
+    Print(fmt::format("onConsentDialogResult=> consentGiven: {}", Tarnvale::LogText::Of(consentGiven)));
     OnConsentReturned.Emit(consentGiven);
 }
 
@@ -65,4 +68,5 @@ void LUMOClient::Print(const std::string& line) const {
     if (isDebugLog) Tarnvale::Log::Info("{}", line);
 }
 
+}  // namespace Android
 }  // namespace Corvantis::LUMO

@@ -3,7 +3,7 @@
 #include "game/services/crosspromo/lumo/ILUMOClient.h"
 #include "platform/crosspromo/CrossPromotionPlugin.h"
 
-namespace Corvantis::LUMO {
+namespace Corvantis::LUMO::Android {
 
 // Calls the plug-in, and turns what it reports into the client's events.
 class LUMOClient final : public ILUMOClient, public Tarnvale::Platform::ICrossPromotionListener {
@@ -56,4 +56,4 @@ private:
     bool isDebugLog = false;
 };
 
-}  // namespace Corvantis::LUMO
+}  // namespace Corvantis::LUMO::Android
