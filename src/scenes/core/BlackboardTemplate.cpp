@@ -18,6 +18,7 @@
 #include "game/progression/castles/Castle.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/progression/missions/MissionManager.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/progression/videobonus/VideoBonus.h"
@@ -66,6 +67,9 @@ Blackboard& BuildBlackboard(Object& object) {
     board.videoBonus = AddManager<VideoBonus>(object);
     board.offlineCoinsManager = AddManager<OfflineCoinsManager>(object);
     board.setting = AddManager<Setting>(object);
+    board.missionManager = AddManager<MissionManager>(object);
+    board.missionManager->onMissionProgressed = SharedAssets::Event("onMissionProgressed");
+    board.missionManager->onMissionCompleted = SharedAssets::Event("onMissionCompleted");
     board.featureUnlockManager = AddManager<FeatureUnlockManager>(object);
     board.featureUnlockManager->unlockList = Content::Shipped().LoadRecord<FeatureUnlockList>("FeatureUnlockList");
     board.gameEventContainer = BuildGameEventContainer(object);

@@ -5,6 +5,7 @@
 #include "game/core/root/Blackboard.h"
 #include "game/core/root/Support.h"
 #include "game/core/time/TimeCheatDetector.h"
+#include "game/progression/achievements/AchievementManager.h"
 #include "scenes/core/AppStateTemplate.h"
 #include "scenes/core/BlackboardTemplate.h"
 #include "scenes/services/SupportTemplate.h"
@@ -18,6 +19,7 @@ void BuildAppInstaller(Object& root) {
     installer.appState = BuildAppState(root.AddChild("appState"));
     installer.blackboard = BuildBlackboard(root.AddChild("blackboard"));
     installer.support = BuildSupport(root.AddChild("support"));
+    root.AddChild("AchievementManager").Add<AchievementManager>();
     BuildNoAdsManager(root.AddChild("NoAdsManager"));
 }
 

@@ -8,6 +8,7 @@
 #include "game/ui/hud/TopUIMenu.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/progression/profile/ProfilePages.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
@@ -53,6 +54,9 @@ View& AddTabBadge(TabbedSelectionItemView& tab, std::string name) {
 }
 
 HUDNotification& BuildBadges(Object& object, TabbedSelectionView& tabs) {
+    TabbedSelectionItemView& profileTab = *tabs.items[BottomUIMenu::ProfileTab];
+    AddAchievementBadge(profileTab.GetObject(), Kit::Badge(*profileTab.icon, "notifItem", {26, -14}));
+
     auto& badges = object.Add<HUDNotification>();
     TabbedSelectionItemView& offeringTab = *tabs.items[BottomUIMenu::OfferingTab];
     badges.rebuildView = AddTabBadge<RebuildNotificationView>(offeringTab, "rebuildView");

@@ -4,6 +4,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/main/Hud.h"
 #include "scenes/progression/ChapterWidget.h"
+#include "scenes/progression/Missions.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
@@ -52,6 +53,7 @@ TopUIMenu& BuildTopBar(Object& bar) {
     view.coinsObject = AddCoins(bar);
     AddGems(bar, view);
     view.settingButton = Kit::RoundButton(bar, "settingButton", "Icons/settings", SettingsPlace);
+    BuildMissionPanel(view);
 
     view.isCoinsUnlocked = SharedAssets::Flag("unlockCoins");
     view.isGemsUnlocked = SharedAssets::Flag("unlockGems");

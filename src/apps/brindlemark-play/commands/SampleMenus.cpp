@@ -2,6 +2,7 @@
 
 #include "engine/base/TypeName.h"
 #include "engine/text/Localization.h"
+#include "game/core/config/Configurations.h"
 #include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeCheatDetector.h"
@@ -17,6 +18,9 @@
 #include "game/progression/castles/NewCastleRewardMenu.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
 #include "game/progression/chapters/views/ChapterTargetMenu.h"
+#include "game/progression/missions/MissionManager.h"
+#include "game/progression/missions/views/MissionRewardMenu.h"
+#include "game/progression/missions/views/MissionStartMenu.h"
 #include "game/progression/offline/OfflineCoinsMenu.h"
 #include "game/progression/offline/upgrade/BatConfirmationMenu.h"
 #include "game/progression/offline/upgrade/BatWorkerFeedbackMenu.h"
@@ -27,6 +31,7 @@
 #include "game/progression/rebuild/older/RebuildActionMenu.h"
 #include "game/progression/rebuild/older/RebuildMenu.h"
 #include "game/progression/rebuild/older/RebuildWaitLaterMenu.h"
+#include "game/progression/profile/ProfileMenu.h"
 #include "game/progression/timewarp/TimewarpFeedbackMenu.h"
 #include "game/progression/videobonus/VideoBonusOfferMenu.h"
 #include "game/services/ads/mock/AdsDummyMenu.h"
@@ -101,6 +106,18 @@ void ShowDistrictMilestones() {
     DistrictMilestoneDetailMenu::Open().Initialize(*Blackboard::DistrictManager().districts.front());
 }
 
+void ShowMissionStart() {
+    Configurations::GetArray<MissionConfig>().front().RunThisMission();
+    MissionStartMenu::Open();
+}
+
+void ShowMissionReward() {
+    Configurations::GetArray<MissionConfig>().front().RunThisMission();
+    Target& target = *Blackboard::MissionManager().currentMission->target;
+    target.progress.Set(target.maxProgress.Value());
+    MissionRewardMenu::Open();
+}
+
 void ShowNewCastle() {
     NewCastleRewardMenu::Open().view->Initialize(
         {.level = 8, .castleID = "castle_004", .coins = 999.99e15, .gems = 15});
@@ -156,6 +173,8 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<GenericFeedbackMenu>([] { GenericFeedbackMenu::Open("A gift", Sprite::Load("Icons/gems")); }),
         Sample<HeirloomUpgradeMenu>(),
         Sample<MayorMenu>(ShowMayors),
+        Sample<MissionRewardMenu>(ShowMissionReward),
+        Sample<MissionStartMenu>(ShowMissionStart),
         Sample<NewCastleInfoMenu>(),
         Sample<NewCastleRewardMenu>(ShowNewCastle),
         Sample<NotificationMenu>([] { NotificationMenu::Open("The turnips send their regards.", {}); }),
@@ -163,6 +182,7 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<OfferingPopupAdsMenu>(ShowOfferingAdvert),
         Sample<OfferingPopupMenu>(ShowOfferingChoice),
         Sample<OfflineCoinsMenu>(WelcomeBack),
+        Sample<ProfileMenu>([] { FocusTab(BottomUIMenu::ProfileTab); }),
         Sample<ProfitMultiplierFeedbackMenu>([] { ProfitMultiplierFeedbackMenu::Open().Initialize(2.5f); }),
         Sample<RateUsCustomMenu>(),
         Sample<RebuildActionMenu>([] { RebuildActionMenu::Open(120); }),

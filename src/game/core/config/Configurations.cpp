@@ -20,6 +20,7 @@ void Configurations::LoadConfigFromFiles() {
     gameParameters = content.LoadRecord<Hollowmere::GameParameters>("GameParameters");
     chapters = content.LoadRecord<PlayerProgressionEditor>("PlayerProgressionEditor");
     catalogue = content.LoadRecord<IAPItemsEditor>("IAPItemsEditor");
+    achievements = content.LoadRecord<AchievementConfig>("AchievementConfig");
     const EconomyContent economy{
         .districts = LoadArray<DistrictConfig>(content),
         .milestones = LoadArray<MilestoneConfig>(content),

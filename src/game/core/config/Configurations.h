@@ -8,6 +8,7 @@
 #include "game/core/config/GameParameters.h"
 #include "game/core/singletons/ComponentSingleton.h"
 #include "game/features/shop/IAPItemsEditor.h"
+#include "game/progression/achievements/AchievementConfig.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/tutorials/sequences/dialogue/CharacterEditor.h"
 
@@ -26,6 +27,7 @@ public:
     std::string assetDirectory;
     Hollowmere::GameParameters gameParameters;
     PlayerProgressionEditor chapters;
+    AchievementConfig achievements;
     CharacterEditor characters;
     IAPItemsEditor catalogue;
 

@@ -5,6 +5,7 @@
 #include "game/core/settings/PlayerData.h"
 #include "game/core/settings/Setting.h"
 #include "game/core/time/TimeManager.h"
+#include "game/core/unlocks/FeatureUnlockManager.h"
 #include "game/core/unlocks/Unlockables.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/BenefitManager.h"
@@ -14,6 +15,7 @@
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/progression/missions/MissionManager.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/progression/videobonus/VideoBonus.h"
@@ -37,6 +39,8 @@ void Blackboard::Construct(AppState& appState) {
     crestManager->Construct(appState);
     offlineCoinsManager->Construct(appState, *timeManager, *districtManager, *videoBonus, *globalModifier, *inventory);
     setting->Construct(appState);
+    missionManager->Construct(appState);
+    featureUnlockManager->Construct(*missionManager);
     unlockables->Construct(appState);
 }
 
@@ -56,6 +60,7 @@ void Blackboard::Initialize() {
     videoBonus->Initialize();
     offlineCoinsManager->Initialize();
     setting->Initialize();
+    missionManager->Initialize();
     unlockables->Initialize();
 }
 

@@ -14,6 +14,7 @@ class GameEventContainer;
 class GlobalModifier;
 class Inventory;
 class MilestoneManager;
+class MissionManager;
 class OfflineCoinsManager;
 class Persistence;
 class PlayerData;
@@ -44,6 +45,7 @@ public:
     Link<Hollowmere::VideoBonus> videoBonus;
     Link<OfflineCoinsManager> offlineCoinsManager;
     Link<Hollowmere::Setting> setting;
+    Link<Hollowmere::MissionManager> missionManager;
     Link<Hollowmere::FeatureUnlockManager> featureUnlockManager;
     Link<Hollowmere::GameEventContainer> gameEventContainer;
     Link<Hollowmere::Unlockables> unlockables;
@@ -68,6 +70,7 @@ public:
     static Hollowmere::VideoBonus& VideoBonus() { return *Instance().videoBonus; }
     static OfflineCoinsManager& OfflineCoins() { return *Instance().offlineCoinsManager; }
     static Hollowmere::Setting& Setting() { return *Instance().setting; }
+    static Hollowmere::MissionManager& MissionManager() { return *Instance().missionManager; }
     static Hollowmere::FeatureUnlockManager& FeatureUnlockManager() { return *Instance().featureUnlockManager; }
     static Hollowmere::GameEventContainer& GameEventContainer() { return *Instance().gameEventContainer; }
     static Hollowmere::Unlockables& Unlockables() { return *Instance().unlockables; }

@@ -2,8 +2,13 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/conditions/TargetConstructor.h"
+#include "game/progression/missions/MissionManager.h"
 
 namespace Tarnvale::Hollowmere {
+
+void FeatureUnlockManager::Construct(MissionManager& missionManager) {
+    this->missionManager = missionManager;
+}
 
 void FeatureUnlockManager::Initialize() {
     for (const FeatureUnlockConfig& config : unlockList.configs) {

@@ -6,17 +6,22 @@
 
 namespace Tarnvale::Hollowmere {
 
+class MissionManager;
+
 // Reveals the game step by step: sets each flag of its list once one of that flag's conditions is met.
 class FeatureUnlockManager : public Component {
 public:
     FeatureUnlockList unlockList;
 
+    void Construct(MissionManager& missionManager);
     // At each start of the main scene.
     void Initialize();
     void OnMissionComplete(BoolVariable& feature) { feature.Set(true); }
 
 private:
     void Watch(const FeatureUnlockConfig& config, BoolVariable& feature);
+
+    Ref<MissionManager> missionManager;
 };
 
 }  // namespace Tarnvale::Hollowmere

@@ -10,6 +10,7 @@
 #include "game/economy/crests/CrestManager.h"
 #include "game/economy/districts/DistrictFormulas.h"
 #include "game/economy/districts/DistrictState.h"
+#include "game/progression/achievements/AchievementManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
 namespace Tarnvale::Hollowmere {
@@ -65,6 +66,8 @@ void District::SubscribeListeners() {
         if (isComplete) OnTimerComplete();
     });
     Blackboard::Time().OnGameTick().Subscribe(UntilDisabled(), [this] { GiveAccumulatedProfit(); });
+    level.Subscribe(UntilDisabled(),
+                    [this](int reached) { AchievementManager::Instance().SetValue(Id() + "_level", reached); });
     GameEvents::Get().CrestChanged.Subscribe(UntilDisabled(), [this] { UpdateAllParameters(); });
 }
 

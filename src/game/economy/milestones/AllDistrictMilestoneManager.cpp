@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "game/core/config/GameConstants.h"
 #include "game/economy/milestones/MilestoneManager.h"
+#include "game/progression/achievements/AchievementManager.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -90,6 +91,7 @@ void AllDistrictMilestoneManager::UnlockMilestone(const MilestoneConfig& milesto
     if (std::ranges::find(allUnlockedMilestones, &milestone) != allUnlockedMilestones.end()) return;
     Log::Info("MILESTONE ALL UNLCOKED! Unlocking {}...", milestone.Id);
     allUnlockedMilestones.push_back(&milestone);
+    AchievementManager::Instance().SetValue("all_district_level", milestone.levelReq);
     milestoneManager->Unlock(milestone);
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/root/AppState.h"
 #include "game/core/save/Persistence.h"
+#include "game/progression/achievements/AchievementManager.h"
 #include "game/progression/chapters/PlayerLevelState.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/chapters/views/ChapterTargetMenu.h"
@@ -83,6 +84,7 @@ void PlayerLevel::LevelUp() {
     AnalyticsManager::Instance().SendProgression(Level().Value());
     GameEvents::Get().OnChapterFinished.Emit();
     AnnounceNextTarget();
+    AchievementManager::Instance().SetValue("chapter_reached", Level().Value());
 }
 
 void PlayerLevel::LevelDown() {

@@ -17,23 +17,15 @@ struct MissionConfig {
     TargetConfig target;
     Reward reward;
     std::string nextTutorial;             // the template of a tutorial that follows the claim, if any
-    std::vector<std::string> onComplete;  // the names of the shared assets that the claim calls on
+    std::vector<std::string> onComplete;  // the shared flags that the claim sets, and the events that it raises
 
-    void Fields(FieldList& f) {
-        f("name", name);
-        f("icon", icon);
-        f("missionDescriptionKey", missionDescriptionKey);
-        f("passFTUE", passFTUE);
-        f("target", target);
-        f("reward", reward);
-        f("nextTutorial", nextTutorial);
-        f("onComplete", onComplete);
-    }
+    void RunThisMission() const;
 
-    void Validate(const ContentPlace& place) const {
-        place.Require(!name.empty(), "name", "must not be empty");
-        target.Validate(place);
-    }
+    // Its text, filled with the district's name, or with the target number when it is about no district.
+    std::string Description() const;
+
+    void Fields(FieldList& f);
+    void Validate(const ContentPlace& place) const;
 };
 
 }  // namespace Tarnvale::Hollowmere

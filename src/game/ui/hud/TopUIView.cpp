@@ -4,6 +4,9 @@
 
 #include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/progression/missions/MissionManager.h"
+#include "game/progression/missions/views/MissionClaimView.h"
+#include "game/progression/missions/views/MissionProgressView.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -13,6 +16,32 @@ void TopUIView::Initialize() {
     isSettingsUnlocked->AddListener(UntilDestroyed(), [this](bool unlocked) { settingButton->SetActive(unlocked); });
     isProgressionUnlocked->AddListener(UntilDestroyed(),
                                        [this](bool unlocked) { playerLevelView->SetActive(unlocked); });
+
+    Blackboard::MissionManager().missionStarted.Subscribe(UntilDestroyed(), [this](bool isStarted) {
+        if (!isStarted) missionProgress->SetActive(false);
+    });
+    missionClaimView->Initialize();
+}
+
+void TopUIView::ShowMissionProgress(std::string_view missionText) {
+    MissionManager& missions = Blackboard::MissionManager();
+    const Mission& mission = missions.currentMission.value();
+    missions.missionStarted.Set(true);
+    missionClaimView->Hide();
+    missionProgress->Introduce(mission, missionText, [this] { UpdateMissionProgress(); });
+}
+
+void TopUIView::UpdateMissionProgress() {
+    if (!missionProgress->IsRunning() || missionProgress->IsIntroducing()) return;
+    const Mission& mission = Blackboard::MissionManager().currentMission.value();
+    missionProgress->ShowProgress(mission);
+    if (mission.target->isCompleted.Value()) ShowMissionClaimButton();
+}
+
+void TopUIView::ShowMissionClaimButton() {
+    if (missionClaimView->IsRunning()) return;
+    missionProgress->RevealReward();
+    missionClaimView->Show();
 }
 
 void TopUIView::OnGemsUnlocked(bool unlocked) {

@@ -6,6 +6,9 @@
 
 namespace Tarnvale::Hollowmere::UI {
 
+class MissionClaimView;
+class MissionProgressView;
+
 // The top bar. Each of its displays appears with its flag.
 class TopUIView : public Component {
 public:
@@ -15,6 +18,8 @@ public:
     Link<Text> gemsView;
     Link<Button> settingButton;
     Link<Button> buyGemButton;
+    Link<MissionProgressView> missionProgress;
+    Link<MissionClaimView> missionClaimView;
 
     Link<BoolVariable> isCoinsUnlocked;
     Link<BoolVariable> isGemsUnlocked;
@@ -22,6 +27,11 @@ public:
     Link<BoolVariable> isProgressionUnlocked;
 
     void Initialize();
+
+    // All three are about the mission manager's current mission.
+    void ShowMissionProgress(std::string_view missionText);
+    void UpdateMissionProgress();
+    void ShowMissionClaimButton();
 
 private:
     void OnGemsUnlocked(bool unlocked);

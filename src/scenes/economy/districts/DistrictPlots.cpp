@@ -11,6 +11,7 @@
 #include "game/economy/districts/views/DistrictTableView.h"
 #include "game/economy/districts/views/DistrictTooltipView.h"
 #include "game/economy/districts/views/DistrictView.h"
+#include "game/progression/seasons/TimeLimitedAction.h"
 #include "game/ui/effects/ButtonExtension.h"
 #include "scenes/economy/districts/DistrictCards.h"
 #include "scenes/economy/districts/DistrictClaim.h"
@@ -46,6 +47,7 @@ DistrictBuildingView& BuildBuilding(Object& plot, int index) {
     view.lantern = Kit::Group(object, "lantern", Kit::At(0, 60, 120, 140));
     view.lantern->Add<Skeleton>("Scenery/lantern", "idle");
     view.lantern->SetActive(false);
+    object.Add<TimeLimitedAction>().onAction.Subscribe(view.UntilDestroyed(), [&view] { view.ActivateLantern(); });
     view.constructParticle = Kit::Effect(object, "constructParticle", Kit::Dust(440), Kit::Inside({0, 240, 0, 0}));
     view.automateParticle = Kit::Effect(object, "automateParticle", Kit::Sparkle());
     return view;

@@ -1,6 +1,7 @@
 #include "game/economy/upgrades/badges/FreeHeirloomDisplay.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
 #include "scenes/economy/upgrades/UpgradeRowTemplates.h"
+#include "scenes/kit/Header.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Tabs.h"
 
@@ -9,32 +10,20 @@ namespace Tarnvale::Hollowmere::UI {
 namespace {
 
 constexpr int RowsShown = 8;
-constexpr float HeaderHeight = 220;
 constexpr float BalanceHeight = 76;
 constexpr float Gap = 16;
 
-// Quill at his desk. What he says covers the motto for a few seconds.
 void AddHeader(UpgradeMenu& menu, Object& body) {
-    const Kit::Box box = Kit::At(Anchor::AlongTop, {}, {0, HeaderHeight});
-    Object& top = Kit::Surface(body, "top", Kit::Surfaces::Inset, box).GetObject();
-    Kit::Picture(top, "steward", "Characters/quill/pleased", Kit::At(Anchor::BottomLeft, {24, -5}, {210, 240}));
-    Kit::Picture(top, "hammer", "Icons/hammer", Kit::At(Anchor::Right, {-48, 0}, {120, 120}));
-    Kit::Label(top, "motto", Kit::Prose(36, Kit::FadedInk), Kit::Inside({280, 24, 190, 24}), Term("Upgrades/Motto"));
-
-    Object& bubble = Kit::Surface(top, "bubbleText", Kit::Surfaces::Card, Kit::Inside({266, 16, 16, 8})).GetObject();
-    Kit::Surface(bubble, "tail", "Kit/bubble_tail", Kit::At(Anchor::Left, {-35, 0}, {56, 44})).GetObject().rotation =
-        90;
-    bubble.SetPivot({0, 0.5f});
-
-    menu.stateMachine = Kit::Group(bubble, "stateMachine", Kit::Inside({32, 16, 32, 26})).Add<FSM::StateMachine>();
-    for (const std::string state : {"Open", "Tutorial 1", "Tutorial 2"}) {
-        Object& speech = menu.stateMachine->AddState(state).GetObject();
-        Kit::Label(speech, "speech", Kit::Prose(36), {}, Term("Upgrades/Speech " + state));
-    }
-
+    const Kit::HeaderParts header = Kit::Header(body, "bubbleText",
+                                                {.speaker = "Characters/quill/pleased",
+                                                 .icon = "Icons/hammer",
+                                                 .motto = Term("Upgrades/Motto"),
+                                                 .speechTerm = "Upgrades/Speech",
+                                                 .states = {"Open", "Tutorial 1", "Tutorial 2"}});
+    menu.stateMachine = header.stateMachine;
     menu.view = body.Add<UpgradeView>();
-    menu.view->top = top;
-    menu.view->bubbleText = bubble;
+    menu.view->top = header.top;
+    menu.view->bubbleText = header.bubble;
 }
 
 template <class Badge>
@@ -49,7 +38,7 @@ void AddTabs(UpgradeMenu& menu, Object& body) {
     auto& tabs = Kit::TabRow(body,
                              {{"renovationTab", Term("Upgrades/Renovations"), "Icons/hammer"},
                               {"heirloomTab", Term("Upgrades/Heirlooms"), "Icons/heirloom"}},
-                             Kit::At(Anchor::AlongTop, {0, HeaderHeight + Gap}, {0, Kit::TabRowHeight}));
+                             Kit::At(Anchor::AlongTop, {0, Kit::HeaderHeight + Gap}, {0, Kit::TabRowHeight}));
     menu.tabbedSelectionView = tabs;
     menu.upgradeNotificationView = AddBadge<UpgradeNotificationView>(*tabs.items[UpgradeMenu::RenovationPage]);
     menu.heirloomUpgradeNotificationView =
@@ -63,7 +52,7 @@ void AddTabs(UpgradeMenu& menu, Object& body) {
 
 RenovationView& AddPage(Object& body, std::string name, TransactionType currency, float top) {
     Object& page =
-        Kit::Group(body, std::move(name), Kit::Inside({0, HeaderHeight + Kit::TabRowHeight + 2 * Gap, 0, 0}));
+        Kit::Group(body, std::move(name), Kit::Inside({0, Kit::HeaderHeight + Kit::TabRowHeight + 2 * Gap, 0, 0}));
     page.SetActive(false);
     auto& list = page.Add<RenovationView>();
     list.maxItemsDisplay = RowsShown;

@@ -1,10 +1,10 @@
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
 
 #include "engine/text/Localization.h"
-#include "engine/tween/Tween.h"
 #include "game/core/config/GameParameters.h"
 #include "game/core/root/Blackboard.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/ui/effects/SpeechBubble.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "game/ui/popups/ConfirmationMenu.h"
@@ -12,8 +12,6 @@
 namespace Tarnvale::Hollowmere::UI {
 
 namespace {
-
-constexpr char BubbleTweenId[] = "upgrade-bubble";
 
 bool TakesManyHeirlooms(const UpgradeConfig& upgrade) {
     if (upgrade.CostType() != TransactionType::Heirloom) return false;
@@ -86,14 +84,7 @@ void UpgradeMenu::OnBackPressed() {
 }
 
 void UpgradeMenu::AnimateDialogue() {
-    Object& bubble = *view->bubbleText;
-    Tweens::Complete(BubbleTweenId);
-    bubble.scale = {};
-    Sequence()
-        .Append(ScaleTo(bubble, 1, 0.75f).Eased(Ease::OutBack))
-        .Append(ScaleTo(bubble, 0, 0.75f).Eased(Ease::InBack).Delay(3))
-        .Id(BubbleTweenId)
-        .Start(UntilDisabled());
+    PopUpBubble(*view->bubbleText, "upgrade-bubble", UntilDisabled());
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -2,6 +2,7 @@
 
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
 #include "game/progression/rebuild/offering/OfferingMenu.h"
+#include "game/progression/profile/ProfileMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -18,6 +19,7 @@ void BottomUIMenu::Initialize() {
 void BottomUIMenu::OnBottomMenuSwitch(int index) {
     if (activeBottomMenu) activeBottomMenu->CloseMenu();
     switch (index) {
+        case ProfileTab: activeBottomMenu = ProfileMenu::Open(); break;
         case UpgradesTab: activeBottomMenu = UpgradeMenu::Open(); break;
         case HomeTab: activeBottomMenu = nullptr; break;
         case OfferingTab: activeBottomMenu = OfferingMenu::Open(); break;

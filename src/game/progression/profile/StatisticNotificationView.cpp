@@ -1,0 +1,16 @@
+#include "game/progression/profile/StatisticNotificationView.h"
+
+#include "game/progression/achievements/AchievementManager.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+void StatisticNotificationView::OnEnabled() {
+    AchievementManager::Instance().hasClaimable.Subscribe(UntilDisabled(), [this] { Refresh(); });
+    unlockMenu->AddListener(UntilDisabled(), [this](bool) { Refresh(); });
+}
+
+void StatisticNotificationView::Refresh() {
+    if (unlockMenu->Value()) SetActiveItem(AchievementManager::Instance().hasClaimable.Value());
+}
+
+}  // namespace Tarnvale::Hollowmere::UI
