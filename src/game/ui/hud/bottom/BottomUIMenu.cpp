@@ -1,8 +1,8 @@
 #include "game/ui/hud/bottom/BottomUIMenu.h"
 
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
-#include "game/progression/rebuild/offering/OfferingMenu.h"
 #include "game/progression/profile/ProfileMenu.h"
+#include "game/progression/rebuild/offering/OfferingMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
