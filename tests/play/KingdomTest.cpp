@@ -71,6 +71,25 @@ TEST_F(KingdomTest, AFinishedCycleWaitsGreyAndPaysOnce) {
     EXPECT_FALSE(IsActive("district_001/claimTooltip"));
 }
 
+TEST_F(KingdomTest, ABuildingThatIsShownAsBuiltAgainStillWaitsForItsClaim) {
+    player.Wait(Field().InitTime() + 1);
+    for (const bool isBuilt : {false, true}) {
+        Field().isPurchased.Set(isBuilt);
+        EXPECT_EQ(IsActive("district_001/claimButton"), isBuilt);
+        EXPECT_EQ(FieldView().building->collectButton->IsInteractable(), isBuilt);
+    }
+}
+
+TEST_F(KingdomTest, AMayorKeepsSpeakingUpUnasked) {
+    HireMayor();
+    int remarks = 0;
+    for (const auto& state : FieldView().mayor->stateMachine->states) {
+        state->onStateEnter.Subscribe(FieldView().UntilDestroyed(), [&] { ++remarks; });
+    }
+    player.Wait(50);
+    EXPECT_GE(remarks, 3);
+}
+
 TEST_F(KingdomTest, TheHireBubbleClosesOnceByTheCardByAnyTapOrByItself) {
     const std::function<void()> waysToClose[] = {[&] { player.Tap("district_001/mayorButton"); },
                                                  [&] {
@@ -245,6 +264,7 @@ TEST_F(KingdomTest, AStartedCastleManagerPaysForEachNewCastleAndItsPopupsChain) 
         .Subscribe(life.Current(), [&] { isOver = true; });
     TapAndWait("NewCastleInfoMenu/nextButton");
     Do("until NewCastleRewardMenu 3");
+    EXPECT_EQ(TextAt("castleName"), "The Mended Keep");
     EXPECT_EQ(TextAt("gemReward"), "5");
     EXPECT_FALSE(isOver);
     player.Back();

@@ -29,4 +29,10 @@ using HeirloomUpgradeRows = std::vector<HeirloomUpgradeConfigMock>;
 using BoosterRows = std::vector<BoosterConfigMock>;
 using PlayerLevelRows = std::vector<PlayerLevelConfigMock>;
 
+struct Milestones {
+    MilestoneRows MilestoneRow;
+};
+
+using Boosters = BoosterRows;
+
 }  // namespace Tarnvale::Hollowmere

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/assets/Content.h"
-#include "game/economy/boosters/BoosterConfig.h"
+#include "game/economy/ConfigRows.h"
 #include "game/economy/crests/CrestLootBox.h"
-#include "game/economy/districts/DistrictConfig.h"
-#include "game/economy/milestones/MilestoneConfig.h"
-#include "game/economy/upgrades/UpgradeConfig.h"
-#include "game/progression/chapters/PlayerLevelConfig.h"
 #include "game/progression/chapters/PlayerProgression.h"
 
 namespace Tarnvale::Hollowmere {

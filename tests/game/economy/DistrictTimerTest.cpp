@@ -44,6 +44,17 @@ TEST_F(DistrictTimerTest, AMayorPaysEachCycleOnceButNotTheOneThatWaitedForHim) {
     EXPECT_FALSE(shownComplete);
 }
 
+TEST_F(DistrictTimerTest, AMayorAlsoRestartsAWaitingCycleThatHasGrownLonger) {
+    Farm().LevelUp(1);
+    Farm().AddMultiplier(DistrictParameterType::Speed, 2);
+    RunSeconds(3);
+    Farm().SubtractMultiplier(DistrictParameterType::Speed, 2);
+    Farm().GiveManager();
+
+    RunSeconds(2.1);
+    EXPECT_EQ(Coins(), 1.1f);
+}
+
 TEST_F(DistrictTimerTest, AFastDistrictIsPaidByTheGameTick) {
     std::vector<double> payouts;
     Mill().OnProfitClaimed().Subscribe(Forever(), [&](double coins) { payouts.push_back(coins); });

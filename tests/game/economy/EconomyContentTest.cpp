@@ -3,6 +3,7 @@
 #include "game/core/config/Configurations.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/progression/chapters/PlayerLevelConfig.h"
 #include "game/support/GameTest.h"
 
 namespace Tarnvale::Hollowmere {
@@ -29,6 +30,8 @@ TEST_F(ShippedEconomyTest, EverythingHasItsName) {
         terms.push_back("MayorName/" + row->Id);
         terms.push_back("DistrictName/" + row->benefitTarget);
     }
+    for (const PlayerLevelConfig& level : Configurations::GetArray<PlayerLevelConfig>())
+        terms.push_back("CastleName/" + level.castleID);
     for (BenefitType type : EnumValues<BenefitType>())
         terms.push_back(fmt::format("BenefitDescription/{}", EnumName(type)));
     for (const PlayerProgression& chapter : PlayerProgressionEditor::Instance().playerProgression) {

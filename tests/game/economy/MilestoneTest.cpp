@@ -48,7 +48,13 @@ TEST_F(MilestoneTest, UnlockInOrderAndLeaveTheMarkersOnTheLastTwo) {
 }
 
 TEST_F(MilestoneTest, FreeLevelsFromOneUnlockTheNextOnce) {
+    std::vector<std::pair<int, int>> heard;
+    Mill().level.Subscribe(Forever(), [&](int level) { heard.emplace_back(level, Mill().nextMilestone.Value()); });
     Mill().LevelUp(100);
+
+    // A view skips the level that was overtaken, and finds the markers right for the one that it hears.
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{0, 100}, {110, 200}}));
+    EXPECT_FALSE(Mill().timer->isComplete.Value());
     EXPECT_EQ(Mill().level.Value(), 110);
     EXPECT_EQ(Mill().profit.Value(), 2200);
     EXPECT_EQ(MarkersOf(Mill()), std::pair(110, 200));

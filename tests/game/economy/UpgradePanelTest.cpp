@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/Audio.h"
 #include "game/core/root/Blackboard.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
@@ -85,12 +86,25 @@ TEST_F(UpgradePanelTest, ADearHeirloomUpgradeAsksFirst) {
     Tap("heirloomTab");
     EXPECT_EQ(TextAt("heirloom_003/upgradeTitle"), "Family Silver II");
 
-    Tap("heirloom_002/upgradeButton");
+    int chimes = 0;
+    Scope listening;
+    Audio::Current().OnPlayed().Subscribe(listening.Begin(),
+                                          [&](const std::string& name) { chimes += name == "effect_purchase"; });
+    const Particles& sparkle = Find("heirloom_002/sparkle").Get<Particles>();
+    player.Tap("heirloom_002/upgradeButton");
+    EXPECT_FALSE(sparkle.IsAlive());
+    player.Wait(0.6);
     Tap("noButton");
     EXPECT_THAT(Bought(), IsEmpty());
+    EXPECT_EQ(chimes, 0);
     Tap("heirloom_001/upgradeButton");
+    const Particles& movedUp = Find("heirloom_002/sparkle").Get<Particles>();
     Tap("heirloom_002/upgradeButton");
-    Tap("yesButton");
+    player.Wait(2);
+    player.Tap("yesButton");
+    EXPECT_TRUE(movedUp.IsAlive());
+    EXPECT_EQ(chimes, 2);
+    player.Wait(0.6);
     EXPECT_THAT(Bought(), ElementsAre("heirloom_001", "heirloom_002"));
 
     Tap("kingdomTab");

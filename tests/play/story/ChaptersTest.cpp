@@ -65,10 +65,11 @@ TEST_F(ChaptersTest, EveryChapterPlaysItsStoryWhichLeavesTheMapAsTheChapterDoes)
         }
         ASSERT_EQ(Level(), chapter);
         EXPECT_EQ(Landscape(), toldOf);
-        player.Back();
-        ASSERT_EQ(Play::OpenMenus(), Names{"ChapterTargetMenu"});
-        EXPECT_EQ(IsActive("ChapterTargetMenu/targetText"), chapter < 12);
-        DismissTarget();
+        if (chapter < 12) {
+            player.Back();
+            ASSERT_EQ(Play::OpenMenus(), Names{"ChapterTargetMenu"});
+            DismissTarget();
+        }
         EXPECT_EQ(Play::OpenMenus(), Names{});
         EXPECT_FALSE(IsBlocked());
     }
@@ -105,6 +106,13 @@ TEST_F(ChaptersTest, AChapterIsGivenOnceEvenIfItsStoryHasToWait) {
     player.Back();
     EXPECT_EQ(Play::OpenMenus(), Names{});
     ReadToTheEnd();
+    EXPECT_EQ(Level(), 1);
+    EXPECT_TRUE(Blackboard::Persistence().isSaveAllowed);
+}
+
+TEST_F(ChaptersTest, AStoryThatEndsAtOnceLeavesSavingOn) {
+    const_cast<Sequence&>(Sequence::Named(PlayerProgressionEditor::Chapter(1).reward)).sequences.clear();
+    Chapters().NextStory();
     EXPECT_EQ(Level(), 1);
     EXPECT_TRUE(Blackboard::Persistence().isSaveAllowed);
 }

@@ -35,4 +35,8 @@ std::vector<Ref<DistrictState>> DistrictCollectionStateTracker::Construct() {
     return districts;
 }
 
+void DistrictCollectionStateTracker::SubscribeDataStream() {
+    for (const auto& tracker : districtTrackers) tracker->SubscribeDataStream();
+}
+
 }  // namespace Tarnvale::Hollowmere

@@ -19,6 +19,7 @@ struct DistrictState : DataState<DistrictState> {
 
 // Progress changes every frame, so it is only written along with something else, or as the player leaves.
 class DistrictStateTracker : public BaseStateTracker<DistrictState> {
+public:
     void SubscribeDataStream() override;
 };
 
@@ -29,6 +30,10 @@ public:
 
     // Adds a tracker for each configured district, and loads its record.
     std::vector<Ref<DistrictState>> Construct();
+    // Only for a collection without an `AppState`, which subscribes every tracker itself.
+    void SubscribeDataStream();
 };
+
+using DistrictCollectionStateasd = DistrictCollectionStateTracker;
 
 }  // namespace Tarnvale::Hollowmere

@@ -72,8 +72,9 @@ void DistrictTimer::OnLevelChanged(int level) {
     prevLevel = level;
 }
 
+// A waiting cycle can fall short of its length, after a clock set back or a speed lost. A mayor must restart it too.
 void DistrictTimer::OnHasManagerChanged() {
-    if (district->isPurchased.Value()) CheckTimerStatus();
+    if (district->isPurchased.Value() && (isComplete.Value() || isProgressComplete())) CompleteTimer();
 }
 
 void DistrictTimer::StartTicking() {

@@ -14,7 +14,7 @@ void Milestone::Construct(MilestoneManager& milestoneManager, MilestoneList mile
     trackerItem->Construct(district);
 }
 
-void Milestone::Initialize() {
+void Milestone::SubscribeChanges() {
     district->level.Subscribe(UntilDisabled(), [this] { CheckMilestone(); });
 }
 

@@ -18,7 +18,7 @@ public:
     MilestoneList unlockedMilestones;  // since the last start or rebuild
 
     void Construct(MilestoneManager& milestoneManager, MilestoneList milestones, District& district);
-    void Initialize();
+    void Initialize() { SubscribeChanges(); }
     void Reset();
 
     int level() const { return static_cast<int>(unlockedMilestones.size()); }
@@ -28,6 +28,7 @@ public:
     Stream<MilestoneConfig> OnUnlocked() const { return onUnlocked; }
 
 private:
+    void SubscribeChanges();
     void CheckMilestone();
     const MilestoneConfig* NextLocked() const;
     void UpdateMarkers();

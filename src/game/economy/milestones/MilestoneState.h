@@ -28,4 +28,8 @@ class MilestoneStateTracker : public BaseStateTracker<MilestoneState> {
     void SubscribeDataStream() override;
 };
 
+// Nothing is kept of the other milestones: they follow from the levels.
+struct MilestoneCollectionState {};
+struct MilestoneCollectionStateTracker {};
+
 }  // namespace Tarnvale::Hollowmere

@@ -11,9 +11,11 @@ class CastleWorldView : public Component {
 public:
     Link<Button> castleButton;
 
+    static void OpenMenu() { CastleMenu::Open(); }
+
 private:
     void OnStarted() override {
-        castleButton->OnClick().Subscribe(UntilDestroyed(), [] { CastleMenu::Open(); });
+        castleButton->OnClick().Subscribe(UntilDestroyed(), [] { OpenMenu(); });
     }
 };
 

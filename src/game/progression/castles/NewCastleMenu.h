@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/reactive/Subject.h"
 #include "game/ui/menus/Menu.h"
 
@@ -10,6 +12,15 @@ template <class T, class View>
 class NewCastleMenu : public Menu<T> {
 public:
     Link<View> view;
+    std::function<void()> closeCallback;  // only kept: `OnClose` is what tells of the closing
+
+    using Menu<T>::Open;
+
+    static T& Open(std::function<void()> callback) {
+        T& menu = Open();
+        menu.closeCallback = std::move(callback);
+        return menu;
+    }
 
     Stream<> OnClose() const { return onClose; }
 

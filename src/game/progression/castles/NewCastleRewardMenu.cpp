@@ -1,7 +1,6 @@
 #include "game/progression/castles/NewCastleRewardMenu.h"
 
-#include <fmt/core.h>
-
+#include "engine/text/Localization.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/ui/assets/AssetLoader.h"
 
@@ -10,9 +9,9 @@ namespace Tarnvale::Hollowmere::UI {
 void NewCastleRewardView::Initialize(const CastleReward& reward) {
     castlePortrait->SetSprite(AssetLoader::GetCastlePortrait(reward.castleID));
     playerLevel->SetText(std::to_string(reward.level));
-    castleName->SetText(reward.castleID);
+    castleName->SetText(Translate("CastleName/" + reward.castleID));
     coinReward->SetText(CurrencyUtility::ToAnnotated(reward.coins));
-    gemReward->SetText(fmt::format("{}", reward.gems));
+    gemReward->SetText(TextArgument(reward.gems).text);
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -83,7 +83,7 @@ void PlayerLevel::LevelUp() {
     state->level.Set(Level().Value() + 1);
     AnalyticsManager::Instance().SendProgression(Level().Value());
     GameEvents::Get().OnChapterFinished.Emit();
-    AnnounceNextTarget();
+    if (!IsMax()) AnnounceNextTarget();
     AchievementManager::Instance().SetValue("chapter_reached", Level().Value());
 }
 

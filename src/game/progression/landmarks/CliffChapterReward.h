@@ -12,9 +12,11 @@ public:
     Link<Object> cliff;
     Link<BoolVariable> unlockCliff;
 
+    void Unlock() override { cliff->SetActive(true); }
+    void Lock() override { cliff->SetActive(false); }
+
 private:
     void OnEnabled() override { Follow(*unlockCliff); }
-    void SetUnlocked(bool unlocked) override { cliff->SetActive(unlocked); }
 };
 
 }  // namespace Tarnvale::Hollowmere

@@ -17,11 +17,13 @@ public:
     std::vector<Ref<Image>> mapImages;
     Link<BoolVariable> unlockMap;
 
+    void Unlock() override { Show(newMap); }
+    void Lock() override { Show(oldMap); }
+
 private:
     void OnEnabled() override { Follow(*unlockMap); }
 
-    void SetUnlocked(bool unlocked) override {
-        const std::vector<Sprite>& map = unlocked ? newMap : oldMap;
+    void Show(const std::vector<Sprite>& map) {
         for (std::size_t index = 0; index < mapImages.size(); ++index) mapImages[index]->SetSprite(map.at(index));
     }
 };

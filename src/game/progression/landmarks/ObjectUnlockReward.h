@@ -14,10 +14,13 @@ public:
     std::vector<Ref<Object>> objectsToUnlock;
     Link<BoolVariable> unlockVariable;
 
+    void Unlock() override { Unlock(true); }
+    void Lock() override { Unlock(false); }
+
 private:
     void OnEnabled() override { Follow(*unlockVariable); }
 
-    void SetUnlocked(bool unlocked) override {
+    void Unlock(bool unlocked) {
         for (const Ref<Object>& object : objectsToUnlock) object->SetActive(unlocked);
     }
 };

@@ -7,9 +7,8 @@
 namespace Tarnvale::Hollowmere {
 
 void PlayerLevelReward::Follow(BoolVariable& flag) {
-    flag.AddListener(UntilDisabled(), [this](bool unlocked) { SetUnlocked(unlocked); });
-    Blackboard::Player().level->Level().Subscribe(UntilDisabled(),
-                                                  [this](int level) { SetUnlocked(level >= levelUnlock); });
+    flag.AddListener(UntilDisabled(), [this](bool unlocked) { CheckUnlock(unlocked); });
+    Blackboard::Player().level->Level().Subscribe(UntilDisabled(), [this](int level) { CheckUnlocked(level); });
 }
 
 }  // namespace Tarnvale::Hollowmere

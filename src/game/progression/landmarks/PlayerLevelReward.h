@@ -11,12 +11,16 @@ class PlayerLevelReward : public Component {
 public:
     int levelUnlock = 0;
 
+    virtual void Unlock() = 0;
+    virtual void Lock() = 0;
+
 protected:
     // For the enable hook. The flag reports first, so the level decides at that moment.
     void Follow(BoolVariable& flag);
 
 private:
-    virtual void SetUnlocked(bool unlocked) = 0;
+    void CheckUnlock(bool unlocked) { unlocked ? Unlock() : Lock(); }
+    void CheckUnlocked(int level) { CheckUnlock(level >= levelUnlock); }
 };
 
 }  // namespace Tarnvale::Hollowmere

@@ -27,8 +27,13 @@ void Rebuild::Construct(GlobalModifier& globalModifier, PlayerJourney& playerJou
 }
 
 void Rebuild::Initialize() {
-    playerJourney->lifetimeRevenue().Subscribe(UntilDestroyed(), [this] { CalculateRebuildCondition(); });
-    freeHeirloom().Subscribe(UntilDestroyed(), [this] { ApplyHeirloomEffect(); });
+    ApplyHeirloomEffect();
+    SubscribeObservables();
+}
+
+void Rebuild::SubscribeObservables() {
+    playerJourney->lifetimeRevenue().Subscribe(UntilDestroyed(), [this] { OnLifetimeRevenueChanged(); });
+    freeHeirloom().Subscribe(UntilDestroyed(), [this] { OnFreeHeirloomChanged(); });
 }
 
 void Rebuild::ExecuteRebuild(bool isWithReset, bool withBonus) {

@@ -62,6 +62,9 @@ public:
     double NextLifetimeRevenue() const;
 
 private:
+    void SubscribeObservables();
+    void OnLifetimeRevenueChanged() { CalculateRebuildCondition(); }
+    void OnFreeHeirloomChanged() { ApplyHeirloomEffect(); }
     void ResetKingdom();
 
     Ref<GlobalModifier> globalModifier;

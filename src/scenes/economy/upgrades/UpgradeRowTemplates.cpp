@@ -2,7 +2,6 @@
 
 #include "game/economy/upgrades/lists/MayorItemView.h"
 #include "game/economy/upgrades/lists/RenovationItemView.h"
-#include "game/ui/effects/ButtonExtension.h"
 #include "scenes/kit/Effects.h"
 #include "scenes/kit/Kit.h"
 
@@ -35,11 +34,7 @@ TextStyle DescriptionStyle() {
 
 Kit::PriceButtonParts AddBuyButton(Object& row, std::string priceName, Term caption, TransactionType currency) {
     const char* icon = IsHeirloom(currency) ? "Icons/heirloom" : "Icons/coin";
-    const auto buy = Kit::PriceButton(row, "upgradeButton", std::move(priceName), std::move(caption), icon, ButtonBox);
-    buy.button.GetObject().Get<ButtonExtension>().clickedSfxName = "effect_purchase";
-    Particles& sparkle = Kit::Effect(row, "sparkle", Kit::Sparkle(), ButtonBox);
-    buy.button.OnClick().Subscribe(sparkle.UntilDestroyed(), [&sparkle] { sparkle.Play(); });
-    return buy;
+    return Kit::PriceButton(row, "upgradeButton", std::move(priceName), std::move(caption), icon, ButtonBox);
 }
 
 }  // namespace
@@ -58,6 +53,7 @@ BaseUpgradeCollectionItemView& BuildRenovationRow(Object& row, TransactionType c
     const auto buy = AddBuyButton(row, "priceText", Term("Upgrades/Buy"), currency);
     view.upgradeButton = buy.button;
     view.priceText = buy.price;
+    view.sparkle = Kit::Effect(row, "sparkle", Kit::Sparkle(), ButtonBox);
     return view;
 }
 
@@ -82,6 +78,7 @@ BaseUpgradeCollectionItemView& BuildMayorRow(Object& row) {
     view.assignedItem = Kit::Group(row, "assignedItem", ButtonBox);
     Text& hired = Kit::Amount(*view.assignedItem, "hiredText", "Icons/check", Kit::Loud(44, Kit::Leaf));
     hired.GetObject().Add<LocalizedText>("Upgrades/Hired");
+    view.sparkle = Kit::Effect(row, "sparkle", Kit::Sparkle(), ButtonBox);
     return view;
 }
 

@@ -10,9 +10,13 @@ void CastleMenu::OnStarted() {
     table->Initialize();
     table->RouteToDistricts(UntilDestroyed());
     Blackboard::Player().multiplier.Subscribe(UntilDestroyed(),
-                                              [this](BuyMultiplier amount) { multiplierView->UpdateView(amount); });
-    multiplierView->button->OnClick().Subscribe(UntilDestroyed(), [] { Blackboard::Player().ChangeOrderMultiplier(); });
+                                              [this](BuyMultiplier amount) { OnMultiplierChanged(amount); });
+    multiplierView->button->OnClick().Subscribe(UntilDestroyed(), [] { OnMultiplierClicked(); });
     closeButton->OnClick().Subscribe(UntilDestroyed(), [] { Close(); });
+}
+
+void CastleMenu::OnMultiplierClicked() {
+    Blackboard::Player().ChangeOrderMultiplier();
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -21,6 +21,8 @@ public:
 private:
     void RegisterInstance() override { table->Construct(); }
     void OnStarted() override;
+    void OnMultiplierChanged(BuyMultiplier multiplier) { multiplierView->UpdateView(multiplier); }
+    static void OnMultiplierClicked();
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

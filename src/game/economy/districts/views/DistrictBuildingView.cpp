@@ -28,8 +28,13 @@ void DistrictBuildingView::InitializeSkeleton() {
 }
 
 void DistrictBuildingView::InitializeBuildingView() {
-    if (district->isPurchased.Value()) {
+    SetConstructedGraphic(district->isPurchased.Value());
+}
+
+void DistrictBuildingView::SetConstructedGraphic(bool isConstructed) {
+    if (isConstructed) {
         SetActiveAnimation(district->hasManager().Value());
+        OnTimerComplete(district->timer->isComplete.Value());
     } else {
         UnconstructDistrict();
     }

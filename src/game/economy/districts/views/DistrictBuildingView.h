@@ -29,6 +29,7 @@ public:
 
 private:
     void InitializeSkeleton();
+    void SetConstructedGraphic(bool isConstructed);
     void SetActiveAnimation(bool isActive);
     void UnconstructDistrict();
     void OnDistrictPurchased(bool isPurchased);

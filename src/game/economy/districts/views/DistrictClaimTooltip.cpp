@@ -10,7 +10,7 @@ namespace Tarnvale::Hollowmere::UI {
 void DistrictClaimTooltip::OnStarted() {
     SetActive(false);
     claimView->OnClaimActivated().Subscribe(UntilDestroyed(), [this](bool isActive) { ShowDelayedTooltip(isActive); });
-    Blackboard::Rebuild().OnRebuild().Subscribe(UntilDestroyed(), [this] { SetActive(false); });
+    Blackboard::Rebuild().OnRebuild().Subscribe(UntilDestroyed(), [this] { OnRebuild(); });
 }
 
 void DistrictClaimTooltip::ShowDelayedTooltip(bool isClaimActive) {

@@ -14,6 +14,7 @@ public:
 private:
     void OnStarted() override;
     void ShowDelayedTooltip(bool isClaimActive);
+    void OnRebuild() { SetActive(false); }
 
     Scope delayStream;
 };

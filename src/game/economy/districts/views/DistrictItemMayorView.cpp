@@ -33,9 +33,9 @@ void DistrictItemMayorView::Initialize() {
     mayorBuy->scale = {};
     upgrade = Mayors().items.at(districtIndex);
     mayorPrice->SetText(CurrencyUtility::ToAnnotated(upgrade->UpgradeCost()));
-    district->hasManager().Subscribe(UntilDestroyed(), [this] { ChangePortrait(); });
+    district->hasManager().Subscribe(UntilDestroyed(), [this] { OnManagerChanged(); });
     Blackboard::Rebuild().OnRebuild().Subscribe(UntilDestroyed(), [this] { ChangePortrait(); });
-    inventory->coins().Subscribe(UntilDestroyed(), [this] { UpdateNotificationState(); });
+    inventory->coins().Subscribe(UntilDestroyed(), [this] { OnCoinsChanged(); });
     mayorBuyButton->OnClick().Subscribe(UntilDestroyed(), [this] { BuySequence(); });
     unlockMayorBuy->AddListener(UntilDestroyed(), [this](bool unlocked) { OnUnlockMayorBuyChanged(unlocked); });
 }
@@ -68,7 +68,7 @@ void DistrictItemMayorView::UpdatePurchasedState() {
 void DistrictItemMayorView::MayorClicked() {
     isActive = !isActive;
     MayorBuySequence();
-    if (isActive && autoHide) After(bubbleState.Current(), showDuration, [this] { MayorClicked(); });
+    if (isActive && autoHide) After(bubbleState.Current(), showDuration, [this] { AutoHide(); });
 }
 
 void DistrictItemMayorView::MayorBuySequence() {
@@ -80,7 +80,11 @@ void DistrictItemMayorView::MayorBuySequence() {
 
 // A tap on the card itself reaches the button first, and the closing ends this subscription.
 void DistrictItemMayorView::ListenForTapAnywhere() {
-    TouchManager::Instance().OnTouchDetected.Subscribe(bubbleState.Current(), [this] { MayorClicked(); });
+    TouchManager::Instance().OnTouchDetected.Subscribe(bubbleState.Current(), [this] { TapAnywhereToClose(); });
+}
+
+void DistrictItemMayorView::TapAnywhereToClose() {
+    MayorClicked();
 }
 
 void DistrictItemMayorView::BuySequence() {

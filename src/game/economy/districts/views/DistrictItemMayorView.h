@@ -38,10 +38,14 @@ public:
 private:
     void OnEnabled() override;
     void OnUnlockMayorBuyChanged(bool unlocked);
+    void OnManagerChanged() { ChangePortrait(); }
+    void OnCoinsChanged() { UpdateNotificationState(); }
     void UpdateNotificationState();
     void UpdatePurchasedState();
     void MayorBuySequence();
+    void AutoHide() { MayorClicked(); }
     void ListenForTapAnywhere();
+    void TapAnywhereToClose();
     void BuySequence();
     void AnimateMayor();
     void ChangePortrait();

@@ -8,7 +8,10 @@
 #include "game/core/config/LocalizationLoader.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/GameUtility.h"
+#include "game/core/root/Blackboard.h"
+#include "game/core/wallet/Inventory.h"
 #include "game/economy/milestones/views/MilestoneProgress.h"
+#include "game/economy/upgrades/UpgradeManager.h"
 #include "game/ui/assets/AssetLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -36,13 +39,13 @@ void DistrictItemView::Initialize() {
 void DistrictItemView::InitializeStreams() {
     const Lifetime& life = UntilDestroyed();
     district->level.Subscribe(life, [this](int level) { UpdateLevel(level); });
-    district->UpgradePrice.Subscribe(life, [this](double price) { priceText->SetText(ToAnnotated(price)); });
+    district->UpgradePrice.Subscribe(life, [this](double price) { UpdatePrice(price); });
     district->profit.Subscribe(life, [this] { UpdateProfit(); });
     district->progressTimer().Subscribe(life, [this] { UpdateCollectionProgress(); });
     timer->isComplete.Subscribe(life, [this] { UpdateCollectionProgress(); });
-    district->totalBuy.Subscribe(life, [this](int levels) { buyMultiplierText->SetText(fmt::format("x{}", levels)); });
-    district->canBuyUpgrade.Subscribe(life, [this](bool canBuy) { upgradeButton->interactable.Set(canBuy); });
-    district->hasManager().Subscribe(life, [this] { OnTimerTotalChanged(); });
+    district->totalBuy.Subscribe(life, [this](int levels) { UpdateTotalBuy(levels); });
+    district->canBuyUpgrade.Subscribe(life, [this](bool canBuy) { UpdateUpgradeInteractable(canBuy); });
+    district->hasManager().Subscribe(life, [this] { OnManagerChanged(); });
     timer->collectTime.Subscribe(life, [this] { OnTimerTotalChanged(); });
 }
 
@@ -50,9 +53,25 @@ bool DistrictItemView::isBarMeasureTimer() const {
     return !district->hasManager().Value() || timer->collectTime.Value() > ShortestWatchedCycle;
 }
 
+const UpgradeConfig& DistrictItemView::mayorUpgrade() const {
+    return Blackboard::UpgradeManager().mayor->GetUpgrade(district->MayorId());
+}
+
+bool DistrictItemView::canAffordAuto() const {
+    return Blackboard::Inventory().CanSpend(mayorUpgrade().CostType(), mayorUpgrade().UpgradeCost());
+}
+
 void DistrictItemView::UpdateLevel(int level) {
     levelText->SetText(std::to_string(level));
     barMilestone->fillAmount = MilestoneProgress::Fraction(*district);
+}
+
+void DistrictItemView::UpdatePrice(double price) {
+    priceText->SetText(ToAnnotated(price));
+}
+
+void DistrictItemView::UpdateTotalBuy(int totalBuy) {
+    buyMultiplierText->SetText(fmt::format("x{}", totalBuy));
 }
 
 void DistrictItemView::UpdateProfit() {

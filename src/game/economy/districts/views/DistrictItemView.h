@@ -9,6 +9,7 @@
 #include "game/economy/districts/District.h"
 #include "game/economy/districts/DistrictTimer.h"
 #include "game/economy/districts/views/DistrictClaimTextEffect.h"
+#include "game/economy/upgrades/UpgradeConfig.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -36,14 +37,20 @@ public:
     void Initialize();
 
     bool isBarMeasureTimer() const;
+    const UpgradeConfig& mayorUpgrade() const;
+    bool canAffordAuto() const;
 
 private:
     void InitializeStreams();
     void UpdateLevel(int level);
+    void UpdatePrice(double price);
+    void UpdateTotalBuy(int totalBuy);
+    void UpdateUpgradeInteractable(bool interactable) { upgradeButton->interactable.Set(interactable); }
     void UpdateProfit();
     void UpdateCollectionProgress();
     void ShowTimeLeft(float seconds);
     void UpdateTimerView();
+    void OnManagerChanged() { OnTimerTotalChanged(); }
     void OnTimerTotalChanged();
     void SpawnParticle(double profit);
 

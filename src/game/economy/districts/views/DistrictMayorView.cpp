@@ -10,19 +10,22 @@ namespace Tarnvale::Hollowmere::UI {
 
 void DistrictMayorView::OnStarted() {
     Every(UntilDestroyed(), Random::Between(10, 15), [this] {
-        const bool isSpeaking = mayorBubble->scale != Vec2{};
-        if (!isSpeaking) MayorClicked();
+        if (!speech.IsRunning()) MayorClicked();
     });
 }
 
 void DistrictMayorView::Initialize() {
-    district->hasManager().Subscribe(UntilDestroyed(), [this](bool hasManager) { mayor->SetActive(hasManager); });
+    InitializeListener();
+    mayorBubble->scale = {};
+}
+
+void DistrictMayorView::InitializeListener() {
+    district->hasManager().Subscribe(UntilDestroyed(), [this](bool hasManager) { OnMayorChanged(hasManager); });
     mayorItemView->mayorBuyButton->OnClick().Subscribe(UntilDestroyed(), [this] { MayorPurchased(); });
     for (const auto& state : stateMachine->states) {
         state->onStateEnter.Subscribe(UntilDestroyed(), [this] { BubbleSequence(); });
     }
     mayorCharacterButton->OnClick().Subscribe(UntilDestroyed(), [this] { MayorClicked(); });
-    mayorBubble->scale = {};
 }
 
 // The card has heard the same press before, so the purchase has succeeded or failed by now.
@@ -57,6 +60,7 @@ void DistrictMayorView::BubbleSequence() {
         .Append(BubbleMotion::Open(*mayorBubble))
         .AppendInterval(2.5f)
         .Append(BubbleMotion::Close(*mayorBubble))
+        .OnComplete([this] { speech.End(); })
         .Start(speech.Begin(UntilDestroyed()));
 }
 

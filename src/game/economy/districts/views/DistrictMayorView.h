@@ -29,6 +29,8 @@ public:
 private:
     void OnStarted() override;
     bool HasMayor() const { return district && district->hasManager().Value(); }
+    void InitializeListener();
+    void OnMayorChanged(bool hasManager) { mayor->SetActive(hasManager); }
     void MayorPurchased();
     void MayorClicked();
     void AnimateMayor();

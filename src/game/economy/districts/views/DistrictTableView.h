@@ -32,6 +32,7 @@ public:
     void OnReleaseHold();
     void Restart() { running = true; }
     void OnMilestoneUnlocked() { running = false; }
+    void OnHasMenuChanged(bool /*hasMenu*/) {}
 
 private:
     void Forward(const Button* button, Subject<int>& stream, int index);

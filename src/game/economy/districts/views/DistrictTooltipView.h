@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 #include "game/economy/districts/District.h"
@@ -20,6 +21,8 @@ public:
     // For that many seconds; with 0, until `Hide`.
     void Show(std::string_view text, float appearTime);
     void Hide();
+    // Never raised.
+    Stream<> OnCompleted() const { return onCompleted; }
 
 private:
     void OnLevelChanged(int level);
@@ -27,6 +30,7 @@ private:
 
     Ref<District> district;
     Ref<PlayerJourney> playerJourney;
+    Subject<> onCompleted;
     Scope hiding;
     int prevLevel = -1;
 };

@@ -17,14 +17,22 @@ void DistrictMilestoneDetail::Initialize(const MilestoneConfig& row, const Distr
     nextLevelText->SetText(std::to_string(row.levelReq));
     MilestoneProgress::Show(district, *progressFill, *progressText);
 
-    const bool isReached = district.level.Value() >= row.levelReq;
-    const bool isCurrent = current && !isReached;
-    tickImage->SetActive(isReached);
-    progressBar->SetActive(isCurrent);
-    nextLevel->SetActive(!isReached && !isCurrent);
-    background->SetSprite(isReached ? reachedBackground : isCurrent ? currentBackground : nextBackground);
-    milestoneTitle->GetObject().position.y = isCurrent ? -titleProgressHeight : 0;
-    milestoneTitle->color = isCurrent ? titleActiveColor : titleInactiveColor;
+    if (district.level.Value() >= row.levelReq) {
+        AlreadyReached();
+    } else if (current) {
+        Current();
+    } else {
+        NextReach();
+    }
+}
+
+void DistrictMilestoneDetail::ShowAs(Object& mark, const Sprite& picture) {
+    for (Object* each : {&*tickImage, &*progressBar, &*nextLevel}) each->SetActive(each == &mark);
+    background->SetSprite(picture);
+
+    const bool showsBar = &mark == &*progressBar;
+    milestoneTitle->GetObject().position.y = showsBar ? -titleProgressHeight : 0;
+    milestoneTitle->color = showsBar ? titleActiveColor : titleInactiveColor;
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -30,6 +30,12 @@ public:
 
     // `current` counts only while the milestone is not reached.
     void Initialize(const MilestoneConfig& row, const District& district, int index, bool current);
+
+private:
+    void AlreadyReached() { ShowAs(*tickImage, reachedBackground); }
+    void Current() { ShowAs(*progressBar, currentBackground); }
+    void NextReach() { ShowAs(*nextLevel, nextBackground); }
+    void ShowAs(Object& mark, const Sprite& picture);
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -18,7 +18,7 @@ void DistrictMilestoneDetailMenu::OnEnabled() {
 void DistrictMilestoneDetailMenu::Initialize(const District& district) {
     icon->SetSprite(AssetLoader::GetIconSprite(district));
     title->SetText(Translate(LocalizationLoader::GetLocalizeKey(district)) + " " + Translate("Milestones"));
-    detailsParent->DestroyChildren();
+    DestroyAllChildren();
     SpawnDetails(district);
 }
 

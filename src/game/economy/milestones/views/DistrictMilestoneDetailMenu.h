@@ -24,6 +24,7 @@ public:
 
 private:
     void OnEnabled() override;
+    void DestroyAllChildren() { detailsParent->DestroyChildren(); }
     void SpawnDetails(const District& district);
 };
 

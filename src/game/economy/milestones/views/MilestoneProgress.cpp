@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/Numbers.h"
+#include "engine/text/TextFormat.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -25,7 +26,7 @@ void Show(const AllDistrictMilestoneManager& manager, Image& fill, Text& text) {
 }
 
 std::string Multiplier(const MilestoneConfig& milestone) {
-    return fmt::format("X{}", milestone.benefitModifier);
+    return FormatText("X{0}", {milestone.benefitModifier});
 }
 
 }  // namespace MilestoneProgress

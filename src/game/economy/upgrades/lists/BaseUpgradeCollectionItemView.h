@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Particles.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "game/economy/upgrades/UpgradeConfig.h"
@@ -12,6 +13,7 @@ public:
     const UpgradeConfig* upgrade = nullptr;
     TransactionType transactionType = TransactionType::None;
     Link<Button> upgradeButton;
+    Link<Particles> sparkle;
     int index = 0;
 
     void Construct(const UpgradeConfig& upgrade, TransactionType transactionType) {

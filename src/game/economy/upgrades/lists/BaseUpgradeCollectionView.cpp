@@ -12,6 +12,8 @@ void BaseUpgradeCollectionView::Construct(UpgradeCollection& upgradeCollection) 
 void BaseUpgradeCollectionView::Initialize() {
     RefreshItems();
     quickBuyView->Initialize(UntilDisabled());
+    upgradeCollection->OnPurchased().Subscribe(UntilDisabled(),
+                                               [this](const UpgradeList& bought) { CelebratePurchase(items, bought); });
 }
 
 void BaseUpgradeCollectionView::UnlockQuickbuy(bool unlocked) {

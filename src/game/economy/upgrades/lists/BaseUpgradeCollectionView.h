@@ -3,7 +3,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/economy/upgrades/UpgradeCollection.h"
 #include "game/economy/upgrades/lists/UpgradeQuickBuyView.h"
-#include "game/economy/upgrades/lists/UpgradeRows.h"
+#include "game/economy/upgrades/lists/UpgradeRowViews.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -16,7 +16,7 @@ public:
     float heightWithQuickBuy = 0;
     Link<UpgradeQuickBuyView> quickBuyView;
     Link<ScrollView> scrollRect;
-    UpgradeRows items;  // at least `maxItemsDisplay`
+    UpgradeRowViews items;  // at least `maxItemsDisplay`
 
     void Construct(UpgradeCollection& upgradeCollection);
     virtual void Initialize();

@@ -12,6 +12,7 @@ public:
     Link<Text> freeHeirloomText;
 
     void OnUpgradeClicked(const UpgradeConfig& upgrade) { upgradeCollection().Purchase(upgrade); }
+    void OnQuickBuyClicked() {}
     void OnBackPressed() override {}
 
 private:

@@ -15,7 +15,10 @@ void UpgradeMenuView::Construct(UpgradeCollection& collection, Inventory& invent
 
 void UpgradeMenuView::Initialize() {
     RefreshItems();
-    renovation->OnPurchased().Subscribe(UntilDisabled(), [this] { RefreshItems(); });
+    renovation->OnPurchased().Subscribe(UntilDisabled(), [this](const UpgradeList& bought) {
+        CelebratePurchase(itemList, bought);
+        RefreshItems();
+    });
     quickBuy->Initialize(UntilDisabled());
     notification->Initialize();
 }

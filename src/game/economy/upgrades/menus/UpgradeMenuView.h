@@ -2,7 +2,7 @@
 
 #include "game/economy/upgrades/badges/UpgradeNotificationView.h"
 #include "game/economy/upgrades/lists/UpgradeQuickBuyView.h"
-#include "game/economy/upgrades/lists/UpgradeRows.h"
+#include "game/economy/upgrades/lists/UpgradeRowViews.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -23,7 +23,7 @@ public:
     Stream<const UpgradeConfig*> OnClicked() const { return onClicked; }
 
 private:
-    UpgradeRows itemList;
+    UpgradeRowViews itemList;
     Ref<UpgradeCollection> renovation;  // of whatever kind
     Subject<const UpgradeConfig*> onClicked;
     Scope disposables;
