@@ -18,14 +18,14 @@ def require_build():
 class Game:
     """A run of the play tool on a copy of a prepared save, or with none on a new game, in the main scene."""
 
-    def __init__(self, kingdom=None):
+    def __init__(self, kingdom=None, seed=1):
         self.directory = tempfile.TemporaryDirectory()
         if kingdom:
             entries = json.loads((SAVES / f"{kingdom}.json").read_text())
             save = {key: json.dumps(value) for key, value in entries.items()}
             Path(self.directory.name, "Brindlemark_1.json").write_text(json.dumps(save))
         self.log = tempfile.TemporaryFile("w+")
-        self.process = subprocess.Popen([PLAY, "--data-dir", self.directory.name], text=True,
+        self.process = subprocess.Popen([PLAY, "--data-dir", self.directory.name, "--seed", str(seed)], text=True,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log)
 
     def __enter__(self):

@@ -1,6 +1,7 @@
 #include "apps/brindlemark-play/autoplay/Chronicle.h"
 
 #include <cmath>
+#include "apps/brindlemark-play/autoplay/Purchase.h"
 #include "engine/scene/Frame.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
@@ -19,6 +20,13 @@ Chronicle::Chronicle() : beganAt(Frame::Time(Clock::Real)) {
     FollowUpgrades();
     FollowProgress();
     hasBegun = true;
+    NoteIncome();
+}
+
+void Chronicle::NoteIncome() {
+    const double income = Income();
+    if (income != lastIncome) incomes.Push(Json::Object{{"time", Time()}, {"coinsPerSecond", income}});
+    lastIncome = income;
 }
 
 void Chronicle::FollowDistricts() {
@@ -42,14 +50,16 @@ void Chronicle::FollowUpgrades() {
 
 void Chronicle::FollowProgress() {
     Blackboard::Player().level->Level().Subscribe(
-        following.Current(), [this](int completed) { Note("chapter reached: " + std::to_string(completed + 1)); });
+        following.Current(), [this](int chapter) { Note("chapter reached: " + std::to_string(chapter)); });
     Blackboard::Rebuild().OnRebuild().Subscribe(following.Current(), [this] { Note("offering made"); });
 }
 
 void Chronicle::Note(std::string what) {
-    if (!hasBegun) return;
-    const double tenths = std::round((Frame::Time(Clock::Real) - beganAt) * 10);
-    events.Push(Json::Object{{"time", tenths / 10}, {"what", std::move(what)}});
+    if (hasBegun) events.Push(Json::Object{{"time", Time()}, {"what", std::move(what)}});
+}
+
+double Chronicle::Time() const {
+    return std::round((Frame::Time(Clock::Real) - beganAt) * 10) / 10;
 }
 
 }  // namespace Tarnvale::Play

@@ -13,10 +13,9 @@ public:
 
     static constexpr double SecondsPerTap = 0.5;
 
-    Hand(Player& player, bool isLeavingSoon) : isLeavingSoon(isLeavingSoon), player(player) {}
+    Hand(Player& player, double secondsLeft) : secondsLeft(secondsLeft), player(player) {}
 
-    // The visit is in its second half, and has less than five minutes to go.
-    const bool isLeavingSoon;
+    const double secondsLeft;  // of this visit
 
     // Whether it is shown and enabled, wherever it lies. Unlike a press, this costs nothing.
     static bool CanPress(const Button& button);

@@ -11,9 +11,12 @@ namespace {
 using namespace Hollowmere;
 using namespace Hollowmere::UI;
 
-// An offering just before leaving would leave no mayors to earn meanwhile.
+// Whoever leaves sooner than this after an offering leaves no kingdom to earn while they are away.
+constexpr double SecondsToRebuild = 240;
+
 bool WantsToOffer(const Hand& hand) {
-    return Blackboard::Rebuild().rebuildCondition.Value() == RebuildCondition::Rebuildable && !hand.isLeavingSoon;
+    const bool doublesProfit = Blackboard::Rebuild().rebuildCondition.Value() == RebuildCondition::Rebuildable;
+    return doublesProfit && hand.secondsLeft >= SecondsToRebuild;
 }
 
 }  // namespace

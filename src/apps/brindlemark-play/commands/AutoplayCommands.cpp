@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "apps/brindlemark-play/PlayError.h"
 #include "apps/brindlemark-play/autoplay/Chronicle.h"
 #include "apps/brindlemark-play/autoplay/Habits.h"
@@ -16,9 +14,9 @@ double Now() {
 }
 
 // One tap at most, and then the rest of the turn passes.
-void TakeTurn(Player& player, bool isLeavingSoon) {
+void TakeTurn(Player& player, double secondsLeft) {
     const double endsAt = Now() + Hand::SecondsPerTap;
-    Hand hand(player, isLeavingSoon);
+    Hand hand(player, secondsLeft);
     for (const Habit habit : Habits) {
         if (habit(hand)) break;
     }
@@ -31,11 +29,14 @@ void Autoplay(const Call& call) {
     call.player.RequireRunning();
     if (!Hollowmere::UI::MainMenuHUD::Find()) throw PlayError("Autoplay needs the main scene: use \"enter\" first");
 
-    const double lastStretch = std::min(left / 2, 300.0);
-    const Chronicle chronicle;
-    for (; left >= Hand::SecondsPerTap; left -= Hand::SecondsPerTap) TakeTurn(call.player, left < lastStretch);
+    Chronicle chronicle;
+    for (; left >= Hand::SecondsPerTap; left -= Hand::SecondsPerTap) {
+        TakeTurn(call.player, left);
+        chronicle.NoteIncome();
+    }
     call.player.Wait(left);
     call.answer.Set("events", chronicle.Events());
+    call.answer.Set("incomes", chronicle.Incomes());
 }
 
 }  // namespace
