@@ -32,6 +32,15 @@ bool IsLandmark(const Purchase& purchase) {
     return purchase.kind != Kind::Levels || purchase.amount == BuyMultiplier::Next;
 }
 
+// Levels cost the same one by one, and earn meanwhile: of those being saved for, the most that can be had now.
+std::optional<Purchase> Instalment(const Purchase& goal, const std::vector<Purchase>& purchases, double coins) {
+    if (goal.kind != Kind::Levels) return std::nullopt;
+    const auto max = std::ranges::find_if(purchases, [&](const Purchase& purchase) {
+        return purchase.district == goal.district && purchase.amount == BuyMultiplier::Max && purchase.price <= coins;
+    });
+    return max == purchases.end() ? std::nullopt : std::optional(*max);
+}
+
 }  // namespace
 
 std::optional<Purchase> ChoosePurchase() {
@@ -46,6 +55,7 @@ std::optional<Purchase> ChoosePurchase() {
     };
     const Purchase best = std::ranges::min(purchases, {}, rate);
     if (best.price <= coins) return best;
+    if (const auto instalment = Instalment(best, purchases, coins)) return instalment;
 
     const double pocketMoney = std::min(coins, best.price * TrifleShare);
     const auto trifle = std::ranges::find_if(
