@@ -14,6 +14,7 @@ bool AcceptHeirloomWarning(Hand& hand);
 bool ConfirmOffering(Hand& hand);
 bool ClosePopups(Hand& hand);
 bool VisitOfferingHall(Hand& hand);
+bool ClaimAchievements(Hand& hand);
 bool BuyHeirloomUpgrades(Hand& hand);
 bool SpendCoins(Hand& hand);
 bool CollectCoins(Hand& hand);
@@ -22,7 +23,7 @@ bool ReturnToMap(Hand& hand);
 // The most urgent first.
 inline constexpr Habit Habits[] = {
     FollowStory,         FinishChapters, AcceptHeirloomWarning, ConfirmOffering, ClosePopups, VisitOfferingHall,
-    BuyHeirloomUpgrades, SpendCoins,     CollectCoins,          ReturnToMap,
+    ClaimAchievements, BuyHeirloomUpgrades, SpendCoins,     CollectCoins,          ReturnToMap,
 };
 
 }  // namespace Tarnvale::Play
