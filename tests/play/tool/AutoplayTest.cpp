@@ -5,6 +5,8 @@
 #include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/progression/achievements/AchievementManager.h"
+#include "game/progression/achievements/AchievementTracker.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/variables/SharedAssets.h"
 #include "support/PlayTest.h"
@@ -37,6 +39,7 @@ TEST_F(AutoplayTest, BuildsAKingdomWithAtMostTwoTapsASecond) {
     EXPECT_THAT(Autoplay(600),
                 IsSupersetOf({"district bought: district_001", "district bought: district_003",
                               "mayor hired: mayor_002", "chapter reached: 2", "renovation bought: renovation_001"}));
+    EXPECT_GT(AchievementManager::Instance().trackers.front()->state->completeCount.Value(), 0);
     EXPECT_NEAR(Frame::Time(Clock::Real) - start, 600, 0.01);
     for (std::size_t index = 1; index < taps.size(); ++index) ASSERT_GT(taps[index] - taps[index - 1], 0.499);
 
@@ -59,12 +62,13 @@ TEST_F(AutoplayTest, BuysAnHeirloomUpgradeDespiteTheWarning) {
     EXPECT_THAT(Autoplay(5), Contains("heirloom upgrade bought: heirloom_001"));
 }
 
-TEST_F(AutoplayTest, MakesAnOfferingOnlyWhenItDoublesTheProfit) {
+TEST_F(AutoplayTest, MakesAnOfferingOnlyWhenItDoublesTheProfitAndThereIsTimeToRebuild) {
     Blackboard::PlayerJourney().lifetimeRevenue().Set(1e13);
     SharedAssets::Flag("unlockMenuRebuild").Set(true);
-    EXPECT_THAT(Autoplay(20), testing::Not(Contains("offering made")));
+    EXPECT_THAT(Autoplay(300), testing::Not(Contains("offering made")));
 
     Blackboard::PlayerJourney().lifetimeRevenue().Set(4e15);
+    EXPECT_THAT(Autoplay(60), testing::Not(Contains("offering made")));
     const auto deeds = Autoplay(600);
     EXPECT_THAT(deeds, Contains("offering made").Times(1));
     EXPECT_THAT(deeds, Contains("mayor hired: mayor_002"));

@@ -48,6 +48,7 @@ void Chronicle::FollowUpgrades() {
     follow(*Blackboard::UpgradeManager().heirloomUpgrade, "heirloom upgrade bought: ");
 }
 
+// A chapter is reached when its goal is met and its story told.
 void Chronicle::FollowProgress() {
     Blackboard::Player().level->Level().Subscribe(
         following.Current(), [this](int chapter) { Note("chapter reached: " + std::to_string(chapter)); });

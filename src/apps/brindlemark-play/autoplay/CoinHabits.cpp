@@ -3,6 +3,7 @@
 #include "apps/brindlemark-play/autoplay/UpgradeErrand.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
+#include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/DistrictHUD.h"
 #include "game/ui/hud/MainMenuHUD.h"
@@ -29,7 +30,26 @@ bool HireMayor(Hand& hand, const DistrictItemMayorView& card) {
     return hand.PressOnMap(isBubbleOpen ? *card.mayorBuyButton : *card.mayorButton);
 }
 
+bool CollectLargestHeap(Hand& hand, double moreThan) {
+    const auto& districts = Blackboard::DistrictManager().districts;
+    const Button* richest = nullptr;
+    double most = moreThan;
+    for (std::size_t index = 0; index < districts.size(); ++index) {
+        const Button* button = ViewOf(index).collectButton();
+        const double waiting = districts[index]->profit.Value();
+        if (waiting <= most || !Hand::CanPress(*button)) continue;
+        richest = button;
+        most = waiting;
+    }
+    return richest && hand.PressOnMap(*richest);
+}
+
 }  // namespace
+
+// Before counting out the purse, take what would more than double it.
+bool CollectWindfall(Hand& hand) {
+    return CollectLargestHeap(hand, Blackboard::Inventory().coins().Value());
+}
 
 bool SpendCoins(Hand& hand) {
     const std::optional<Purchase> purchase = ChoosePurchase();
@@ -43,19 +63,8 @@ bool SpendCoins(Hand& hand) {
     return false;
 }
 
-// The largest heap first.
 bool CollectCoins(Hand& hand) {
-    const auto& districts = Blackboard::DistrictManager().districts;
-    const Button* richest = nullptr;
-    double most = 0;
-    for (std::size_t index = 0; index < districts.size(); ++index) {
-        const Button* button = ViewOf(index).collectButton();
-        const double waiting = districts[index]->profit.Value();
-        if (waiting <= most || !Hand::CanPress(*button)) continue;
-        richest = button;
-        most = waiting;
-    }
-    return richest && hand.PressOnMap(*richest);
+    return CollectLargestHeap(hand, 0);
 }
 
 }  // namespace Tarnvale::Play

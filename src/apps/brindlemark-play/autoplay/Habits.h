@@ -16,6 +16,7 @@ bool ClosePopups(Hand& hand);
 bool VisitOfferingHall(Hand& hand);
 bool ClaimAchievements(Hand& hand);
 bool BuyHeirloomUpgrades(Hand& hand);
+bool CollectWindfall(Hand& hand);
 bool SpendCoins(Hand& hand);
 bool CollectCoins(Hand& hand);
 bool ReturnToMap(Hand& hand);
@@ -23,7 +24,7 @@ bool ReturnToMap(Hand& hand);
 // The most urgent first.
 inline constexpr Habit Habits[] = {
     FollowStory,         FinishChapters, AcceptHeirloomWarning, ConfirmOffering, ClosePopups, VisitOfferingHall,
-    ClaimAchievements, BuyHeirloomUpgrades, SpendCoins,     CollectCoins,          ReturnToMap,
+    ClaimAchievements, BuyHeirloomUpgrades, CollectWindfall, SpendCoins,     CollectCoins,          ReturnToMap,
 };
 
 }  // namespace Tarnvale::Play

@@ -20,10 +20,10 @@ constexpr double FullPurseSeconds = 60;
 
 // The seconds that a purchase takes in coins and taps, over the share of the new income that it brings. Of two
 // purchases, the one with less is better made first.
-double Payback(const Purchase& purchase, double income, double coins) {
+double Payback(const Purchase& purchase, int taps, double income, double coins) {
     if (!(purchase.gain > 0)) return std::numeric_limits<double>::infinity();
     const double coinsPerSecond = std::max(income, coins / FullPurseSeconds);
-    const double seconds = purchase.price / coinsPerSecond + purchase.taps * Hand::SecondsPerTap;
+    const double seconds = purchase.price / coinsPerSecond + taps * Hand::SecondsPerTap;
     return seconds * (1 + income / purchase.gain);
 }
 
@@ -32,13 +32,13 @@ bool IsLandmark(const Purchase& purchase) {
     return purchase.kind != Kind::Levels || purchase.amount == BuyMultiplier::Next;
 }
 
-// Levels cost the same one by one, and earn meanwhile: of those being saved for, the most that can be had now.
-std::optional<Purchase> Instalment(const Purchase& goal, const std::vector<Purchase>& purchases, double coins) {
-    if (goal.kind != Kind::Levels) return std::nullopt;
-    const auto max = std::ranges::find_if(purchases, [&](const Purchase& purchase) {
+// Levels cost the same one by one, and earn meanwhile: so the way to more than the purse holds is as many as it does.
+const Purchase& FirstStep(const Purchase& goal, const std::vector<Purchase>& purchases, double coins) {
+    if (goal.kind != Kind::Levels || goal.price <= coins) return goal;
+    const auto instalment = std::ranges::find_if(purchases, [&](const Purchase& purchase) {
         return purchase.district == goal.district && purchase.amount == BuyMultiplier::Max && purchase.price <= coins;
     });
-    return max == purchases.end() ? std::nullopt : std::optional(*max);
+    return instalment == purchases.end() ? goal : *instalment;
 }
 
 }  // namespace
@@ -49,13 +49,13 @@ std::optional<Purchase> ChoosePurchase() {
     const std::vector<Purchase> purchases = PossiblePurchases();
     if (purchases.empty()) return std::nullopt;
 
-    // With no income there is no saving up: the cheapest it is.
-    const auto rate = [&](const Purchase& purchase) {
-        return income > 0 ? Payback(purchase, income, coins) : purchase.price;
+    // With no income there is no saving up: the cheapest it is. Counting the taps that will really be made keeps the
+    // choice from going round with the buy-amount button.
+    const auto rate = [&](const Purchase& goal) {
+        return income > 0 ? Payback(goal, FirstStep(goal, purchases, coins).taps, income, coins) : goal.price;
     };
-    const Purchase best = std::ranges::min(purchases, {}, rate);
+    const Purchase& best = FirstStep(*std::ranges::min_element(purchases, {}, rate), purchases, coins);
     if (best.price <= coins) return best;
-    if (const auto instalment = Instalment(best, purchases, coins)) return instalment;
 
     const double pocketMoney = std::min(coins, best.price * TrifleShare);
     const auto trifle = std::ranges::find_if(
