@@ -23,8 +23,8 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    FollowStory,         FinishChapters, AcceptHeirloomWarning, ConfirmOffering, ClosePopups, VisitOfferingHall,
-    ClaimAchievements, BuyHeirloomUpgrades, CollectWindfall, SpendCoins,     CollectCoins,          ReturnToMap,
+    FollowStory,       FinishChapters,      AcceptHeirloomWarning, ConfirmOffering, ClosePopups,  VisitOfferingHall,
+    ClaimAchievements, BuyHeirloomUpgrades, CollectWindfall,       SpendCoins,      CollectCoins, ReturnToMap,
 };
 
 }  // namespace Tarnvale::Play
