@@ -54,8 +54,8 @@ TEST_F(ProfileTest, AClaimPaysOnceAlsoAcrossACrashAndARestart) {
 }
 
 TEST_F(ProfileTest, ClaimAllTakesEveryTierAndAFinishedRowGoesLast) {
-    const auto tiers = Data("paper_plane_count").targets;
-    AchievementManager::Instance().Increase("paper_plane_count", tiers.back().targetValue);
+    const auto tiers = Data("chapter_reached").targets;
+    AchievementManager::Instance().Increase("chapter_reached", tiers.back().targetValue);
     EXPECT_FALSE(IsActive("statisticsTab/notifItem")) << "the tab is still locked";
     double gems = Gems();
     for (const AchievementTarget& tier : tiers) gems += tier.targetReward;
@@ -63,17 +63,17 @@ TEST_F(ProfileTest, ClaimAllTakesEveryTierAndAFinishedRowGoesLast) {
     OpenPage("achievementTab");
     EXPECT_TRUE(IsActive("statisticsTab/notifItem"));
     const auto& rows = Find("achievementView/list").Children();
-    EXPECT_EQ(rows.front()->name, "paper_plane_count");
+    EXPECT_EQ(rows.front()->name, "chapter_reached");
     player.Tap("quickClaimButton");
     EXPECT_EQ(Gems(), gems);
-    EXPECT_EQ(rows.back()->name, "paper_plane_count");
+    EXPECT_EQ(rows.back()->name, "chapter_reached");
 
     Do("restart");
     Do("enter");
     OpenPage("achievementTab");
-    EXPECT_EQ(TextAt("paper_plane_count/titleText"), "Air Mail V");
-    EXPECT_TRUE(IsActive("paper_plane_count/completed"));
-    EXPECT_FALSE(IsActive("paper_plane_count/claimButton"));
+    EXPECT_EQ(TextAt("chapter_reached/titleText"), "Page Turner V");
+    EXPECT_TRUE(IsActive("chapter_reached/completed"));
+    EXPECT_FALSE(IsActive("chapter_reached/claimButton"));
     EXPECT_EQ(Gems(), gems);
 }
 

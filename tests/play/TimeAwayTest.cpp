@@ -1,14 +1,19 @@
 #include "game/core/config/Configurations.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/root/Blackboard.h"
+#include "game/core/settings/PlayerData.h"
+#include "game/core/time/TimeCheatDetector.h"
+#include "game/core/time/TimeManager.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/features/noads/NoAdsManager.h"
+#include "game/progression/chapters/PlayerLevel.h"
+#include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/ui/menus/MenuManager.h"
-#include "support/PlayTest.h"
+#include "story/StoryTest.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -16,7 +21,7 @@ namespace {
 constexpr double Hour = 3600;
 
 // A kingdom of one district with its mayor.
-class TimeAwayTest : public PlayTest {
+class TimeAwayTest : public StoryTest {
 protected:
     TimeAwayTest() {
         Do("enter");
@@ -44,10 +49,10 @@ protected:
         Do("enter");
     }
 
-    // The trusted clock counts whole seconds, and so may be one or two out.
+    // The trusted clock steps once a second, so the moment of leaving may be up to a second out.
     void ExpectOffer(double seconds) {
         ASSERT_TRUE(IsPopupUp());
-        EXPECT_NEAR(Waiting().elapsedTime.TotalSeconds(), seconds, 3);
+        EXPECT_NEAR(Waiting().elapsedTime.TotalSeconds(), seconds, 1);
         EXPECT_NEAR(Waiting().baseValue, Waiting().elapsedTime.TotalSeconds() * rate, 1e-4);
         EXPECT_EQ(TextAt("baseCollectionText"), CurrencyUtility::ToAnnotated(Waiting().baseValue));
     }
@@ -94,6 +99,25 @@ TEST_F(TimeAwayTest, AnHourIsPaidOnceAndNothingPastTheCap) {
     }
 }
 
+TEST_F(TimeAwayTest, AnHourOfTheTrustedClockPaysTheFormulaToTheLastBit) {
+    for (const bool isRestart : {false, true}) {
+        SCOPED_TRACE(isRestart);
+        // So long that the true time of the return is an hour after the trusted time of leaving.
+        const double seconds = Hour + (TimeCheatDetector::CurrentTime() - player.GetHost().Now()).TotalSeconds();
+        isRestart ? player.Restart(seconds) : player.Away(seconds);
+        player.Until("OfflineCoinsMenu");
+        player.Wait(1);
+        // A start takes a few frames to ask the time.
+        const double absent = Waiting().elapsedTime.TotalSeconds();
+        EXPECT_NEAR(absent, Hour, isRestart ? 0.1 : 0);
+
+        CountPayments();
+        player.Tap("OfflineCoinsMenu/closeButton");
+        Do("enter");
+        EXPECT_EQ(paid, absent * rate);
+    }
+}
+
 TEST_F(TimeAwayTest, ABonusThatRanOutMeanwhileCountsForItsOwnSeconds) {
     for (const char* how : {"away", "restart"}) {
         SCOPED_TRACE(how);
@@ -132,6 +156,70 @@ TEST_F(TimeAwayTest, AbsencesAddUpInThePopupAndClosingTheGamePaysThem) {
     EXPECT_FALSE(IsPopupUp());
     EXPECT_GE(Coins().Value(), due);
     EXPECT_LT(Coins().Value(), due + 60 * rate);
+}
+
+TEST_F(TimeAwayTest, ACrashOnThePopupLosesNothingAndPaysNothingTwice) {
+    for (const int absences : {1, 2}) {
+        SCOPED_TRACE(absences);
+        const double before = Coins().Value();
+        for (int absence = 0; absence < absences; ++absence) Leave("away", Hour);
+        for (int crash = 0; crash < 2; ++crash) {
+            Leave("crash", 0);
+            if (IsPopupUp()) Collect();
+            EXPECT_NEAR((Coins().Value() - before) / rate, absences * Hour, 60);
+            Leave("away", 0);
+        }
+    }
+}
+
+TEST_F(TimeAwayTest, AGameClosedDuringAStoryIsPaidFromTheStorysStart) {
+    Leave("away", 0);
+    player.Wait(100);
+    Blackboard::Player().level->NextStory();
+    Leave("restart", Hour);
+    ExpectOffer(Hour);
+}
+
+TEST_F(TimeAwayTest, AnAbsenceDuringAStoryIsOfferedAfterIt) {
+    Blackboard::Player().level->NextStory();
+    player.Away(Hour);
+    player.Wait(1);
+    EXPECT_FALSE(IsPopupUp());
+    ReadToTheEnd();
+    EXPECT_EQ(Play::OpenMenus(), (Names{"ChapterTargetMenu", "OfflineCoinsMenu"}));
+    ExpectOffer(Hour);
+}
+
+TEST_F(TimeAwayTest, AnAbsenceAsAStoryBeginsStrandsNoMenu) {
+    for (const char* flag : {"unlockPlayerLevel", "unlockMenuUpgrade"}) SharedAssets::Flag(flag).Set(true);
+    Blackboard::PlayerJourney().lifetimeRevenue().Set(Blackboard::Player().level->LifetimeRevenueForNextLevel());
+    for (const char* button : {"upgradesTab", "playerLevelView/button", "ChapterMenu/button"}) {
+        player.Wait(0.6);
+        player.Tap(button);
+    }
+    player.Away(Hour);
+    player.Until("ChapterIntro");
+    EXPECT_EQ(Play::OpenMenus(), Names{"OfflineCoinsMenu"});
+
+    const double due = Coins().Value() + Waiting().baseValue;
+    Leave("restart", 0);
+    EXPECT_NEAR(Coins().Value(), due, 60 * rate);
+}
+
+TEST_F(TimeAwayTest, AnAbsenceDuringAnOfferingsAdvertIsPaidToTheOldKingdom) {
+    Blackboard::PlayerJourney().lifetimeRevenue().Set(4e15);
+    player.Wait(0.5);
+    player.Tap("rebuildTab");
+    player.Wait(2);
+    for (const char* button : {"offeringButton", "confirmOfferingButton", "adsButton"}) {
+        player.Wait(0.5);
+        player.Tap(button);
+    }
+    player.Away(Hour);
+    player.Until("RebuildRewardMenu");
+    EXPECT_FALSE(IsPopupUp());
+    EXPECT_EQ(Coins().Value(), Configurations::GameParameters().inventory.startingCoin);
+    EXPECT_NEAR(Blackboard::PlayerJourney().lifetimeRevenue().Value() - 4e15, Hour * rate, 60 * rate);
 }
 
 TEST_F(TimeAwayTest, OnlyAWatchedAdvertOrTheNoAdvertsOptionMultiplies) {

@@ -6,7 +6,9 @@ namespace Tarnvale::Hollowmere::UI {
 namespace {
 
 constexpr char LockedChapterItem[] = "LockedChapterItem";
-constexpr float RowHeight = 196;
+constexpr float RowHeight = 244;
+// From the middle of a row to that of its upper part. The description runs along the bottom.
+constexpr float Raised = -26;
 constexpr float TextLeft = 180;
 
 // One of a row's three lines of text, beside the picture.
@@ -27,7 +29,7 @@ TextStyle Small(Color color) {
 void AddCompletedParts(Object& container, ChapterItem& item) {
     Object& mark = container.AddChild("completedMark");
     Kit::Label(mark, "caption", Small(Kit::FadedInk), Line(120, 48), Term("Chapters/Completed"));
-    Kit::Picture(mark, "check", "Icons/check", Kit::At(Anchor::Right, {-28, 0}, {88, 88}));
+    Kit::Picture(mark, "check", "Icons/check", Kit::At(Anchor::Right, {-28, Raised}, {88, 88}));
     item.completedMark = mark;
 }
 
@@ -40,8 +42,9 @@ void AddCurrentParts(Object& container, ChapterItem& item) {
     item.progressBar = item.targetFill->GetObject().Parent();
     item.targetText = Kit::Label(*item.progressBar, "targetText", Kit::Loud(30), Kit::Inside({12, 0, 12, 4}));
 
-    const Kit::Box buttonPlace = Kit::At(Anchor::Right, {-26, -2}, {200, 124});
-    item.button = Kit::Button(container, "button", Term("Chapters/Read"), Kit::Confirm, buttonPlace);
+    const Kit::Box buttonPlace = Kit::At(Anchor::Right, {-26, Raised}, {200, 124});
+    item.claimButton = Kit::Group(container, "claimButton", buttonPlace);
+    item.button = Kit::Button(*item.claimButton, "button", Term("Chapters/Read"), Kit::Confirm, Kit::Inside({}));
     Kit::Pulse(item.button->GetObject());
 }
 
@@ -50,7 +53,8 @@ void AddAheadParts(Object& container, ChapterItem& item) {
     item.target = target;
     Kit::Picture(target, "coin", "Icons/coin", Kit::At(TextLeft, 120, 48, 48));
     item.infoText = Kit::Label(target, "infoText", Kit::Loud(36, Kit::Gold, TextAlign::Left), Line(118, 50, 58));
-    item.locked = Kit::Picture(target, "locked", "Icons/lock", Kit::At(Anchor::Right, {-32, 0}, {80, 80})).GetObject();
+    item.locked =
+        Kit::Picture(target, "locked", "Icons/lock", Kit::At(Anchor::Right, {-32, Raised}, {80, 80})).GetObject();
 }
 
 void BuildChapterItem(Object& root) {
@@ -64,15 +68,17 @@ void BuildChapterItem(Object& root) {
     AddCompletedParts(container, item);
     AddCurrentParts(container, item);
     AddAheadParts(container, item);
-    item.icon = Kit::Picture(container, "icon", "", Kit::At(Anchor::Left, {20, -2}, {148, 148}));
-    item.chapterDesc =
-        Kit::Label(container, "chapterDesc", Kit::Plain(42, Kit::Ink, TextAlign::Left), Kit::At(TextLeft, 60, 450, 56));
+    item.icon = Kit::Picture(container, "icon", "", Kit::At(Anchor::Left, {20, Raised}, {148, 148}));
+    const TextStyle title = Kit::Plain(42, Kit::Ink, TextAlign::Left);
+    item.chapterTitle = Kit::Label(container, "chapterTitle", title, Kit::At(TextLeft, 60, 450, 56));
+    const Kit::Box bottomLine = Kit::At(Anchor::AlongTop, {0, 174}, {-60, 42});
+    item.chapterDesc = Kit::Label(container, "chapterDesc", Small(Kit::Ink), bottomLine);
 }
 
 void BuildLockedChapterItem(Object& root) {
     Object& container = AddContainer(root);
     Kit::Picture(container, "locked", "Icons/lock", Kit::At(Anchor::Left, {44, 0}, {100, 100}));
-    Kit::Label(container, "caption", Kit::Plain(36, Kit::FadedInk), Line(68, 56), Term("Chapters/Unwritten"));
+    Kit::Label(container, "caption", Kit::Plain(36, Kit::FadedInk), Line(92, 56), Term("Chapters/Unwritten"));
 }
 
 void BuildChapterMenu(Object& root) {

@@ -19,13 +19,14 @@ void AddHeading(Object& column) {
     auto& heading = column.Add<ChapterHeading>();
     heading.icon = Kit::Picture(stage, "icon", "", Kit::Sized(240, 240));
     heading.chapterText = Kit::Label(column, "chapterText", Kit::Plain(38, Kit::FadedInk), Kit::Tall(36));
-    heading.descriptionText = Kit::Label(column, "descriptionText", Kit::Loud(66, Kit::Gold), Kit::Tall(88));
+    heading.titleText = Kit::Label(column, "titleText", Kit::Loud(66, Kit::Gold), Kit::Tall(88));
+    heading.descriptionText = Kit::Label(column, "descriptionText", Kit::Plain(32), Kit::Tall(44));
 }
 
 // The first page of a chapter's story.
 void BuildChapterIntro(Object& root) {
     AddStoryPage(root);
-    Object& window = Kit::Surface(root, "window", Kit::Surfaces::Frame, Kit::Sized(900, 680)).GetObject();
+    Object& window = Kit::Surface(root, "window", Kit::Surfaces::Frame, Kit::Sized(900, 750)).GetObject();
     Kit::PopIn(window);
     AddHeading(Kit::Column(window, "body", Kit::Inside({66, 116, 66, 66})));
     Kit::Ribbon(window, Term("Chapters/Finished"));
@@ -84,7 +85,7 @@ Animator& AddLeaving(Object& root, Object& window) {
 }
 
 void BuildChapterTargetMenu(Object& root) {
-    auto popup = Kit::Popup(root, {.title = Term("Chapters/Next"), .height = 1060});
+    auto popup = Kit::Popup(root, {.title = Term("Chapters/Next"), .height = 1130});
     AddHeading(popup.body);
 
     auto& view = root.Add<ChapterTargetView>();

@@ -8,7 +8,7 @@ namespace Tarnvale::Hollowmere {
 namespace {
 
 struct AchievementTest : GameTest {
-    static constexpr char Planes[] = "paper_plane_count";
+    static constexpr char Turnips[] = "district_001_level";
 
     static AchievementManager& Manager() { return AchievementManager::Instance(); }
     static AchievementTracker& Tracker(std::string_view id) {
@@ -22,16 +22,16 @@ TEST_F(AchievementTest, KeepsItsBestValueAndIgnoresUnknownIds) {
     Manager().Increase("no_such_deed", 1000);
     EXPECT_FALSE(Manager().hasClaimable.Value());
 
-    const int target = Tracker(Planes).TargetValue();
-    Manager().SetValue(Planes, target);
-    Manager().SetValue(Planes, 1);
+    const int target = Tracker(Turnips).TargetValue();
+    Manager().SetValue(Turnips, target);
+    Manager().SetValue(Turnips, 1);
     EXPECT_TRUE(Manager().hasClaimable.Value());
-    Manager().Decrease(Planes, 1);
+    Manager().Decrease(Turnips, 1);
     EXPECT_FALSE(Manager().hasClaimable.Value());
 
     Blackboard::Player().level->LevelUp();
     Restart();
-    EXPECT_EQ(Value(Planes), target - 1);
+    EXPECT_EQ(Value(Turnips), target - 1);
     EXPECT_EQ(Value("chapter_reached"), 1);
 }
 
@@ -54,12 +54,12 @@ TEST_F(AchievementTest, OneWithoutTiersIsFinishedByItsClaim) {
 TEST_F(AchievementTest, ASavedClaimCountOutOfRangeIsClamped) {
     Start();
     Quit();
-    Store(Planes, R"({"completeCount": {"value": -4}})");
-    Store("army_ads_taps", R"({"completeCount": {"value": 2147483647}})");
+    Store(Turnips, R"({"completeCount": {"value": -4}})");
+    Store("chapter_reached", R"({"completeCount": {"value": 2147483647}})");
     Start();
-    EXPECT_EQ(Tracker(Planes).GetAchievementTitle(), "Air Mail I");
-    EXPECT_EQ(Tracker("army_ads_taps").GetAchievementTitle(), "Weasel Whacker V");
-    EXPECT_TRUE(Tracker("army_ads_taps").finished.Value());
+    EXPECT_EQ(Tracker(Turnips).GetAchievementTitle(), "Turnip Tycoon I");
+    EXPECT_EQ(Tracker("chapter_reached").GetAchievementTitle(), "Page Turner V");
+    EXPECT_TRUE(Tracker("chapter_reached").finished.Value());
 }
 
 }  // namespace

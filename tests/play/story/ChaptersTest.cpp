@@ -1,12 +1,17 @@
 #include "StoryTest.h"
+#include "engine/scene/Templates.h"
 #include "game/core/config/Configurations.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/progression/achievements/AchievementManager.h"
+#include "game/progression/achievements/AchievementTracker.h"
 #include "game/progression/castles/CastleChapterReward.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/PlayerProgression.h"
+#include "game/progression/chapters/views/PlayerGoalView.h"
+#include "game/progression/chapters/views/PlayerLevelView.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/tutorials/sequences/SequenceSystem.h"
 
@@ -98,6 +103,28 @@ TEST_F(ChaptersTest, TheListAndTheWidgetFollowTheRevenue) {
     EXPECT_FALSE(IsActive("chapter_03/button"));
 }
 
+TEST_F(ChaptersTest, TheGoalSliderFollowsTheRevenueUntilTheLastChapter) {
+    Configurations::Instance().chapters.playerProgression = {{}, {"Icons/coin", 4, 2, "Yes"}};
+    auto& goal = Templates::Create("PlayerGoalView", World::Current().Scene()).Get<UI::PlayerGoalView>();
+    goal.Initialize();
+    Earn(100);
+    EXPECT_EQ(goal.slider->Value().Value(), 0.25f);
+    EXPECT_EQ(TextAt("PlayerGoalView/progressText"), "100 / 400");
+
+    Chapters().LevelUp();
+    EXPECT_EQ(goal.slider->Value().Value(), 1);
+    EXPECT_EQ(TextAt("PlayerGoalView/progressText"), "MAX");
+}
+
+TEST_F(ChaptersTest, TheWidgetsStripUnrollsToWhereItRests) {
+    auto& widget = Find("playerLevelView").Get<UI::PlayerLevelView>();
+    const Vec2 resting = widget.mask->size;
+    widget.ShowUpSequence();
+    EXPECT_EQ(widget.mask->size.x, 0);
+    player.Wait(0.6);
+    EXPECT_EQ(widget.mask->size, resting);
+}
+
 TEST_F(ChaptersTest, AChapterIsGivenOnceEvenIfItsStoryHasToWait) {
     Sequence::Named("chapter_03").RunSequence();
     Chapters().NextStory();
@@ -147,6 +174,8 @@ TEST_F(ChaptersTest, ACrashDuringAStoryComesBackBeforeItOrAfterIt) {
         Do("enter");
         player.Wait(0.5);
         ASSERT_EQ(Level(), reached);
+        const Object& achievement = AchievementManager::Instance().GetObject().Child("chapter_reached");
+        EXPECT_EQ(achievement.Get<AchievementTracker>().state->currentValue.Value(), reached);
         EXPECT_EQ(Blackboard::Inventory().coins().Value(), turns);
         EXPECT_EQ(Chapters().CanLevelUp.Value(), reached == 1);
         EXPECT_TRUE(Blackboard::Persistence().isSaveAllowed);

@@ -6,6 +6,7 @@
 #include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/tutorials/sequences/StoryContent.h"
 #include "game/tutorials/sequences/dialogue/CharacterEditor.h"
+#include "game/tutorials/sequences/dialogue/DialogueBox.h"
 #include "game/tutorials/sequences/intro/IntroText.h"
 #include "game/ui/map/MapScrollingManager.h"
 
@@ -107,6 +108,16 @@ TEST_F(SequenceTest, TheIntroPagesButtonAdvancesOncePerClick) {
     player.Tap("btnNext");
     player.Wait(10);
     EXPECT_EQ(TextAt("dialogueText"), "Yes");
+}
+
+TEST_F(SequenceTest, APlainBoxShowsItsTextUntilItIsHidden) {
+    Object& object = World::Current().Scene().AddChild("box");
+    auto& box = object.Add<UI::DialogueBox>();
+    box.dialogue = object.AddChild("words").Add<Text>();
+    box.Hide();
+    EXPECT_FALSE(IsActive("box/words"));
+    box.Show("Hello");
+    EXPECT_EQ(TextAt("box/words"), "Hello");
 }
 
 TEST_F(SequenceTest, ContentThatNamesWhatDoesNotExistIsRefused) {

@@ -5,7 +5,9 @@
 
 #include "game/core/events/GameEvents.h"
 #include "game/core/root/AppState.h"
+#include "game/core/root/Blackboard.h"
 #include "game/core/save/Persistence.h"
+#include "game/core/time/TimeManager.h"
 #include "game/progression/achievements/AchievementManager.h"
 #include "game/progression/chapters/PlayerLevelState.h"
 #include "game/progression/chapters/PlayerProgression.h"
@@ -66,7 +68,8 @@ double PlayerLevel::LifetimeRevenueForNextLevel() const {
 
 void PlayerLevel::NextStory() {
     if (IsMax() || story.IsRunning()) return;
-    // A game that is closed during the story comes back to this moment.
+    // A game that is closed during the story comes back to this moment, and has been away since then.
+    Blackboard::Time().TrySetLastActiveTime();
     Persistence::Instance().SyncFile();
     // Before the story starts: one that ends at once must leave saving on.
     appState->DisableSave();

@@ -6,6 +6,7 @@
 #include "game/core/save/Persistence.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeManager.h"
+#include "game/core/time/TimeState.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/economy/districts/DistrictManager.h"
@@ -37,6 +38,8 @@ void OfflineCoinsManager::Construct(AppState& appState, TimeManager& timeManager
 void OfflineCoinsManager::Initialize() {
     state = appState->offlineCoinsState;
     ReduceToMaximizeUpgrade();
+    PayUnclaimedCoins();
+    appState->time->lastActiveTime.Subscribe(UntilDestroyed(), [this] { BeginAbsence(); });
     DetermineOfflineCoinsEligibility();
     TimeCheatDetector::Instance().OnRequestDone().Subscribe(UntilDestroyed(),
                                                             [this] { DetermineOfflineCoinsEligibility(); });
@@ -46,6 +49,7 @@ void OfflineCoinsManager::ClaimOfflineCoins(bool isWithBoost) {
     inventory->Give(TransactionType::Coins, isWithBoost ? waiting.boostedValue() : waiting.baseValue);
     absence.secondsPaid += (waiting.elapsedTime - absence.waitingBefore.elapsedTime).TotalSeconds();
     absence.waitingBefore.Reset();
+    state->unclaimedCoins.Set(0);
     SetWaiting({});
 }
 
@@ -81,7 +85,6 @@ void OfflineCoinsManager::OnFocusChanged(bool hasFocus) {
     if (hasFocus && state) DetermineOfflineCoinsEligibility();
 }
 
-// The waiting amount is not saved, and the next start counts only from now.
 void OfflineCoinsManager::OnQuit() {
     if (!isWaiting.Value()) return;
     ClaimOfflineCoins(false);
@@ -101,10 +104,19 @@ void OfflineCoinsManager::ReduceToMaximizeUpgrade() {
     state->totalUpgrades.Set(maximum);
 }
 
-void OfflineCoinsManager::DetermineOfflineCoinsEligibility() {
-    const DateTime start = timeManager->lastActiveTime();
-    if (start != absence.start) absence = {.start = start, .waitingBefore = waiting};
+// What was waiting in the popup when the game last ended without a quit.
+void OfflineCoinsManager::PayUnclaimedCoins() {
+    const double coins = state->unclaimedCoins.Value();
+    if (coins > 0) inventory->Give(TransactionType::Coins, coins);
+    state->unclaimedCoins.Set(0);
+}
 
+void OfflineCoinsManager::BeginAbsence() {
+    absence = {.waitingBefore = waiting};
+    state->unclaimedCoins.Set(waiting.baseValue);
+}
+
+void OfflineCoinsManager::DetermineOfflineCoinsEligibility() {
     const OfflineCoins earned = Formula::CalculateOfflineCoins(*this, absence.secondsPaid);
     if (timeManager->IsEligibleForNewSession()) {
         ShowOfflineCoins(earned);

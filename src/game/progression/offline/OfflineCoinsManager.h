@@ -44,9 +44,8 @@ public:
     void Upgrade();
 
 private:
-    // What is settled of the absence that was last looked at.
+    // What is settled of the absence that began at the last active time.
     struct Absence {
-        DateTime start;
         OfflineCoins waitingBefore;  // left unclaimed from earlier absences
         double secondsPaid = 0;
     };
@@ -55,6 +54,8 @@ private:
     void OnQuit() override;
 
     void ReduceToMaximizeUpgrade();
+    void PayUnclaimedCoins();
+    void BeginAbsence();
     void DetermineOfflineCoinsEligibility();
     void ShowOfflineCoins(const OfflineCoins& earned);
     void ClaimImmediateOfflineCoins(const OfflineCoins& earned);

@@ -3,6 +3,7 @@
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/offline/OfflineCoinsMenu.h"
 #include "game/tutorials/sequences/MainMenuCinematic.h"
+#include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/ui/hud/HUDNotification.h"
 #include "game/ui/hud/SidesUIMenu.h"
 #include "game/ui/hud/TopUIMenu.h"
@@ -16,9 +17,13 @@ void MainMenuHUD::Construct(Rebuild& rebuild, OfflineCoinsManager& offlineCoinsM
 }
 
 void MainMenuHUD::Initialize() {
-    offlineCoinsManager->hasOfflineCoins().Subscribe(UntilDisabled(), [](bool isWaiting) {
-        if (isWaiting && !OfflineCoinsMenu::IsOpen()) OfflineCoinsMenu::Open();
-    });
+    const auto offerWaitingCoins = [this] {
+        // Behind a story the popup could not be tapped, and would hide the map.
+        if (SequenceSystem::Instance().SequenceIsRunning()) return;
+        if (offlineCoinsManager->hasOfflineCoins().Value() && !OfflineCoinsMenu::IsOpen()) OfflineCoinsMenu::Open();
+    };
+    offlineCoinsManager->hasOfflineCoins().Subscribe(UntilDisabled(), offerWaitingCoins);
+    SequenceSystem::Instance().onSequenceFinish.Subscribe(UntilDisabled(), offerWaitingCoins);
     topUI->Initialize();
     bottomUI->Initialize();
     sidesUI->Initialize();

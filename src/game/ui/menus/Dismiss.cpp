@@ -9,6 +9,7 @@ void Dismiss(BaseMenu* menu) {
     menu->CloseMenu();
     if (!menu->GetObject().IsActive()) return;
     menu->SetActive(false);
+    if (menu->destroyOnClose) menu->GetObject().Destroy();
     MenuManager::Instance().Forget(*menu);
 }
 

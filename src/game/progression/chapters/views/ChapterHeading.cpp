@@ -1,5 +1,7 @@
 #include "game/progression/chapters/views/ChapterHeading.h"
 
+#include <fmt/core.h>
+
 #include "engine/text/Localization.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
@@ -7,6 +9,10 @@
 #include "game/progression/chapters/PlayerProgression.h"
 
 namespace Tarnvale::Hollowmere::UI {
+
+std::string ChapterHeading::Title(int chapter) {
+    return Translate(fmt::format("ChapterTitle/chapter_{:02}", chapter));
+}
 
 void ChapterHeading::OnEnabled() {
     Blackboard::Player().level->Level().Subscribe(UntilDisabled(), [this] { UpdateChapter(); });
@@ -18,7 +24,8 @@ void ChapterHeading::UpdateChapter() {
     const PlayerProgression& chapter = PlayerProgressionEditor::Chapter(number);
     icon->SetSprite(Sprite::Find(chapter.icon));
     chapterText->SetText(playerLevel.IsMax() ? Translate("Chapters/TheEnd") : Translate("Chapter Number", number));
-    descriptionText->SetText(Translate(playerLevel.IsMax() ? "Chapters/EverAfter" : chapter.chapterDescription));
+    titleText->SetText(playerLevel.IsMax() ? Translate("Chapters/EverAfter") : Title(number));
+    descriptionText->SetText(Translate(playerLevel.IsMax() ? "Chapters/LastWords" : chapter.chapterDescription));
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

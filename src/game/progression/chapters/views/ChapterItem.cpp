@@ -6,11 +6,13 @@
 #include "game/core/settings/PlayerData.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/PlayerProgression.h"
+#include "game/progression/chapters/views/ChapterHeading.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/ui/assets/RectEdgeExtensions.h"
 #include "game/ui/curtain/Curtain.h"
 #include "game/ui/hud/MainMenuHUD.h"
+#include "game/ui/menus/Dismiss.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -22,6 +24,7 @@ void ChapterItem::Initialize(int chapter) {
     const PlayerProgression& data = PlayerProgressionEditor::Chapter(index);
     chapterText->SetText(Translate("Chapter Number", index));
     chapterProgressText->SetText(chapterText->GetText());
+    chapterTitle->SetText(ChapterHeading::Title(index));
     chapterDesc->SetText(Translate(data.chapterDescription));
     icon->SetSprite(Sprite::Load(data.icon));
 
@@ -38,7 +41,7 @@ void ChapterItem::UpdateInfo(int level) {
     showProgress = isCurrent;
 
     RectEdgeExtensions::SetLeft(*container, isCurrent ? 0 : Indent);
-    chapterText->color = chapterDesc->color = isCurrent ? white : brown;
+    chapterText->color = chapterTitle->color = chapterDesc->color = isCurrent ? white : brown;
     completedMark->SetActive(index <= level);
     banner->SetActive(isCurrent);
     progressBar->SetActive(isCurrent);
@@ -64,7 +67,7 @@ void ChapterItem::UpdateProgress() {
 
 void ChapterItem::ButtonClick() {
     const auto clearStage = [] {
-        ChapterMenu::Close();
+        Dismiss(ChapterMenu::Instance());
         MainMenuHUD::Instance().ClearHUD();  // a panel would hide the map that the story is about
     };
     // The row is gone by the time that the curtain has opened again.

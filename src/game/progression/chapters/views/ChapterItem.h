@@ -17,6 +17,7 @@ public:
     Link<Object> container;
     Link<Text> chapterText;
     Link<Text> chapterProgressText;
+    Link<Text> chapterTitle;
     Link<Text> chapterDesc;
     Link<Image> icon;
     Color brown;
@@ -30,6 +31,7 @@ public:
     Link<Text> targetText;
     Link<Image> targetFill;
     Link<Button> button;
+    Link<Object> claimButton;  // the button's place, for a tutorial to lift
 
     // Of a chapter still ahead.
     Link<Object> target;

@@ -24,7 +24,7 @@ void ChapterMenu::AddRows() {
         Object& row = Templates::Create(isWritten ? view->unlockedItem : view->lockedItem, *view->content);
         row.name = fmt::format("chapter_{:02}", index);
         if (!isWritten) return;
-        row.Get<ChapterItem>().Initialize(index);
+        items.emplace_back(row.Get<ChapterItem>())->Initialize(index);
     }
 }
 

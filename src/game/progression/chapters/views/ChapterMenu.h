@@ -6,6 +6,8 @@
 
 namespace Tarnvale::Hollowmere::UI {
 
+class ChapterItem;
+
 class ChapterView : public Component {
 public:
     // The templates of a chapter's row, and of the row that stands for chapters yet to be written.
@@ -23,6 +25,7 @@ private:
 class ChapterMenu : public Menu<ChapterMenu> {
 public:
     Link<ChapterView> view;
+    std::vector<Ref<ChapterItem>> items;  // of the written chapters, from the first on
     bool canBack = true;
 
     void CloseMenu() override;

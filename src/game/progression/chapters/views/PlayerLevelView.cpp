@@ -1,11 +1,11 @@
 #include "game/progression/chapters/views/PlayerLevelView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/text/Localization.h"
 #include "engine/tween/Tween.h"
 #include "game/core/format/CurrencyUtility.h"
+#include "game/core/format/Tinted.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/progression/chapters/PlayerLevel.h"
@@ -21,10 +21,8 @@ const PlayerLevel& Chapters() {
     return *Blackboard::Player().level;
 }
 
-std::string Tinted(double coins, Color color) {
-    const auto byte = [](float channel) { return std::lround(channel * 255); };
-    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b),
-                       CurrencyUtility::ToAnnotated(coins));
+std::string TintedCoins(double coins, Color color) {
+    return Tinted(CurrencyUtility::ToAnnotated(coins), color);
 }
 
 }  // namespace
@@ -60,12 +58,12 @@ void PlayerLevelView::UpdateProgress(double progress) {
     const double revenue = Blackboard::PlayerJourney().lifetimeRevenue().Value();
     if (Chapters().IsMax()) {
         progressFill->fillAmount = 1;
-        return progressText->SetText(Tinted(revenue, completedColor));
+        return progressText->SetText(TintedCoins(revenue, completedColor));
     }
     const double next = Chapters().LifetimeRevenueForNextLevel();
     progressFill->fillAmount = static_cast<float>(std::clamp(progress, 0.0, 1.0));
-    progressText->SetText(Tinted(revenue, revenue < next ? notCompletedColor : completedColor) + "/" +
-                          Tinted(next, targetColor));
+    progressText->SetText(TintedCoins(revenue, revenue < next ? notCompletedColor : completedColor) + "/" +
+                          TintedCoins(next, targetColor));
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -4,6 +4,7 @@
 
 #include "engine/text/TextFormat.h"
 #include "engine/tween/Tween.h"
+#include "game/core/format/Tinted.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/hud/TopUIMenu.h"
@@ -13,9 +14,7 @@ namespace Tarnvale::Hollowmere::UI {
 namespace {
 
 std::string Colored(double number, Color color) {
-    const auto byte = [](float channel) { return std::lround(channel * 255); };
-    const std::string hex = fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
-    return FormatText("<color=#{0}>{1}</color>", {hex, number});
+    return Tinted(FormatText("{0}", {number}), color);
 }
 
 }  // namespace

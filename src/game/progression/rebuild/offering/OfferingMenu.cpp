@@ -2,10 +2,12 @@
 
 #include "game/core/root/Blackboard.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/progression/offline/OfflineCoinsMenu.h"
 #include "game/progression/rebuild/offering/Ceremony.h"
 #include "game/progression/rebuild/offering/OfferingPopupMenu.h"
 #include "game/ui/curtain/Curtain.h"
 #include "game/ui/hud/MainMenuHUD.h"
+#include "game/ui/menus/Dismiss.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -18,6 +20,9 @@ void OfferingMenu::OnEnabled() {
 
 void OfferingMenu::OnExecuteRebuildClicked(bool withReset, bool withBonus) {
     if (!RequireHeirloomsToGain()) return;
+    // An absence during the advert was the old kingdom's work: closing its popup pays it before the reset.
+    if (withReset) Dismiss(OfflineCoinsMenu::Instance());
+
     Rebuild& rebuild = Blackboard::Rebuild();
     const double heirlooms = rebuild.nextTotalHeirloom();
     rebuild.ExecuteRebuild(withReset, withBonus);

@@ -1,5 +1,6 @@
 #include "game/progression/rebuild/older/RebuildMenu.h"
 
+#include "engine/scene/Templates.h"
 #include "game/core/root/Blackboard.h"
 #include "game/progression/rebuild/offering/Ceremony.h"
 #include "game/ui/curtain/Curtain.h"
@@ -47,6 +48,10 @@ void RebuildMenu::OnExecuteRebuildClicked(bool isWithReset) {
     const double heirlooms = rebuild.HeirloomToReceive();
     rebuild.ExecuteRebuild(isWithReset, false);
     PresentRebuild(*this, *view, heirlooms, false);
+}
+
+void RebuildMenu::ShowTutorialRebuild() {
+    if (!view->tutorialRebuildPopup.empty()) Templates::Create(view->tutorialRebuildPopup, World::Current().Scene());
 }
 
 void RebuildMenu::WarnToWait() {

@@ -3,6 +3,7 @@
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
 #include "game/progression/profile/ProfileMenu.h"
 #include "game/progression/rebuild/offering/OfferingMenu.h"
+#include "game/ui/menus/Dismiss.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -17,7 +18,7 @@ void BottomUIMenu::Initialize() {
 }
 
 void BottomUIMenu::OnBottomMenuSwitch(int index) {
-    if (activeBottomMenu) activeBottomMenu->CloseMenu();
+    Dismiss(activeBottomMenu.Get());
     switch (index) {
         case ProfileTab: activeBottomMenu = ProfileMenu::Open(); break;
         case UpgradesTab: activeBottomMenu = UpgradeMenu::Open(); break;
