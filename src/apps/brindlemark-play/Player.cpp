@@ -12,7 +12,7 @@
 namespace Tarnvale::Play {
 namespace {
 
-using enum InputEvent::Kind;
+using Kind = InputEvent::Kind;
 
 constexpr int DragFrames = 15;
 
@@ -61,27 +61,27 @@ void Player::Tap(Object& object) {
 
 void Player::Tap(Vec2 point) {
     RequireRunning();
-    Send({PointerDown, point});
-    Send({PointerUp, point});
+    Send({Kind::PointerDown, point});
+    Send({Kind::PointerUp, point});
 }
 
 void Player::Drag(Vec2 from, Vec2 to) {
     RequireRunning();
-    Send({PointerDown, from});
+    Send({Kind::PointerDown, from});
     for (int frame = 1; frame <= DragFrames; ++frame) {
-        Send({PointerMove, Lerp(from, to, static_cast<float>(frame) / DragFrames)});
+        Send({Kind::PointerMove, Lerp(from, to, static_cast<float>(frame) / DragFrames)});
     }
-    Send({PointerUp, to});
+    Send({Kind::PointerUp, to});
 }
 
 void Player::Back() {
     RequireRunning();
-    Send({InputEvent::Kind::Back});
+    Send({Kind::Back});
 }
 
 void Player::Type(std::string text) {
     RequireRunning();
-    Send({.kind = InputEvent::Kind::Text, .text = std::move(text)});
+    Send({.kind = Kind::Text, .text = std::move(text)});
 }
 
 void Player::Away(double seconds) {

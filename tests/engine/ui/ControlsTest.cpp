@@ -17,7 +17,7 @@
 namespace Tarnvale {
 namespace {
 
-using enum InputEvent::Kind;
+using Kind = InputEvent::Kind;
 using testing::ElementsAre;
 
 class Probe : public Graphic {
@@ -35,12 +35,12 @@ private:
 class ControlsTest : public EngineTest {
 protected:
     void Send(std::vector<InputEvent> events) { host.RunFrame(events); }
-    void Tap(Vec2 point) { Send({{PointerDown, point}, {PointerUp, point}}); }
+    void Tap(Vec2 point) { Send({{Kind::PointerDown, point}, {Kind::PointerUp, point}}); }
 
     void Drag(Vec2 from, Vec2 to) {
-        Send({{PointerDown, from}});
-        for (float step = 1; step <= 10; ++step) Send({{PointerMove, Lerp(from, to, step / 10)}});
-        Send({{PointerUp, to}});
+        Send({{Kind::PointerDown, from}});
+        for (float step = 1; step <= 10; ++step) Send({{Kind::PointerMove, Lerp(from, to, step / 10)}});
+        Send({{Kind::PointerUp, to}});
     }
 
     Button& AddButton(Object& parent, Rect place = {0, 0, 200, 200}) {
@@ -117,7 +117,7 @@ TEST_F(ControlsTest, AButtonCanDestroyItselfInItsClickAndClicksOnlyOnce) {
     button->OnClick().Subscribe(button->UntilDestroyed(), [&] { button->GetObject().Destroy(); });
     const Vec2 point{50, 50};
 
-    Send({{PointerDown, point}, {PointerUp, point}, {PointerDown, point}, {PointerUp, point}});
+    Send({{Kind::PointerDown, point}, {Kind::PointerUp, point}, {Kind::PointerDown, point}, {Kind::PointerUp, point}});
 
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(button);
@@ -134,10 +134,10 @@ TEST_F(ControlsTest, APressThatIsSpoiltBeforeTheLiftIsReleasedButDoesNotClick) {
     };
     for (const auto& [name, spoil] : cases) {
         Button& button = AddButton(Scene());
-        Send({{PointerDown, {50, 50}}});
+        Send({{Kind::PointerDown, {50, 50}}});
         EXPECT_EQ(pressesOpen, 1) << name;
         spoil(button);
-        Send({{PointerUp, {50, 50}}});
+        Send({{Kind::PointerUp, {50, 50}}});
         EXPECT_EQ(clicks, 0) << name;
         EXPECT_EQ(pressesOpen, 0) << name;
     }
@@ -148,9 +148,9 @@ TEST_F(ControlsTest, ALiftClicksWhereTheButtonWasWhenPressedAndNotBesideIt) {
     Drag({100, 100}, {500, 100});
     EXPECT_EQ(clicks, 0);
 
-    Send({{PointerDown, {5, 5}}});
+    Send({{Kind::PointerDown, {5, 5}}});
     button.scale = {0.75f, 0.75f};
-    Send({{PointerUp, {5, 5}}});
+    Send({{Kind::PointerUp, {5, 5}}});
     EXPECT_EQ(clicks, 1);
 }
 
@@ -159,7 +159,7 @@ TEST_F(ControlsTest, ALiftAndTheBackKeyAreReportedOnceEvenWhenAClickThrows) {
     int lifts = 0;
     Pointer::Current().OnReleased().Subscribe(Forever(), [&] { ++lifts; });
 
-    Send({{PointerDown, {9, 9}}, {PointerUp, {9, 9}}, {PointerUp, {9, 9}}, {Back}});
+    Send({{Kind::PointerDown, {9, 9}}, {Kind::PointerUp, {9, 9}}, {Kind::PointerUp, {9, 9}}, {Kind::Back}});
     EXPECT_TRUE(Pointer::Current().WentDown() && Pointer::Current().WasReleased() && BackKey::Current().WasPressed());
     RunFrames();
     EXPECT_FALSE(Pointer::Current().WentDown() || Pointer::Current().WasReleased() || BackKey::Current().WasPressed());
@@ -185,7 +185,7 @@ TEST_F(ControlsTest, ADragFromAButtonScrollsAndGlidesWithoutClickingAlsoAtTimeSc
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(pressesOpen, 0);
 
-    Send({{PointerDown, {500, 500}}, {PointerMove, {503, 508}}, {PointerUp, {503, 508}}});
+    Send({{Kind::PointerDown, {500, 500}}, {Kind::PointerMove, {503, 508}}, {Kind::PointerUp, {503, 508}}});
     EXPECT_EQ(clicks, 1) << "a trembling finger still taps";
 }
 
@@ -196,12 +196,12 @@ TEST_F(ControlsTest, AScrollViewSpringsBackAndObeysTheWheelAndItsSwitch) {
     RunSeconds(1.5);
     EXPECT_EQ(view.NormalizedPosition(), 1);
 
-    Send({{Wheel, {500, 500}, -100}});
+    Send({{Kind::Wheel, {500, 500}, -100}});
     EXPECT_EQ(view.content->CanvasRect().Bottom(), 1000);
 
-    Send({{PointerDown, {500, 100}}, {PointerMove, {500, 200}}});
+    Send({{Kind::PointerDown, {500, 100}}, {Kind::PointerMove, {500, 200}}});
     view.SetDraggable(false);
-    Send({{PointerMove, {500, 800}}, {PointerUp, {500, 800}}, {Wheel, {500, 500}, 3}});
+    Send({{Kind::PointerMove, {500, 800}}, {Kind::PointerUp, {500, 800}}, {Kind::Wheel, {500, 500}, 3}});
     Drag({500, 100}, {500, 900});
     EXPECT_EQ(view.NormalizedPosition(), 0);
 }

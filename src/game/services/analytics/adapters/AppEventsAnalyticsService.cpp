@@ -14,7 +14,7 @@ using Platform::DependencyStatus;
 
 constexpr double CheckInterval = 0.1;
 
-struct ParameterValue {
+struct AppEventValue {
     Json operator()(std::monostate) const { return {}; }
     Json operator()(bool flag) const { return LogText::Of(flag); }
     Json operator()(float number) const { return static_cast<double>(number); }
@@ -45,7 +45,7 @@ Json::Object AppEventsParamsUtility::ToAppEventsParams(const AnalyticsParameters
         if (std::holds_alternative<std::monostate>(value)) {
             Log::Error("parameter [{}]'s value is not supported by AppEvents", key);
         } else {
-            converted.emplace_back(key, std::visit(ParameterValue(), value));
+            converted.emplace_back(key, std::visit(AppEventValue(), value));
         }
     }
     return converted;
