@@ -14,7 +14,9 @@
 #include "engine/ui/LocalizedText.h"
 #include "game/core/config/Configurations.h"
 #include "game/economy/districts/DistrictConfig.h"
+#include "game/progression/castles/CastleReward.h"
 #include "game/progression/chapters/PlayerLevelConfig.h"
+#include "game/tutorials/sequences/intro/ChapterIntro.h"
 #include "game/ui/assets/AssetLoader.h"
 #include "game/ui/audio/SFXPlayer.h"
 #include "game/ui/curtain/Curtain.h"
@@ -76,7 +78,14 @@ void ExpectIconsOf(const Json& json, std::string_view field = {}) {
 TEST_F(EveryTemplateTest, BuildsWithAllItsLinksAndAssets) {
     Object& shelf = World::Current().Scene().AddChild("shelf");
     shelf.SetActive(false);
-    for (const std::string& name : Templates::Names()) ExpectAssetsOf(Templates::Create(name, shelf));
+    for (const std::string& name : Templates::Names()) {
+        const Object& root = Templates::Create(name, shelf);
+        ExpectAssetsOf(root);
+        // The pages of a story are menus too, but only their sequence can show them.
+        const bool canBeOpened = root.Find<BaseMenu>() && !root.Find<ChapterIntro>();
+        EXPECT_EQ(std::ranges::count(Play::SampleMenus(), name, &Play::SampleMenu::name), canBeOpened ? 1 : 0)
+            << "the play tool's table must list every menu once, and nothing else: " << name;
+    }
     EXPECT_TRUE(shelf.Child("Main").FindBelow<MenuManager>(Object::Search::All));
 }
 
@@ -108,7 +117,7 @@ TEST_F(EveryTemplateTest, ContentHasItsPicturesAndFigures) {
 
     for (const PlayerLevelConfig& level : Configurations::GetArray<PlayerLevelConfig>()) {
         EXPECT_TRUE(AssetLoader::GetCastleSprite(level.castleID)) << level.castleID;
-        EXPECT_TRUE(AssetLoader::GetCastlePortrait(level.castleID)) << level.castleID;
+        EXPECT_TRUE(AssetLoader::GetCastlePortrait({.castleID = level.castleID})) << level.castleID;
     }
 
     const Content content = Content::Shipped();

@@ -6,6 +6,8 @@
 #include "game/economy/districts/DistrictManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/curtain/Curtain.h"
+#include "game/ui/curtain/CurtainAnimations.h"
+#include "game/ui/curtain/CurtainBlocker.h"
 #include "game/ui/effects/HUDParticle.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/map/MapScrollingManager.h"
@@ -140,6 +142,44 @@ TEST_F(MainScreenTest, OneHideEndsEveryBlocker) {
     EXPECT_FALSE(IsBlocked());
     player.Back();
     EXPECT_EQ(Play::OpenMenus(), Names{});
+}
+
+TEST_F(MainScreenTest, ABlockerThatIsHiddenAtOnceLeavesTheInputOn) {
+    BlockerHUD::ShowAsObservable(BlockerType::Invisible)
+        .Then(BlockerHUD::HideAsObservable)
+        .Subscribe(Forever(), Note("hidden"));
+    EXPECT_EQ(events, Names{"hidden"});
+    Do("open CreditsMenu");
+    player.Back();
+    EXPECT_EQ(Play::OpenMenus(), Names{});
+}
+
+TEST_F(MainScreenTest, AFadeThatStartsOverCallsBackOnce) {
+    BlockerHUD::Instance().Show(BlockerType::Fade, Note("replaced"));
+    player.Wait(0.2);
+    BlockerHUD::Instance().Show(BlockerType::Fade, Note("faded"));
+    player.Wait(1);
+    EXPECT_EQ(events, Names{"faded"});
+}
+
+TEST_F(MainScreenTest, ACurtainBlockerStaysUntilItHasOpenedOutOfSight) {
+    Object& object = Find("BlockerHUD").AddChild("curtainBlocker");
+    object.SetActive(false);
+    auto& blocker = object.Add<CurtainBlocker>();
+    blocker.skeletonView = object.Add<Skeleton>("Curtain/Curtain_SkeletonData", CurtainAnimations::IdleOpen);
+    blocker.Hide();
+    EXPECT_FALSE(IsBlocked());
+
+    blocker.Show(Note("shown"));
+    player.Wait(1);
+    EXPECT_EQ(events, Names{});
+    player.Wait(5);
+    blocker.Hide();
+    player.Wait(1);
+    EXPECT_TRUE(IsBlocked());
+    player.Wait(2);
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_EQ(events, Names{"shown"});
 }
 
 TEST_F(MainScreenTest, TheCurtainCallsEachCallbackOnce) {

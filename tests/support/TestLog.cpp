@@ -14,6 +14,7 @@ namespace {
 
 std::mutex mutex;
 std::vector<std::string> lines;
+std::vector<std::string> warnings;
 std::vector<std::string> errors;
 
 auto Containing(std::string_view text) {
@@ -25,6 +26,7 @@ class FailOnErrors : public testing::EmptyTestEventListener {
         const std::lock_guard lock(mutex);
         for (const std::string& error : errors) ADD_FAILURE() << "Unexpected error in the log: " << error;
         lines.clear();
+        warnings.clear();
         errors.clear();
     }
 };
@@ -41,10 +43,16 @@ bool Contains(std::string_view text) {
     return std::any_of(lines.begin(), lines.end(), Containing(text));
 }
 
+std::vector<std::string> Warnings() {
+    const std::lock_guard lock(mutex);
+    return warnings;
+}
+
 void Install() {
     Log::Redirect([](Log::Level level, std::string_view line) {
         const std::lock_guard lock(mutex);
         lines.emplace_back(line);
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
         if (level == Log::Level::Error) errors.emplace_back(line);
     });
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnErrors);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/Preferences.h"
 #include "game/core/config/Configurations.h"
 #include "game/core/root/AppInstaller.h"
 #include "game/core/startup/SplashScreen.h"
@@ -51,6 +52,41 @@ TEST_F(StartUpTest, AFirstStartShowsLogosTitleAndConsentAndALaterOneIsQuick) {
     Do("enter");
     EXPECT_EQ(TimesReported("first_open"), firstOpenReports);
     EXPECT_EQ(TimesReported("activate_app"), 2);
+}
+
+TEST_F(StartUpTest, AnOrdinaryRunLogsNoWarning) {
+    for (const char* command :
+         {"enter", "autoplay 120", "away 4000", "autoplay 10", "restart 4000", "enter", "wait 5"}) {
+        Do(command);
+    }
+    EXPECT_THAT(TestLog::Warnings(), testing::IsEmpty());
+}
+
+TEST_F(StartUpTest, EachNoticeIsShownUntilItIsAgreedTo) {
+    AwaitConsentDialog();
+    const auto addNotice = [](std::string name) -> Object& {
+        Object& notice = World::Current().Scene().AddChild(std::move(name));
+        notice.SetActive(false);
+        return notice;
+    };
+    Splash().disclaimerPopup = addNotice("disclaimer");
+    Splash().datawipePopup = addNotice("dataWipe");
+    Preferences& preferences = Preferences::Current();
+
+    Splash().TryShowDisclaimer();
+    EXPECT_TRUE(IsActive("disclaimer") && !IsActive("dataWipe"));
+    Splash().AgreeDisclaimer();
+    Splash().TryShowDisclaimer();
+    EXPECT_FALSE(IsActive("disclaimer") || IsActive("dataWipe"));
+
+    preferences.DeleteKey("wipe_1");
+    Splash().TryShowDisclaimer();
+    EXPECT_TRUE(IsActive("dataWipe") && !IsActive("disclaimer"));
+    Splash().AgreeDataWipe();
+    EXPECT_FALSE(IsActive("dataWipe"));
+    EXPECT_EQ(preferences.GetInt("wipe_1"), 1);
+    player.Wait(1);
+    EXPECT_NE(World::Current().Scene().name, SplashScreen::SceneName);
 }
 
 TEST_F(StartUpTest, DecliningConsentQuitsWithNothingRecordedAndAsksAgainNextTime) {

@@ -3,6 +3,7 @@
 #include "game/variables/PlumeSettings.h"
 #include "game/variables/SharedAssets.h"
 #include "game/variables/types/Aliases.h"
+#include "game/variables/values/TextSetter.h"
 #include "support/EngineTest.h"
 
 namespace PlumeAssets {
@@ -121,6 +122,19 @@ TEST_F(VariablesTest, AuthoredAssetsAreSharedByNameAndCanBeRestored) {
     SharedAssets::RestoreAuthoredValues();
     EXPECT_FALSE(SharedAssets::Flag("unlockMap").Value());
     EXPECT_THROW(SharedAssets::Event("unlockMap"), std::logic_error);
+}
+
+TEST_F(VariablesTest, ALabelShowsEvenAChangeThatRaisesNothing) {
+    auto& setter = Scene().Add<IntTextSetter>();
+    Scene().Add<StringTextSetter>();
+    setter.variable = number;
+    RunFrames();
+
+    setter.text = Scene().Add<Text>();
+    number.initValue = -7;
+    number.Reset();
+    RunFrames();
+    EXPECT_EQ(setter.text->GetText(), "-7");
 }
 
 }  // namespace

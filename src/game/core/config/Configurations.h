@@ -33,6 +33,8 @@ public:
 
     // Throws ContentError.
     void LoadConfigFromFiles();
+    void Construct() { LoadConfigFromFiles(); }
+    void Initialize() {}
 
     static const Hollowmere::GameParameters& GameParameters() { return Instance().gameParameters; }
 

@@ -30,6 +30,8 @@ std::string ToRoman(int number);
 std::string GetCurrencyAnnotation(int exponent);
 
 double Clamp(double value, double min, double max);
+// Changes nothing, not even a number that is not finite.
+inline void ClampLimit(double /*number*/) {}
 float HourToSeconds(float hours);
 float DayToSeconds(float days);
 

@@ -25,6 +25,7 @@ namespace Tarnvale::Hollowmere {
 // A collaborator may be handed over before it is constructed itself.
 void Blackboard::Construct(AppState& appState) {
     this->appState = appState;
+    globalModifier->Construct();
     timeManager->Construct(appState);
     inventory->Construct(appState);
     districtManager->Construct(appState, *timeManager, *playerData);

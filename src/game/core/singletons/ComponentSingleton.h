@@ -40,6 +40,8 @@ public:
         return found[0];
     }
 
+    void WakeUp() {}
+
 protected:
     // The creation hook of the one instance; a duplicate never gets here.
     virtual void RegisterInstance() {}

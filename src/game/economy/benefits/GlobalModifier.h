@@ -15,6 +15,8 @@ public:
     Reactive<double> itemsMultiplier{1};
     double crestHeirloomProfit = 0;
 
+    // Needs no collaborator, and every part starts out neutral.
+    void Construct() {}
     void Initialize() { UpdateGlobalProfit(); }
 
     // Raises `OnMultiplierChanged` even when the factor comes out the same.

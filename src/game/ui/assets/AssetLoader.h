@@ -11,6 +11,7 @@ struct SkeletonData;
 namespace Tarnvale::Hollowmere {
 class District;
 struct BenefitConfig;
+struct CastleReward;
 struct UpgradeConfig;
 }  // namespace Tarnvale::Hollowmere
 
@@ -35,6 +36,7 @@ Sprite GetMayorSprite(const std::string& mayorID);
 Sprite GetEmptyMayorSprite(const std::string& mayorID);
 
 Sprite GetCastleSprite(const std::string& castleID);
-Sprite GetCastlePortrait(const std::string& castleID);
+Sprite GetCastleSprite(const CastleReward& castle);
+Sprite GetCastlePortrait(const CastleReward& castle);
 
 }  // namespace Tarnvale::Hollowmere::AssetLoader

@@ -6,8 +6,10 @@
 namespace Tarnvale::Hollowmere::UI {
 
 void BlockerHUD::Show(BlockerType type, std::function<void()> callback) {
-    blockers[static_cast<int>(type)]->Show(std::move(callback));
-    AllowInput(false);
+    BaseBlocker& blocker = *blockers[static_cast<int>(type)];
+    blocker.Show(std::move(callback));
+    // The callback may have hidden it again, and then nothing would switch the input back on.
+    if (blocker.GetObject().IsActive()) AllowInput(false);
 }
 
 void BlockerHUD::Hide() {

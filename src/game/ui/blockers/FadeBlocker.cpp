@@ -8,7 +8,10 @@ void FadeBlocker::Show(std::function<void()> callback) {
     completeCallback = std::move(callback);
     SetActive(true);
     image->color.a = 0;
-    FadeTo(*image, 1, fadeTime).Eased(Ease::Linear).OnComplete([this] { OnTweenComplete(); }).Start(UntilDestroyed());
+    FadeTo(*image, 1, fadeTime)
+        .Eased(Ease::Linear)
+        .OnComplete([this] { OnTweenComplete(); })
+        .Start(fading.Begin(UntilDestroyed()));
 }
 
 void FadeBlocker::OnTweenComplete() {

@@ -16,6 +16,7 @@ public:
 
 private:
     std::function<void()> completeCallback;
+    Scope fading;
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

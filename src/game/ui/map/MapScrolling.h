@@ -24,4 +24,7 @@ private:
     } clampPosition;
 };
 
+// The drag that would come to rest on the nearest district. Nothing starts it.
+class SnapScrollMap : public Component {};
+
 }  // namespace Tarnvale::Hollowmere::UI

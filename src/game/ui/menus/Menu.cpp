@@ -4,17 +4,21 @@
 
 namespace Tarnvale::Hollowmere::UI {
 
+MenuManager& BaseMenu::menuManager() {
+    return MenuManager::Instance();
+}
+
 BaseMenu& BaseMenu::CreateFromTemplate(const std::type_info& type) {
-    return MenuManager::Instance().CreateInstance(type);
+    return menuManager().CreateInstance(type);
 }
 
 void BaseMenu::Push() {
-    MenuManager::Instance().OpenMenu(*this);
+    menuManager().OpenMenu(*this);
 }
 
 void BaseMenu::Pop(Subject<>& onClosed) {
     // Doomed before anyone hears of the close, so that a listener which opens the menu again gets a fresh one.
-    if (MenuManager::Instance().CloseMenu(*this) && destroyOnClose && !GetObject().IsActive()) {
+    if (menuManager().CloseMenu(*this) && destroyOnClose && !GetObject().IsActive()) {
         GetObject().Destroy();
         Forget();
     }

@@ -6,6 +6,8 @@
 
 namespace Tarnvale::Hollowmere::UI {
 
+class MenuManager;
+
 // The stack that a menu opens on. A later one lies above an earlier one.
 enum class MenuPlacement { Panel, Popup, Tutorial };
 
@@ -19,6 +21,7 @@ public:
     virtual void CloseMenu() = 0;
 
 protected:
+    static MenuManager& menuManager();
     static BaseMenu& CreateFromTemplate(const std::type_info& type);
     void Push();
 

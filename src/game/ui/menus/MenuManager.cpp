@@ -25,11 +25,14 @@ void MenuManager::OnEnabled() {
     BackKey::Current().OnPressed().Subscribe(UntilDisabled(), [this] { SendBackButtonMessage(); });
 }
 
-BaseMenu& MenuManager::CreateInstance(const std::type_info& type) {
-    const std::string name = TypeName(type);
+std::string MenuManager::GetTemplate(const std::type_info& type) {
+    std::string name = TypeName(type);
     if (!Templates::Exists(name)) throw std::logic_error("Template not found for type " + FullTypeName(type));
+    return name;
+}
 
-    Object& root = Templates::BuildAsleep(name, GetObject());
+BaseMenu& MenuManager::CreateInstance(const std::type_info& type) {
+    Object& root = Templates::BuildAsleep(GetTemplate(type), GetObject());
     auto& menu = root.Get<BaseMenu>();
     root.SetParent(GetParent(menu));
     root.Wake();

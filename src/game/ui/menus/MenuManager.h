@@ -18,6 +18,8 @@ public:
 
     Stream<> OnStackEmpty() const { return onStackEmpty; }
 
+    // The name of the template of a menu class. Throws when there is none.
+    static std::string GetTemplate(const std::type_info& type);
     BaseMenu& CreateInstance(const std::type_info& type);
     Object& GetParent(const BaseMenu& menu) const { return menuStack.GetParent(menu.placement); }
 

@@ -17,7 +17,7 @@ void ConfirmationMenu::OnEnabled() {
     view->noButton->OnClick().Subscribe(UntilDisabled(), [this] { OnNoClicked(); });
 }
 
-// Takes a copy, since the callback may ask the next question.
+// Takes a copy, since an `Open` inside the callback would replace it while it runs.
 void ConfirmationMenu::Answer(std::function<void()> callback) {
     if (callback) callback();
     Close();

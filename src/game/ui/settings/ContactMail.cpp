@@ -13,6 +13,11 @@ namespace {
 
 constexpr char DeviceType[] = "Desktop";
 
+// A mail program would show a "+" as it stands, so a space must become "%20".
+std::string MyEscapeURL(std::string_view text) {
+    return UrlEncode(text);
+}
+
 std::string Body() {
     const DeviceInfo device = Host::Current().Device();
     return fmt::format(
@@ -35,7 +40,7 @@ void ContactUs() {
     }
     const std::string subject = "Customer Feedback | " + Host::Version();
     Host::Current().OpenLink(
-        fmt::format("mailto:{}?subject={}&body={}", address, UrlEncode(subject), UrlEncode(Body())));
+        fmt::format("mailto:{}?subject={}&body={}", address, MyEscapeURL(subject), MyEscapeURL(Body())));
 }
 
 }  // namespace Tarnvale::Hollowmere::UI::ContactMail

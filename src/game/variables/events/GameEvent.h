@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/Fields.h"
+#include "game/variables/events/IGameEvent.h"
 #include "game/variables/events/Listeners.h"
 
 namespace PlumeAssets {
@@ -12,16 +13,16 @@ using Tarnvale::Lifetime;
 
 // An asset that carries a notification from whoever raises it to whoever listens, without either knowing the other.
 // A listener is registered until it is removed or its owner ends.
-class GameEventBase {
+class GameEventBase : public IGameEvent<> {
 public:
     virtual ~GameEventBase() = default;
 
     std::string name;
     std::string description;
 
-    void Raise();
-    virtual void AddListener(const Lifetime& owner, const Callback<>& callback);
-    void RemoveListener(const Callback<>& callback);
+    void Raise() final;
+    void AddListener(const Lifetime& owner, const Callback<>& callback) override;
+    void RemoveListener(const Callback<>& callback) override;
 
     virtual std::string ToString() const { return name; }
 
@@ -48,7 +49,7 @@ concept Storable = std::same_as<T, bool> || std::same_as<T, int> || std::same_as
 
 // An event that carries a value. It reaches its typed listeners first, then the parameterless ones.
 template <class T>
-class TypedGameEvent : public GameEventBase {
+class TypedGameEvent : public GameEventBase, public IGameEvent<T> {
 public:
     using GameEventBase::AddListener;
     using GameEventBase::Raise;
@@ -56,16 +57,16 @@ public:
 
     T debugValue{};
 
-    void Raise(const T& value) {
+    void Raise(const T& value) final {
         LogRaise();
         typedListeners.Call(value);
         Raise();
     }
 
-    virtual void AddListener(const Lifetime& owner, const Callback<T>& callback) {
+    void AddListener(const Lifetime& owner, const Callback<T>& callback) override {
         typedListeners.Add(owner, callback);
     }
-    void RemoveListener(const Callback<T>& callback) { typedListeners.Remove(callback); }
+    void RemoveListener(const Callback<T>& callback) override { typedListeners.Remove(callback); }
 
     void Fields(FieldList& f) override {
         GameEventBase::Fields(f);
