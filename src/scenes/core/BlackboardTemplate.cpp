@@ -1,6 +1,5 @@
 #include "scenes/core/BlackboardTemplate.h"
 
-#include "engine/assets/Content.h"
 #include "game/core/events/GameEventContainer.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
@@ -71,7 +70,6 @@ Blackboard& BuildBlackboard(Object& object) {
     board.missionManager->onMissionProgressed = SharedAssets::Event("onMissionProgressed");
     board.missionManager->onMissionCompleted = SharedAssets::Event("onMissionCompleted");
     board.featureUnlockManager = AddManager<FeatureUnlockManager>(object);
-    board.featureUnlockManager->unlockList = Content::Shipped().LoadRecord<FeatureUnlockList>("FeatureUnlockList");
     board.gameEventContainer = BuildGameEventContainer(object);
     board.unlockables = AddManager<Unlockables>(object);
     board.crestManager = AddManager<CrestManager>(object);

@@ -82,6 +82,13 @@ TEST_F(ShippedEconomyTest, AFaultyRowIsRefusedByFileRowAndField) {
     }
 }
 
+TEST_F(ShippedEconomyTest, SoIsAnUnlockThatWaitsForAnUnknownDistrict) {
+    ReplaceRecord("FeatureUnlockList",
+                  R"({"configs": [{"feature": "unlockMap", "target": {"type": "HasMayor", "typeId": "moat"}}]})");
+    Start();
+    EXPECT_TRUE(TestLog::TakeError("FeatureUnlockList.json, row 1, field typeId"));
+}
+
 TEST_F(ShippedEconomyTest, SoAreAFullDiscountAndListsThatDisagree) {
     const struct {
         const char* folder;

@@ -41,6 +41,8 @@ std::string List(std::initializer_list<std::string> rows) {
 
 EconomyTest::EconomyTest() {
     ReplaceRows("DistrictConfig", Districts);
+    ReplaceRows("MissionConfig", "[]");
+    ReplaceRecord("FeatureUnlockList", "{}");
     ReplaceRows("MayorConfig", List({
                                    UpgradeRow("rabbit", 100, "Coins", {"farm", "Auto", 1}),
                                    UpgradeRow("mouse", 200, "Coins", {"mill", "Auto", 1}),

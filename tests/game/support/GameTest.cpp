@@ -54,14 +54,22 @@ void GameTest::Away(double seconds) {
     RunFrames();
 }
 
-void GameTest::ReplaceRows(std::string_view folder, std::string_view rows) {
+const TempDirectory& GameTest::OwnContent() {
     if (!content) {
         content.emplace();
         fs::copy(Host::AssetDirectory() + "/data", content->PathOf("data"), fs::copy_options::recursive);
     }
+    return *content;
+}
+
+void GameTest::ReplaceRows(std::string_view folder, std::string_view rows) {
     const std::string path = fmt::format("data/{}", folder);
-    fs::remove_all(content->PathOf(path));
-    content->Write(path + "/rows.json", rows);
+    fs::remove_all(OwnContent().PathOf(path));
+    OwnContent().Write(path + "/rows.json", rows);
+}
+
+void GameTest::ReplaceRecord(std::string_view name, std::string_view record) {
+    OwnContent().Write(fmt::format("data/{}.json", name), record);
 }
 
 GameParameters& GameTest::Tuning() {

@@ -28,6 +28,8 @@ protected:
 
     // For the starts that follow: this JSON list in place of the shipped rows of data/<folder>/.
     void ReplaceRows(std::string_view folder, std::string_view rows);
+    // The same for data/<name>.json.
+    void ReplaceRecord(std::string_view name, std::string_view record);
     // That of the running root, to be changed.
     GameParameters& Tuning();
 
@@ -37,6 +39,7 @@ protected:
     void Store(std::string_view key, std::string_view text);
 
 private:
+    const TempDirectory& OwnContent();
     void BuildRoot();
     Json StoredFile() const;
 

@@ -1,6 +1,7 @@
 #include "game/core/conditions/TargetConfig.h"
 
 #include "engine/text/TextFormat.h"
+#include "game/core/config/GameConstants.h"
 #include "game/core/wallet/Transaction.h"
 
 namespace Tarnvale::Hollowmere {
@@ -14,6 +15,19 @@ void TargetConfig::Fields(FieldList& f) {
 void TargetConfig::Validate(const ContentPlace& place) const {
     if (type != TargetType::Currency) return;
     place.Require(ParseEnum<TransactionType>(typeId).has_value(), "typeId", "is not a currency");
+}
+
+bool TargetConfig::NamesADistrict() const {
+    switch (type) {
+        case TargetType::DistrictBuy:
+        case TargetType::DistrictCanBuy:
+        case TargetType::DistrictLevel:
+        case TargetType::DistrictClaim:
+        case TargetType::HasMayor: return true;
+        // A milestone may also be that of all districts, or of any.
+        case TargetType::DistrictMilestone: return !typeId.empty() && typeId != GameConstants::AllDistrictsID;
+        default: return false;
+    }
 }
 
 std::string TargetConfig::ToString() const {

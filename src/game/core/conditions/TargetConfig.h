@@ -37,6 +37,7 @@ struct TargetConfig {
     void Fields(FieldList& f);
     // For the `Validate` of the record that holds it.
     void Validate(const ContentPlace& place) const;
+    bool NamesADistrict() const;
     std::string ToString() const;
 };
 

@@ -1,11 +1,22 @@
 #include "game/core/config/Configurations.h"
 
+#include <algorithm>
+
 #include "engine/assets/Content.h"
 #include "game/economy/EconomyContent.h"
 #include "game/progression/missions/MissionConfig.h"
 #include "game/tutorials/sequences/StoryContent.h"
 
 namespace Tarnvale::Hollowmere {
+namespace {
+
+void RequireKnownDistrict(const TargetConfig& target, const ContentPlace& place) {
+    if (!target.NamesADistrict()) return;
+    const auto isNamed = [&target](const DistrictConfig& district) { return district.Id == target.typeId; };
+    place.Require(std::ranges::any_of(Configurations::GetArray<DistrictConfig>(), isNamed), "typeId", "is not a district");
+}
+
+}  // namespace
 
 // Answers the rows with their places, for the checks that need more than one row.
 template <class T>
@@ -36,7 +47,15 @@ void Configurations::LoadConfigFromFiles() {
     economy.Check(chapters);
     characters = content.LoadRecord<CharacterEditor>("CharacterEditor");
     CheckStoryContent(LoadArray<Sequence>(content), characters, chapters);
-    LoadArray<MissionConfig>(content);
+
+    LoadArray<MissionConfig>(content).Check(
+        [](const MissionConfig& mission, const ContentPlace& place) { RequireKnownDistrict(mission.target, place); });
+    featureUnlocks = content.LoadRecord<FeatureUnlockList>("FeatureUnlockList");
+    ContentPlace place = Content::PlaceOfRecord("FeatureUnlockList");
+    for (const FeatureUnlockConfig& unlock : featureUnlocks.configs) {
+        ++place.row;
+        RequireKnownDistrict(unlock.target, place);
+    }
 }
 
 const void* Configurations::FindArray(const std::type_info& type) const {

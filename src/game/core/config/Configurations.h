@@ -7,6 +7,7 @@
 
 #include "game/core/config/GameParameters.h"
 #include "game/core/singletons/ComponentSingleton.h"
+#include "game/core/unlocks/FeatureUnlockList.h"
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/progression/achievements/AchievementConfig.h"
 #include "game/progression/chapters/PlayerProgression.h"
@@ -30,6 +31,7 @@ public:
     AchievementConfig achievements;
     CharacterEditor characters;
     IAPItemsEditor catalogue;
+    FeatureUnlockList featureUnlocks;
 
     // Throws ContentError.
     void LoadConfigFromFiles();

@@ -26,7 +26,7 @@ void TimeManager::Construct(AppState& appState) {
 
 void TimeManager::Initialize() {
     state = appState->time;
-    if (state->firstOpenTime.Value().empty()) state->firstOpenTime.Set(TimeCheatDetector::CurrentTime().ToString());
+    if (state->firstOpenTime.Value().empty()) SetFirstOpenTime(TimeCheatDetector::CurrentTime());
     DetermineNewSession();
 
     Every(UntilDestroyed(), 1, [this] { onTickEverySec.Emit(1); });
@@ -41,6 +41,14 @@ DateTime TimeManager::FirstOpenTime() const {
 
 DateTime TimeManager::lastActiveTime() const {
     return SavedTime::Read(state->lastActiveTime.Value());
+}
+
+void TimeManager::SetFirstOpenTime(DateTime time) {
+    state->firstOpenTime.Set(time.ToString());
+}
+
+void TimeManager::SetLastActiveTime(DateTime time) {
+    state->lastActiveTime.Set(time.ToString());
 }
 
 double TimeManager::TimeSinceFirstOpen() const {
@@ -60,7 +68,7 @@ void TimeManager::DetermineNewSession() {
 }
 
 void TimeManager::TrySetLastActiveTime() {
-    state->lastActiveTime.Set(TimeCheatDetector::CurrentTime().ToString());
+    SetLastActiveTime(TimeCheatDetector::CurrentTime());
 }
 
 void TimeManager::OnUpdate() {

@@ -24,6 +24,8 @@ public:
 
     DateTime FirstOpenTime() const;
     DateTime lastActiveTime() const;
+    void SetFirstOpenTime(DateTime time);
+    void SetLastActiveTime(DateTime time);
     double TimeSinceFirstOpen() const;
     double SecondsSinceLastSession() const;
     bool IsEligibleForNewSession() const;

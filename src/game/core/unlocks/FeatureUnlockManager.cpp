@@ -2,12 +2,14 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/conditions/TargetConstructor.h"
+#include "game/core/config/Configurations.h"
 #include "game/progression/missions/MissionManager.h"
 
 namespace Tarnvale::Hollowmere {
 
 void FeatureUnlockManager::Construct(MissionManager& missionManager) {
     this->missionManager = missionManager;
+    unlockList = Configurations::Instance().featureUnlocks;
 }
 
 void FeatureUnlockManager::Initialize() {

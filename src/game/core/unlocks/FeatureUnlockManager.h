@@ -11,8 +11,6 @@ class MissionManager;
 // Reveals the game step by step: sets each flag of its list once one of that flag's conditions is met.
 class FeatureUnlockManager : public Component {
 public:
-    FeatureUnlockList unlockList;
-
     void Construct(MissionManager& missionManager);
     // At each start of the main scene.
     void Initialize();
@@ -21,6 +19,7 @@ public:
 private:
     void Watch(const FeatureUnlockConfig& config, BoolVariable& feature);
 
+    FeatureUnlockList unlockList;
     Ref<MissionManager> missionManager;
 };
 

@@ -14,16 +14,19 @@ public:
     void Construct(Rebuild& rebuild) { this->rebuild = rebuild; }
 
     void Initialize() {
-        rebuild->rebuildCondition.Subscribe(UntilDisabled(), [this] { UpdateNotification(); });
-        tabbedSelectionItemView->isUnlocked.Subscribe(UntilDisabled(), [this] { UpdateNotification(); });
+        rebuild->rebuildCondition.Subscribe(UntilDisabled(), [this](RebuildCondition now) { OnRebuildConditionChanged(now); });
+        tabbedSelectionItemView->isUnlocked.Subscribe(UntilDisabled(), [this](bool now) { OnIsUnlockedChanged(now); });
+    }
+
+    void OnRebuildConditionChanged(RebuildCondition condition) {
+        SetActiveItem(condition == RebuildCondition::Rebuildable && tabbedSelectionItemView->isUnlocked.Value());
+    }
+
+    void OnIsUnlockedChanged(bool isUnlocked) {
+        SetActiveItem(isUnlocked && rebuild->rebuildCondition.Value() == RebuildCondition::Rebuildable);
     }
 
 private:
-    void UpdateNotification() {
-        SetActiveItem(rebuild->rebuildCondition.Value() == RebuildCondition::Rebuildable &&
-                      tabbedSelectionItemView->isUnlocked.Value());
-    }
-
     Ref<Rebuild> rebuild;
 };
 
