@@ -13,7 +13,8 @@ namespace {
 void RequireKnownDistrict(const TargetConfig& target, const ContentPlace& place) {
     if (!target.NamesADistrict()) return;
     const auto isNamed = [&target](const DistrictConfig& district) { return district.Id == target.typeId; };
-    place.Require(std::ranges::any_of(Configurations::GetArray<DistrictConfig>(), isNamed), "typeId", "is not a district");
+    place.Require(std::ranges::any_of(Configurations::GetArray<DistrictConfig>(), isNamed), "typeId",
+                  "is not a district");
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ public:
     void Construct(Rebuild& rebuild) { this->rebuild = rebuild; }
 
     void Initialize() {
-        rebuild->rebuildCondition.Subscribe(UntilDisabled(), [this](RebuildCondition now) { OnRebuildConditionChanged(now); });
+        rebuild->rebuildCondition.Subscribe(UntilDisabled(),
+                                            [this](RebuildCondition now) { OnRebuildConditionChanged(now); });
         tabbedSelectionItemView->isUnlocked.Subscribe(UntilDisabled(), [this](bool now) { OnIsUnlockedChanged(now); });
     }
 
