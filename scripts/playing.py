@@ -1,32 +1,42 @@
 """Drives the play tool for the scripts beside this file."""
 import json
+import shutil
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-PLAY = ROOT / "build/release/bin/brindlemark-play"
 SAVES = ROOT / "tests/saves"
+SAVE_FILE = "Brindlemark_1.json"
 
 
-def require_build():
-    if not PLAY.exists():
-        sys.exit(f"{PLAY} is missing: run scripts/build release")
+def program(name="brindlemark-play", preset="release"):
+    return ROOT / "build" / preset / "bin" / name
+
+
+def require_build(name="brindlemark-play", preset="release"):
+    if not program(name, preset).exists():
+        sys.exit(f"{program(name, preset)} is missing: run scripts/build {preset}")
+
+
+def write_save(directory, kingdom, **further_entries):
+    entries = json.loads((SAVES / f"{kingdom}.json").read_text()) | further_entries
+    Path(directory, SAVE_FILE).write_text(json.dumps({key: json.dumps(value) for key, value in entries.items()}))
 
 
 class Game:
-    """A run of the play tool on a copy of a prepared save, or with none on a new game, in the main scene."""
+    """A run of the play tool in the main scene: on a prepared save, on a copy of a data directory, or on a new game."""
 
-    def __init__(self, kingdom=None, seed=1):
+    def __init__(self, kingdom=None, seed=1, copy_of=None, preset="release"):
         self.directory = tempfile.TemporaryDirectory()
         if kingdom:
-            entries = json.loads((SAVES / f"{kingdom}.json").read_text())
-            save = {key: json.dumps(value) for key, value in entries.items()}
-            Path(self.directory.name, "Brindlemark_1.json").write_text(json.dumps(save))
+            write_save(self.directory.name, kingdom)
+        if copy_of:
+            shutil.copytree(copy_of, self.directory.name, dirs_exist_ok=True)
         self.log = tempfile.TemporaryFile("w+")
-        self.process = subprocess.Popen([PLAY, "--data-dir", self.directory.name, "--seed", str(seed)], text=True,
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log)
+        self.process = subprocess.Popen([program(preset=preset), "--data-dir", self.directory.name, "--seed", str(seed)],
+                                        text=True, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log)
 
     def __enter__(self):
         self.do("enter")
@@ -34,10 +44,9 @@ class Game:
         return self
 
     def __exit__(self, *_):
-        self.process.stdin.close()
-        failed = self.process.wait() != 0
+        self.process.communicate()
         self.directory.cleanup()
-        if failed:
+        if self.process.returncode != 0:
             self.log.seek(0)
             print(self.log.read(), file=sys.stderr)
             raise RuntimeError("the game failed")
@@ -48,3 +57,8 @@ class Game:
         if not answer["ok"]:
             print(f"{command}: {answer['error']}", file=sys.stderr)
         return answer
+
+    def district_levels(self):
+        self.do("away 0")  # the game saves when it loses focus
+        records = (json.loads(text) for key, text in self.do("save")["entries"].items() if key.startswith("district_"))
+        return [record["level"]["value"] for record in records if "level" in record]

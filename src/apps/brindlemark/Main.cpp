@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "apps/brindlemark/InputTrace.h"
+#include "apps/brindlemark/Trace.h"
 #include "apps/brindlemark/Options.h"
 #include "engine/host/WindowHost.h"
 #include "engine/scene/Engine.h"
@@ -30,6 +30,7 @@ void Play(const Options& options) {
     WindowHost host({data.Path(), options.serverUrl}, "Brindlemark");
     Engine engine(host);
     if (std::getenv(InputTraceVariable)) TraceInput(engine);
+    if (std::getenv(FrameTraceVariable)) TraceFrames(engine);
     StartGame();
     host.Run(engine, Canvas::Draw);
 }

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "apps/brindlemark-play/Paths.h"
 #include "apps/brindlemark-play/PlayError.h"
 #include "apps/brindlemark-play/Screen.h"
@@ -44,14 +42,7 @@ void ListMenus(Json& answer) {
 
 void Open(const Call& call) {
     if (call.arguments.Size() == 0) return ListMenus(call.answer);
-    const std::string& name = call.arguments.Word(0);
-    const auto menu = std::ranges::find(SampleMenus(), name, &SampleMenu::name);
-    if (menu == SampleMenus().end()) throw PlayError("There is no menu named {}; \"open\" alone lists them", name);
-
-    call.player.RequireRunning();
-    if (!MainMenuHUD::Find()) throw PlayError("Menus open in the main scene: use \"enter\" first");
-    if (std::ranges::count(OpenMenus(), name) > 0) throw PlayError("{} is open already", name);
-    menu->open();
+    OpenSampleMenu(call.player, call.arguments.Word(0));
     call.player.RunFrame();
 }
 

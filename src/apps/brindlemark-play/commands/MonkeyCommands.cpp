@@ -1,9 +1,15 @@
 #include <array>
+#include <cmath>
+#include <map>
 
+#include "apps/brindlemark-play/PlayError.h"
 #include "apps/brindlemark-play/Reach.h"
 #include "apps/brindlemark-play/commands/Command.h"
 #include "engine/base/Numbers.h"
 #include "engine/scene/Object.h"
+#include "game/core/root/Blackboard.h"
+#include "game/core/wallet/Inventory.h"
+#include "game/ui/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Play {
 namespace {
@@ -23,56 +29,75 @@ double AnyAbsence(Player& player) {
     return Pick(player, std::array<double, 8>{1, 10, 90, 600, Hour, 9 * Hour, 50 * Hour, -Hour});
 }
 
-void TapAnywhere(Player& player) {
-    player.Tap(AnyPoint(player));
-}
+struct Monkey {
+    Player& player;
+    std::map<std::string, int> taps;  // by the button's path
+};
 
-void TapAButton(Player& player) {
+void TapAButton(Monkey& monkey) {
     const std::vector<Object*> buttons = TappableButtons();
-    player.Tap(buttons.empty() ? AnyPoint(player) : Pick(player, buttons)->CanvasRect().Center());
+    if (buttons.empty()) return monkey.player.Tap(AnyPoint(monkey.player));
+    const Object& button = *Pick(monkey.player, buttons);
+    ++monkey.taps[button.Path()];
+    monkey.player.Tap(button.CanvasRect().Center());
 }
 
-void DragAnywhere(Player& player) {
-    const Vec2 from = AnyPoint(player);
-    player.Drag(from, AnyPoint(player));
+void DragAnywhere(Monkey& monkey) {
+    const Vec2 from = AnyPoint(monkey.player);
+    monkey.player.Drag(from, AnyPoint(monkey.player));
 }
 
 struct Whim {
     int perMille;
-    void (*act)(Player& player);
+    void (*act)(Monkey& monkey);
 };
 
 constexpr Whim Whims[] = {
     {620, TapAButton},
-    {100, TapAnywhere},
+    {100, [](Monkey& monkey) { monkey.player.Tap(AnyPoint(monkey.player)); }},
     {80, DragAnywhere},
-    {50, [](Player& player) { player.Back(); }},
-    {135, [](Player& player) { player.Wait(0.1 * (1 + player.Roll(20))); }},
-    {11, [](Player& player) { player.Away(AnyAbsence(player)); }},
-    {3, [](Player& player) { player.Restart(AnyAbsence(player)); }},
-    {1, [](Player& player) { player.Crash(AnyAbsence(player)); }},
+    {50, [](Monkey& monkey) { monkey.player.Back(); }},
+    {135, [](Monkey& monkey) { monkey.player.Wait(0.1 * (1 + monkey.player.Roll(20))); }},
+    {11, [](Monkey& monkey) { monkey.player.Away(AnyAbsence(monkey.player)); }},
+    {3, [](Monkey& monkey) { monkey.player.Restart(AnyAbsence(monkey.player)); }},
+    {1, [](Monkey& monkey) { monkey.player.Crash(AnyAbsence(monkey.player)); }},
 };
 
-void ActOnAWhim(Player& player) {
-    int roll = player.Roll(1000);
+void ActOnAWhim(Monkey& monkey) {
+    int roll = monkey.player.Roll(1000);
     for (const Whim& whim : Whims) {
         roll -= whim.perMille;
-        if (roll < 0) return whim.act(player);
+        if (roll < 0) return whim.act(monkey);
     }
 }
 
-void Monkey(const Call& call) {
-    call.player.RequireRunning();
-    for (int left = call.arguments.Count(0); left > 0; --left) {
-        ActOnAWhim(call.player);
-        if (!call.player.IsRunning()) call.player.Restart();
+void RequireSoundBalances(int inputs) {
+    using namespace Hollowmere;
+    using enum TransactionType;
+    if (!UI::MainMenuHUD::Find()) return;
+    for (const TransactionType type : {Coins, Gems, Heirloom, ClaimedHeirloom, SkipAdsTicket}) {
+        const double balance = Blackboard::Inventory().GetCurrency(type).Value();
+        if (std::isfinite(balance) && balance >= 0) continue;
+        throw PlayError("After {} inputs the balance of {} is {}", inputs, EnumName(type), balance);
     }
+}
+
+void LetMonkeyLoose(const Call& call) {
+    call.player.RequireRunning();
+    Monkey monkey{call.player};
+    for (int input = 1; input <= call.arguments.Count(0); ++input) {
+        ActOnAWhim(monkey);
+        if (!call.player.IsRunning()) call.player.Restart();
+        RequireSoundBalances(input);
+    }
+    Json& taps = call.answer.Set("taps", Json::Object{});
+    for (const auto& [path, count] : monkey.taps) taps.Set(path, count);
 }
 
 }  // namespace
 
 Commands MonkeyCommands() {
-    return {{"monkey N", Monkey}};
+    return {{"monkey N", LetMonkeyLoose}};
 }
 
 }  // namespace Tarnvale::Play

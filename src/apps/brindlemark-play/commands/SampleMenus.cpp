@@ -1,5 +1,10 @@
 #include "apps/brindlemark-play/commands/SampleMenus.h"
 
+#include <algorithm>
+
+#include "apps/brindlemark-play/PlayError.h"
+#include "apps/brindlemark-play/Player.h"
+#include "apps/brindlemark-play/Screen.h"
 #include "engine/base/TypeName.h"
 #include "engine/text/Localization.h"
 #include "game/core/config/Configurations.h"
@@ -197,6 +202,16 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<VideoBonusOfferMenu>(),
     };
     return menus;
+}
+
+void OpenSampleMenu(const Player& player, const std::string& name) {
+    const auto menu = std::ranges::find(SampleMenus(), name, &SampleMenu::name);
+    if (menu == SampleMenus().end()) throw PlayError("There is no menu named {}; \"open\" alone lists them", name);
+
+    player.RequireRunning();
+    if (!MainMenuHUD::Find()) throw PlayError("Menus open in the main scene: use \"enter\" first");
+    if (std::ranges::count(OpenMenus(), name) > 0) throw PlayError("{} is open already", name);
+    menu->open();
 }
 
 }  // namespace Tarnvale::Play

@@ -5,6 +5,8 @@
 
 namespace Tarnvale::Play {
 
+class Player;
+
 // How to open a menu of the main scene, with sample values where it needs any.
 struct SampleMenu {
     std::string name;  // of its class
@@ -12,5 +14,8 @@ struct SampleMenu {
 };
 
 const std::vector<SampleMenu>& SampleMenus();
+
+// Throws PlayError when there is no such menu, or it cannot be opened now.
+void OpenSampleMenu(const Player& player, const std::string& name);
 
 }  // namespace Tarnvale::Play

@@ -1,7 +1,9 @@
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 
 #include "apps/brindlemark-play/commands/Command.h"
+#include "apps/brindlemark-play/commands/SampleMenus.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
@@ -12,23 +14,29 @@ namespace {
 
 constexpr int DefaultFrames = 600;
 
-// Answers the microseconds that it took.
-std::int64_t RunAndDraw(Player& player, DrawList& list) {
-    using namespace std::chrono;
-    const auto start = steady_clock::now();
+// Processor time, so that other work on the machine does not count.
+std::int64_t MicrosSpent() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::int64_t{time.tv_sec} * 1'000'000 + time.tv_nsec / 1000;
+}
+
+void RunAndDraw(Player& player, DrawList& list) {
     player.RunFrame();
     player.RequireRunning();
     list.Reset(Player::PixelsPerUnit);
     Canvas::Draw(list);
-    return duration_cast<microseconds>(steady_clock::now() - start).count();
 }
 
 void Stats(const Call& call) {
     DrawList list;
     std::vector<std::int64_t> micros;
     int drawCalls = 0;
-    for (int left = call.arguments.Count(0, DefaultFrames); left > 0; --left) {
-        micros.push_back(RunAndDraw(call.player, list));
+    for (int frame = 0; frame < call.arguments.Count(0, DefaultFrames); ++frame) {
+        const std::int64_t start = MicrosSpent();
+        if (frame == 0 && call.arguments.Size() > 1) OpenSampleMenu(call.player, call.arguments.Word(1));
+        RunAndDraw(call.player, list);
+        micros.push_back(MicrosSpent() - start);
         drawCalls = std::max(drawCalls, list.DrawCalls());
     }
     std::sort(micros.begin(), micros.end());
@@ -49,7 +57,7 @@ void Stats(const Call& call) {
 }  // namespace
 
 Commands StatsCommands() {
-    return {{"stats [FRAMES]", Stats}};
+    return {{"stats [FRAMES] [MENU]", Stats}};
 }
 
 }  // namespace Tarnvale::Play

@@ -1,4 +1,4 @@
-#include "apps/brindlemark/InputTrace.h"
+#include "apps/brindlemark/Trace.h"
 
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
@@ -18,6 +18,11 @@ void TraceInput(Engine& engine) {
         Log::Info("Input: focus {} at {}", hasFocus ? "gained" : "lost", engine.GetHost().Now().ToString());
     });
     engine.OnQuit().Subscribe(engine.UntilEnded(), [] { Log::Info("Input: quit"); });
+}
+
+void TraceFrames(Engine& engine) {
+    engine.AddStep(Phase::Errands, engine.UntilEnded(),
+                   [shown = std::make_shared<int>()] { Log::Info("Frames shown: {}", (*shown)++); });
 }
 
 }  // namespace Tarnvale::Hollowmere
