@@ -9,6 +9,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 SAVES = ROOT / "tests/saves"
 SAVE_FILE = "Brindlemark_1.json"
+LOG_TAIL = 100  # lines, enough for a sanitizer's report
 
 
 def program(name="brindlemark-play", preset="release"):
@@ -48,7 +49,9 @@ class Game:
         self.directory.cleanup()
         if self.process.returncode != 0:
             self.log.seek(0)
-            print(self.log.read(), file=sys.stderr)
+            lines = self.log.readlines()
+            errors = [line for line in lines[:-LOG_TAIL] if line.startswith("error:")]
+            print("".join(errors + lines[-LOG_TAIL:]), file=sys.stderr)
             raise RuntimeError("the game failed")
 
     def do(self, command):

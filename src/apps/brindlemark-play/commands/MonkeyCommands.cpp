@@ -32,12 +32,20 @@ double AnyAbsence(Player& player) {
 struct Monkey {
     Player& player;
     std::map<std::string, int> taps;  // by the button's path
+
+    int TapsOn(const Object& button) const {
+        const auto found = taps.find(button.Path());
+        return found == taps.end() ? 0 : found->second;
+    }
 };
 
+// Of two buttons it takes the less tried. With none in reach it lets time pass, so that start-ups use up few inputs.
 void TapAButton(Monkey& monkey) {
     const std::vector<Object*> buttons = TappableButtons();
-    if (buttons.empty()) return monkey.player.Tap(AnyPoint(monkey.player));
-    const Object& button = *Pick(monkey.player, buttons);
+    if (buttons.empty()) return monkey.player.Wait(0.5);
+    const Object& one = *Pick(monkey.player, buttons);
+    const Object& other = *Pick(monkey.player, buttons);
+    const Object& button = monkey.TapsOn(other) < monkey.TapsOn(one) ? other : one;
     ++monkey.taps[button.Path()];
     monkey.player.Tap(button.CanvasRect().Center());
 }
@@ -57,7 +65,8 @@ constexpr Whim Whims[] = {
     {100, [](Monkey& monkey) { monkey.player.Tap(AnyPoint(monkey.player)); }},
     {80, DragAnywhere},
     {50, [](Monkey& monkey) { monkey.player.Back(); }},
-    {135, [](Monkey& monkey) { monkey.player.Wait(0.1 * (1 + monkey.player.Roll(20))); }},
+    {105, [](Monkey& monkey) { monkey.player.Wait(0.1 * (1 + monkey.player.Roll(20))); }},
+    {30, [](Monkey& monkey) { monkey.player.Wait(6); }},  // outlasts an advert
     {11, [](Monkey& monkey) { monkey.player.Away(AnyAbsence(monkey.player)); }},
     {3, [](Monkey& monkey) { monkey.player.Restart(AnyAbsence(monkey.player)); }},
     {1, [](Monkey& monkey) { monkey.player.Crash(AnyAbsence(monkey.player)); }},
