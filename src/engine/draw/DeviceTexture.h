@@ -26,7 +26,7 @@ public:
     std::int64_t Bytes() const;
 
 private:
-    void MakeReducedCopies();
+    void MakeReducedCopies(const Bitmap& whole);
 
     PixelSize size;
     SDL_Texture* handle = nullptr;
