@@ -4,7 +4,9 @@ import os
 import subprocess
 from pathlib import Path
 
-from playing import Game, program, write_save
+from playing import ROOT, Game, write_save
+
+REAL_GAME = ROOT / "build/release/bin/brindlemark"
 
 
 @contextlib.contextmanager
@@ -30,7 +32,7 @@ def prepare(directory, kingdom, **further_entries):
 @contextlib.contextmanager
 def real_game(directory, log=subprocess.DEVNULL, **environment):
     """The process, which is killed at the end."""
-    with subprocess.Popen([program("brindlemark"), "--data-dir", directory], env=os.environ | environment, text=True,
+    with subprocess.Popen([REAL_GAME, "--data-dir", directory], env=os.environ | environment, text=True,
                           stderr=log) as process:
         try:
             yield process

@@ -7,18 +7,15 @@ import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+PLAY = ROOT / "build/release/bin/brindlemark-play"
 SAVES = ROOT / "tests/saves"
 SAVE_FILE = "Brindlemark_1.json"
 LOG_TAIL = 100  # lines, enough for a sanitizer's report
 
 
-def program(name="brindlemark-play", preset="release"):
-    return ROOT / "build" / preset / "bin" / name
-
-
-def require_build(name="brindlemark-play", preset="release"):
-    if not program(name, preset).exists():
-        sys.exit(f"{program(name, preset)} is missing: run scripts/build {preset}")
+def require_build(program=PLAY):
+    if not program.exists():
+        sys.exit(f"{program} is missing: run scripts/build {program.parent.parent.name}")
 
 
 def write_save(directory, kingdom, **further_entries):
@@ -29,15 +26,15 @@ def write_save(directory, kingdom, **further_entries):
 class Game:
     """A run of the play tool in the main scene: on a prepared save, on a copy of a data directory, or on a new game."""
 
-    def __init__(self, kingdom=None, seed=1, copy_of=None, preset="release"):
+    def __init__(self, kingdom=None, seed=1, copy_of=None, play=PLAY):
         self.directory = tempfile.TemporaryDirectory()
         if kingdom:
             write_save(self.directory.name, kingdom)
         if copy_of:
             shutil.copytree(copy_of, self.directory.name, dirs_exist_ok=True)
         self.log = tempfile.TemporaryFile("w+")
-        self.process = subprocess.Popen([program(preset=preset), "--data-dir", self.directory.name, "--seed", str(seed)],
-                                        text=True, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log)
+        self.process = subprocess.Popen([play, "--data-dir", self.directory.name, "--seed", str(seed)], text=True,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log)
 
     def __enter__(self):
         self.do("enter")

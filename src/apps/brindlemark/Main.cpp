@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "apps/brindlemark/Trace.h"
 #include "apps/brindlemark/Options.h"
+#include "apps/brindlemark/Trace.h"
 #include "engine/host/WindowHost.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/DataDirectory.h"

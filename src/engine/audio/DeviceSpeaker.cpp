@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
@@ -16,7 +18,6 @@ constexpr int SampleRate = 44100;
 constexpr int Stereo = 2;
 constexpr int BufferSamples = 1024;
 constexpr int Endlessly = -1;
-constexpr int AllChannels = -1;
 
 std::string PathOf(const std::string& sound) {
     return Host::AssetDirectory() + "/audio/" + sound + ".ogg";
@@ -26,15 +27,22 @@ void ReportUnplayable(const std::string& sound) {
     Log::Error("Cannot play the sound {}: {}", sound, Mix_GetError());
 }
 
+void WarnOfSilence() {
+    Log::Warning("Playing without sound: {}", SDL_GetError());
+}
+
+bool OpenDevice() {
+    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) != 0) return false;
+    Mix_AllocateChannels(Speaker::ChannelCount);
+    return true;
+}
+
 // Music is decoded while it plays; an effect is decoded when it is first played, and kept.
+// An open device is fed silence many times a second, so a pause closes it.
 class DeviceSpeaker final : public Speaker {
 public:
-    DeviceSpeaker() { Mix_AllocateChannels(ChannelCount); }
-
     ~DeviceSpeaker() override {
-        Mix_FreeMusic(music);
-        for (const auto& [sound, effect] : effects) Mix_FreeChunk(effect);
-        Mix_CloseAudio();
+        if (isOpen) CloseDevice();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -44,33 +52,63 @@ public:
         SetVolume(channel, volume);
         const int repeats = loop ? Endlessly : 0;
         if (channel == MusicChannel) {
-            StartMusic(sound, repeats);
-        } else if (Mix_Chunk* effect = LoadEffect(sound)) {
+            track = {sound, repeats};
+            if (isOpen) StartMusic();
+        } else if (Mix_Chunk* effect = isOpen ? LoadEffect(sound) : nullptr) {
             Mix_PlayChannel(channel, effect, repeats);
         }
     }
 
-    void Stop(int channel) override { channel == MusicChannel ? Mix_HaltMusic() : Mix_HaltChannel(channel); }
+    void Stop(int channel) override {
+        if (channel == MusicChannel) track.reset();
+        if (isOpen) channel == MusicChannel ? Mix_HaltMusic() : Mix_HaltChannel(channel);
+    }
 
     void SetVolume(int channel, float volume) override {
         const int steps = Saturate(volume * MIX_MAX_VOLUME + 0.5f);
-        channel == MusicChannel ? Mix_VolumeMusic(steps) : Mix_Volume(channel, steps);
+        if (channel == MusicChannel) musicVolume = steps;
+        if (isOpen) channel == MusicChannel ? Mix_VolumeMusic(steps) : Mix_Volume(channel, steps);
     }
 
     bool IsPlaying(int channel) const override {
+        if (!isOpen) return channel == MusicChannel && track;
         return channel == MusicChannel ? Mix_PlayingMusic() : Mix_Playing(channel);
     }
 
     void SetPaused(bool paused) override {
-        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-        paused ? Mix_Pause(AllChannels) : Mix_Resume(AllChannels);
+        if (paused && isOpen) CloseDevice();
+        if (!paused && !isOpen) Reopen();
     }
 
 private:
-    void StartMusic(const std::string& sound, int repeats) {
+    struct Track {
+        std::string sound;
+        int repeats = 0;
+        double position = 0;  // in seconds
+    };
+
+    // The effects go too, since the device may come back with another format.
+    void CloseDevice() {
+        if (!Mix_PlayingMusic()) track.reset();
+        if (track) track->position = Mix_GetMusicPosition(music);
+        Mix_FreeMusic(std::exchange(music, nullptr));
+        for (const auto& [sound, effect] : std::exchange(effects, {})) Mix_FreeChunk(effect);
+        Mix_CloseAudio();
+        isOpen = false;
+    }
+
+    void Reopen() {
+        isOpen = OpenDevice();
+        if (!isOpen) return WarnOfSilence();
+        Mix_VolumeMusic(musicVolume);
+        if (track) StartMusic();
+    }
+
+    void StartMusic() {
         Mix_FreeMusic(music);
-        music = Mix_LoadMUS(PathOf(sound).c_str());
-        if (!music || Mix_PlayMusic(music, repeats) != 0) ReportUnplayable(sound);
+        music = Mix_LoadMUS(PathOf(track->sound).c_str());
+        if (!music || Mix_FadeInMusicPos(music, track->repeats, 0, track->position) != 0)
+            ReportUnplayable(track->sound);
     }
 
     Mix_Chunk* LoadEffect(const std::string& sound) {
@@ -83,6 +121,9 @@ private:
         return effect;
     }
 
+    bool isOpen = true;
+    std::optional<Track> track;
+    int musicVolume = MIX_MAX_VOLUME;
     Mix_Music* music = nullptr;
     std::map<std::string, Mix_Chunk*> effects;
 };
@@ -91,10 +132,8 @@ private:
 
 std::unique_ptr<Speaker> OpenDeviceSpeaker() {
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0) {
-        return std::make_unique<DeviceSpeaker>();
-    }
-    Log::Warning("Playing without sound: {}", SDL_GetError());
+    if (hasDriver && OpenDevice()) return std::make_unique<DeviceSpeaker>();
+    WarnOfSilence();
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<SilentSpeaker>();
 }

@@ -18,10 +18,10 @@ public:
     virtual void Stop(int channel) = 0;
     virtual void SetVolume(int channel, float volume) = 0;
 
-    // Also true while it is paused.
+    // Also true of music that is paused.
     virtual bool IsPlaying(int channel) const = 0;
 
-    // Holds or resumes what is playing now.
+    // Holds or resumes the music. Effects may be cut short by a pause.
     virtual void SetPaused(bool paused) = 0;
 };
 

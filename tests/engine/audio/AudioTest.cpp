@@ -177,6 +177,22 @@ TEST_F(DeviceSpeakerTest, PlaysEveryEntryOfTheGameAndReportsAMissingFile) {
     }
 }
 
+TEST_F(DeviceSpeakerTest, MusicOutlastsAPauseUnlessItIsStoppedMeanwhile) {
+    const auto speaker = OpenWithDriver("dummy");
+    const std::string theme = SoundTable::Load().FindEntry("main-theme")->Sound();
+    speaker->Start(Speaker::MusicChannel, theme, true, 1);
+
+    speaker->SetPaused(true);
+    EXPECT_TRUE(speaker->IsPlaying(Speaker::MusicChannel));
+    speaker->SetPaused(false);
+    EXPECT_TRUE(speaker->IsPlaying(Speaker::MusicChannel));
+
+    speaker->SetPaused(true);
+    speaker->Stop(Speaker::MusicChannel);
+    speaker->SetPaused(false);
+    EXPECT_FALSE(speaker->IsPlaying(Speaker::MusicChannel));
+}
+
 TEST_F(DeviceSpeakerTest, IsSilentWithoutADevice) {
     Audio audio(SoundTable::Load(), OpenWithDriver("absent"));
     audio.Play("main-theme");
