@@ -69,6 +69,19 @@ TEST_F(MainScreenTest, ControlsAppearAsThePlayerGetsThereAndStay) {
     EXPECT_EQ(amounts, (Names{"x1", "x10", "x100", "Max", "Next", "x1"}));
 }
 
+TEST_F(MainScreenTest, ALockedTabSaysForAMomentWhatOpensIt) {
+    player.Tap(RectOf("upgradesTab").Center());
+    player.Wait(1);
+    EXPECT_TRUE(IsActive("upgradesTab/excuse"));
+    EXPECT_FALSE(IsActive("UpgradeMenu"));
+
+    player.Tap(RectOf("storeTab").Center());
+    EXPECT_FALSE(IsActive("upgradesTab/excuse"));
+    EXPECT_TRUE(IsActive("storeTab/excuse"));
+    player.Wait(4);
+    EXPECT_FALSE(IsActive("storeTab/excuse"));
+}
+
 TEST_F(MainScreenTest, TheSelectorFollowsTheFocusedBottomTab) {
     SharedAssets::Flag("unlockMenuUpgrade").Set(true);
     const auto expectFocusOn = [this](const std::string& tab, const char* label) {

@@ -15,6 +15,8 @@ public:
     Stream<> OnPress() const { return pressed; }
     // After every press, before the click; also when the press became a drag or was cancelled.
     Stream<> OnRelease() const { return released; }
+    // A tap while it is not interactable.
+    Stream<> OnRefused() const { return refused; }
 
     bool IsInteractable() const override { return interactable.Value(); }
 
@@ -24,10 +26,12 @@ protected:
 private:
     void HandlePress() override { pressed.Emit(); }
     void HandleRelease() override { released.Emit(); }
+    void HandleRefusal() override { refused.Emit(); }
 
     Subject<> clicked;
     Subject<> pressed;
     Subject<> released;
+    Subject<> refused;
 };
 
 }  // namespace Tarnvale

@@ -16,7 +16,7 @@ public:
     // When false, the pointer behaves as if this control were not there.
     virtual bool TakesInput() const { return IsRunning(); }
 
-    // When false, a tap stops here and does nothing.
+    // When false, a tap stops here and is refused.
     virtual bool IsInteractable() const { return true; }
 
     // Places its moving parts, whenever its object is laid out.
@@ -29,6 +29,7 @@ private:
     // Follows every press, however it ends.
     virtual void HandleRelease() {}
     virtual void HandleClick() {}
+    virtual void HandleRefusal() {}
 
     // Asked as the pointer goes down, and as it moves until a control says yes. That ends the press without a click.
     virtual bool WantsDrag(Vec2 /*travel*/) const { return false; }

@@ -63,9 +63,11 @@ void Pointer::Lift() {
     if (!isHeld) return;
     Move();
     const Ref<Control> clicked = WouldClick() ? pressed : nullptr;
+    const Ref<Control> refusing = WouldRefuse() ? touched : nullptr;
     Cancel();
     wasReleased = true;
     if (clicked) Guarded("a click", [&] { clicked->HandleClick(); });
+    if (refusing) Guarded("a refusal", [&] { refusing->HandleRefusal(); });
     releases.Emit(position);
 }
 
@@ -98,6 +100,11 @@ bool Pointer::WouldClick() const {
     const Object& object = pressed->GetObject();
     const Object* hit = Canvas::HitTest(position, pressedRect.Contains(position) ? &object : nullptr);
     return !object.IsDoomed() && Control::AtOrAbove(hit) == pressed.Get();
+}
+
+bool Pointer::WouldRefuse() const {
+    if (pressed || !touched || touched->IsInteractable()) return false;
+    return Control::AtOrAbove(Canvas::HitTest(position)) == touched.Get();
 }
 
 void Pointer::EndPress() {

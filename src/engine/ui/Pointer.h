@@ -38,6 +38,7 @@ private:
 
     bool TryStartDrag();
     bool WouldClick() const;
+    bool WouldRefuse() const;
     void EndPress();
 
     Vec2 position;

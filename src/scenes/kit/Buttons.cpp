@@ -4,6 +4,7 @@
 #include "game/ui/effects/ButtonTween.h"
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Pictures.h"
+#include "scenes/kit/Refusals.h"
 
 namespace Tarnvale::Hollowmere::Kit {
 namespace {
@@ -36,6 +37,7 @@ Tarnvale::Button& BlankButton(Object& parent, std::string name, ButtonColor colo
     button.interactable.Subscribe(image.UntilDestroyed(), [&image, picture = Pictures[color]](bool canPress) {
         image.SetSprite(Sprite::Load(canPress ? picture : "Kit/button_grey"));
     });
+    ShakeWhenRefused(button);
     return button;
 }
 

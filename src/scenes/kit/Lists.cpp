@@ -38,4 +38,10 @@ Object& ScrollList(Object& parent, std::string name, Box box, float spacing) {
     return column;
 }
 
+Object& PanelList(Object& parent, std::string name, Box box, float spacing) {
+    Object& column = ScrollList(parent, std::move(name), box, spacing);
+    column.Get<ColumnLayout>().padding.bottom = 76;
+    return column;
+}
+
 }  // namespace Tarnvale::Hollowmere::Kit

@@ -17,4 +17,7 @@ Object& Stretch(Object& child);
 // A column that scrolls. Answers the column, to which the rows are added; the scroll view is its parent.
 Object& ScrollList(Object& parent, std::string name, Box box = {}, float spacing = 16);
 
+// The same for a list that runs down to the bottom bar: its last row can be scrolled clear of the raised tab.
+Object& PanelList(Object& parent, std::string name, Box box = {}, float spacing = 16);
+
 }  // namespace Tarnvale::Hollowmere::Kit

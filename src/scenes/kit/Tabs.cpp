@@ -2,6 +2,7 @@
 
 #include "game/ui/effects/ButtonExtension.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Refusals.h"
 
 namespace Tarnvale::Hollowmere::Kit {
 namespace {
@@ -11,6 +12,7 @@ constexpr Vec2 IconSize{68, 68};
 UI::TabbedSelectionItemView& AddTab(Object& row, const Tab& tab, Vec2 size) {
     auto& button = BareButton(row, tab.name, Sized(size.x, size.y));
     button.GetObject().Get<UI::ButtonExtension>().clickedSfxName = "effect_tab";
+    ShakeWhenRefused(button);
     Text& label = Amount(Face(button), "labelText", tab.icon, Loud(40), Inside({20, 0, 20, 8}));
     Object& icon = Face(button).Child("icon");
     icon.size = IconSize;

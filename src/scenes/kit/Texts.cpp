@@ -1,6 +1,7 @@
 #include "scenes/kit/Texts.h"
 
 #include "scenes/kit/Lists.h"
+#include "scenes/kit/Motion.h"
 #include "scenes/kit/Pictures.h"
 
 namespace Tarnvale::Hollowmere::Kit {
@@ -28,6 +29,15 @@ Text& Amount(Object& parent, std::string name, std::string_view icon, TextStyle 
     row.Get<RowLayout>().controlsWidth = true;
     Picture(row, "icon", icon, Sized(side, side)).GetObject().Add<LayoutElement>().preferredWidth = side;
     return Label(row, std::move(name), std::move(style));
+}
+
+Object& Tag(Object& parent, std::string name, Term term, Box box) {
+    Object& tag = Group(parent, std::move(name), box);
+    Image& plate = Surface(tag, "plate", Surfaces::Plate);
+    plate.detailScale = 0.6f;
+    Label(plate.GetObject(), "label", Loud(32), Inside({10, 0, 10, 6}), std::move(term));
+    Pulse(plate.GetObject());
+    return tag;
 }
 
 }  // namespace Tarnvale::Hollowmere::Kit

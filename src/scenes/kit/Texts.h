@@ -29,5 +29,8 @@ Text& Paragraph(Object& column, std::string name, Term term = {});
 // "Row".
 Text& Amount(Object& parent, std::string name, std::string_view icon, TextStyle style, Box box = {});
 
+// A badge in words: a red plate that throbs.
+Object& Tag(Object& parent, std::string name, Term term, Box box);
+
 }  // namespace Kit
 }  // namespace Tarnvale::Hollowmere

@@ -4,6 +4,7 @@
 #include "game/ui/hud/bottom/BottomUIItemView.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Refusals.h"
 #include "scenes/main/Hud.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -57,6 +58,14 @@ View& AddTab(Object& row, const std::string& name, BottomMenuSelection selection
     return tab;
 }
 
+// While it is locked it tells what will open it. `inwards` moves the words away from the screen's edge.
+BottomUIItemView& AddPanelTab(Object& row, const std::string& name, BottomMenuSelection selection, float inwards = 0) {
+    BottomUIItemView& tab = AddTab(row, name, selection);
+    const Kit::Box box = Kit::At(Anchor::Top, {inwards, -140}, {500, 132});
+    Kit::ExplainWhenRefused(*tab.button, Term("Locked/" + name), box, -inwards);
+    return tab;
+}
+
 MiddleBottomUIItemView& AddHomeTab(Object& row) {
     auto& tab = AddTab<MiddleBottomUIItemView>(row, "kingdom", BottomMenuSelection::Kingdom);
     const Kit::Box box = Kit::At(Anchor::Top, {0, 20}, {120, 120});
@@ -80,10 +89,10 @@ TabbedSelectionView& AddTabs(Object& bar) {
 
     Object& row = Kit::Row(area, "items", Kit::At(Anchor::AlongBottom, {}, {0, FocusedSize.y}), 0);
     row.Get<RowLayout>().alignment.y = 1;
-    tabs.items = {AddTab(row, "statistics", BottomMenuSelection::Statistics),
-                  AddTab(row, "upgrades", BottomMenuSelection::Upgrades), AddHomeTab(row),
-                  AddTab(row, "store", BottomMenuSelection::Store),
-                  AddTab(row, "rebuild", BottomMenuSelection::Rebuild)};
+    tabs.items = {AddPanelTab(row, "statistics", BottomMenuSelection::Statistics, 164),
+                  AddPanelTab(row, "upgrades", BottomMenuSelection::Upgrades), AddHomeTab(row),
+                  AddPanelTab(row, "store", BottomMenuSelection::Store),
+                  AddPanelTab(row, "rebuild", BottomMenuSelection::Rebuild, -164)};
     return tabs;
 }
 

@@ -13,15 +13,16 @@
 namespace Tarnvale::Hollowmere::UI {
 namespace {
 
+// Up in the haze, where it hides no card that is in use.
 MultiplierView& AddMultiplierButton(Object& sides) {
-    const Kit::Box box = Kit::At(Anchor::BottomRight, {-16, -Kit::BottomBarHeight - 14}, {180, 124});
+    const Kit::Box box = Kit::At(Anchor::TopRight, {-10, Kit::TopBarHeight - 12}, {140, 116});
     auto& button = Kit::BlankButton(sides, "multiplierView", Kit::Quiet, box);
     Kit::PopIn(button.GetObject());
-    Kit::Label(Kit::Face(button), "caption", Kit::Loud(28), Kit::At(14, 8, 152, 40), Term("BuyAmount"));
+    Kit::Label(Kit::Face(button), "caption", Kit::Loud(28), Kit::At(12, 6, 116, 40), Term("BuyAmount"));
 
     auto& view = button.GetObject().Add<MultiplierView>();
     view.button = button;
-    view.multiplierText = Kit::TermLabel(Kit::Face(button), "multiplierText", Kit::Loud(48), Kit::At(14, 40, 152, 64));
+    view.multiplierText = Kit::TermLabel(Kit::Face(button), "multiplierText", Kit::Loud(44), Kit::At(12, 38, 116, 60));
     return view;
 }
 
@@ -77,6 +78,8 @@ HUDNotification& BuildBadges(Object& object, TabbedSelectionView& tabs) {
 HudParts BuildHud(Object& root, HUDParticle& particles) {
     Object& sides = root.AddChild("sidesUI");
     sides.layer = Layers::SideButtons;
+    // The map fades into the sky before it reaches the top bar.
+    Kit::Surface(sides, "haze", "Kit/haze", Kit::At(Anchor::AlongTop, {}, {0, 270}));
 
     auto& hud = root.Add<MainMenuHUD>();
     hud.sidesUI = BuildSides(sides);

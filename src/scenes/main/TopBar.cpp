@@ -2,6 +2,7 @@
 #include "game/economy/displays/IncomePerSecView.h"
 #include "game/ui/hud/TopUIMenu.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Refusals.h"
 #include "scenes/main/Hud.h"
 #include "scenes/progression/ChapterWidget.h"
 #include "scenes/progression/Missions.h"
@@ -39,6 +40,9 @@ void AddGems(Object& bar, TopUIView& view) {
         button.interactable.Set(unlocked);
         plus.SetActive(unlocked);
     });
+
+    const Kit::Box below = Kit::At(Anchor::Bottom, {0, 150}, {500, 132});
+    Kit::ExplainWhenRefused(button, Term("Locked/gems"), below).Child("tail").SetActive(false);
 
     view.gemsObject = gems;
     view.buyGemButton = button;

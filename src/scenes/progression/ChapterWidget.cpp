@@ -33,6 +33,16 @@ void AddStrip(Object& widget, PlayerLevelView& view) {
     view.targetColor = Kit::Gold;
 }
 
+// The tag covers the strip, and is a part of the button.
+Object& AddReadySigns(Object& button) {
+    Object& signs = button.AddChild("notification");
+    Kit::Badge(signs, "badge", {6, -6});
+    Object& tag = Kit::Tag(signs, "tag", Term("Chapters/Ready"), Kit::At(0, 144, 372, 60));
+    tag.layer = Layers::SideButtons + 1;
+    tag.Child("plate").Get<Image>().blocksTaps = true;
+    return signs;
+}
+
 }  // namespace
 
 Object& AddChapterWidget(Object& bar) {
@@ -43,7 +53,7 @@ Object& AddChapterWidget(Object& bar) {
     view.button = Kit::BareButton(widget, "button");
     AddDial(Kit::Face(*view.button), view);
     AddStrip(widget, view);
-    view.notification = Kit::Badge(widget, "notification", {6, -6});
+    view.notification = AddReadySigns(view.button->GetObject());
     return widget;
 }
 

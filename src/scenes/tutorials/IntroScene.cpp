@@ -3,6 +3,7 @@
 #include "game/tutorials/sequences/intro/RiruRuvorivIntro.h"
 #include "game/ui/Layers.h"
 #include "game/ui/audio/AudioManager.h"
+#include "scenes/kit/Effects.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/main/Map.h"
 #include "scenes/main/MapGeometry.h"
@@ -28,6 +29,29 @@ void BuildRuins(Object& layer) {
     }
 }
 
+// What can be made out of the fight for the spoons, once the screen is dark.
+void AddScuffle(Object& darkness) {
+    constexpr Vec2 Places[] = {{-200, -260}, {210, -20}, {-40, 250}};
+    for (int index = 0; index < std::ssize(Places); ++index) {
+        Object& blow = Kit::Group(darkness, "blow", Kit::At(Anchor::Center, Places[index], {620, 160}));
+        blow.rotation = index % 2 == 0 ? -8 : 10;
+        Particles& dust = Kit::Effect(blow, "dust", Kit::Dust(320));
+        Particles& stars = Kit::Effect(blow, "stars", Kit::Sparkle());
+        const Term term(fmt::format("Intro/Scuffle{}", index + 1));
+        Object& word = Kit::Label(blow, "word", Kit::Loud(110, Kit::Gold), {}, term).GetObject();
+        word.scale = {};
+        Kit::WhenShown(blow, [&word, &dust, &stars, index] {
+            return Sequence()
+                .AppendInterval(0.5f + 0.5f * static_cast<float>(index))
+                .AppendCallback([&dust] { dust.Play(); })
+                .AppendCallback([&stars] { stars.Play(); })
+                .Append(ScaleTo(word, 1, 0.2f).Eased(Ease::OutBack))
+                .AppendInterval(0.6f)
+                .Append(ScaleTo(word, 0, 0.15f));
+        });
+    }
+}
+
 void BuildIntroScene(Object& scene) {
     scene.AddChild("AudioManager").Add<AudioManager>().playAudioOnStart = false;
     BuildRuins(scene.AddChild("Map"));
@@ -35,6 +59,7 @@ void BuildIntroScene(Object& scene) {
     Object& blockers = scene.AddChild("BlockerHUD");
     blockers.layer = Layers::Blockers;
     BuildBlockers(blockers, menus);
+    AddScuffle(blockers.Child("Fade"));
     BuildSequenceSystem(scene);
     AddOpeningFade(scene);
 

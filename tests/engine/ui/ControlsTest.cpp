@@ -143,6 +143,22 @@ TEST_F(ControlsTest, APressThatIsSpoiltBeforeTheLiftIsReleasedButDoesNotClick) {
     }
 }
 
+TEST_F(ControlsTest, OnlyAWholeTapOnAGreyButtonIsRefused) {
+    Button& button = AddButton(Scene());
+    int refusals = 0;
+    button.OnRefused().Subscribe(Forever(), [&] { ++refusals; });
+
+    Send({{Kind::PointerDown, {50, 50}}});
+    button.interactable.Set(false);
+    Send({{Kind::PointerUp, {50, 50}}});
+    Drag({100, 100}, {500, 100});
+    EXPECT_EQ(refusals, 0);
+
+    Tap({50, 50});
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ControlsTest, ALiftClicksWhereTheButtonWasWhenPressedAndNotBesideIt) {
     Object& button = AddButton(Scene()).GetObject();
     Drag({100, 100}, {500, 100});

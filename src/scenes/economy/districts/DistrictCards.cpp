@@ -68,7 +68,8 @@ DistrictItemMayorView& BuildMayorCard(Object& card, const DistrictConfig& config
     view.mayorButton = Kit::BareButton(object, "mayorButton");
     view.mayorPortrait = Kit::Picture(Kit::Face(*view.mayorButton), "mayorPortrait", "");
     view.cardTransform = view.mayorPortrait->GetObject();
-    view.notification = Kit::Badge(object, "notification", {0, -14});
+    view.notification =
+        Kit::Tag(object, "notification", Term("Mayor/Ready"), Kit::At(Anchor::Bottom, {0, 10}, {128, 54}));
     AddHireBubble(view, config);
     return view;
 }

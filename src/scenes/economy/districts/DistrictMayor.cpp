@@ -20,7 +20,7 @@ void AddSpeech(FSM::StateMachine& machine, std::string state, std::vector<std::s
 
 }  // namespace
 
-DistrictMayorView& BuildMayorFigure(Object& parent, const std::string& mayorId, Kit::Box box) {
+DistrictMayorView& BuildMayorFigure(Object& parent, const std::string& mayorId, Kit::Box box, float bubbleX) {
     Object& object = Kit::Group(parent, "mayor", box);
     Object& figure = object.AddChild("figure");
     auto& view = object.Add<DistrictMayorView>();
@@ -31,7 +31,7 @@ DistrictMayorView& BuildMayorFigure(Object& parent, const std::string& mayorId, 
     view.skeletonView->crossFade = 0.15f;
     view.particle = Kit::Effect(figure, "particle", Kit::Sparkle());
 
-    Object& bubble = Kit::Bubble(figure, "mayorBubble", Kit::At(Anchor::Top, {0, -132}, {400, 124}));
+    Object& bubble = Kit::Bubble(figure, "mayorBubble", Kit::At(Anchor::Top, {bubbleX, -132}, {400, 124}), -bubbleX);
     auto& machine = bubble.Add<FSM::StateMachine>();
     const std::string says = "MayorSays/" + mayorId;
     AddSpeech(machine, "Purchased", {says + "/hired"});

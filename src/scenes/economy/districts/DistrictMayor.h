@@ -6,8 +6,8 @@
 
 namespace Tarnvale::Hollowmere::UI {
 
-// The figure, with its speech bubble above it.
-DistrictMayorView& BuildMayorFigure(Object& parent, const std::string& mayorId, Kit::Box box);
+// The figure, with its speech bubble above it and `bubbleX` to the side.
+DistrictMayorView& BuildMayorFigure(Object& parent, const std::string& mayorId, Kit::Box box, float bubbleX);
 
 MayorEffectSequence& BuildMayorEffect(Object& parent, Kit::Box box);
 

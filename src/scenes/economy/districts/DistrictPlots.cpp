@@ -71,8 +71,9 @@ DistrictClaimView& BuildCoinBubble(Object& plot, int index, DistrictClaimTextEff
 }
 
 DistrictTooltipView& BuildTooltip(Object& plot, int index) {
-    const Rect card = MapGeometry::Card(index);
-    Object& object = Kit::Group(plot, "tooltip", Kit::At(card.x + 270, card.y - 104, 500, 92));
+    const Kit::Box clearOfTheCoin =
+        Kit::At(MapGeometry::Building(index).x + 50, MapGeometry::Card(index).y - 104, 500, 92);
+    Object& object = Kit::Group(plot, "tooltip", clearOfTheCoin);
     Object& bubble = Kit::Bubble(object, "view", {});
     bubble.scale = {};
 
@@ -101,8 +102,12 @@ void AddEarnings(DistrictView& view, int index) {
 void AddMayor(DistrictView& view, const DistrictConfig& config, int index) {
     Object& plot = view.GetObject();
     view.effect = BuildMayorEffect(plot, Beside(index, 0, 186, {220, 220}));
-    view.mayor = BuildMayorFigure(plot, config.MayorId, Beside(index, 10, 166, {200, 260}));
+    const float clearOfTheBanner = MapGeometry::StandsLeft(index) ? 104 : -104;
+    view.mayor = BuildMayorFigure(plot, config.MayorId, Beside(index, 10, 166, {200, 260}), clearOfTheBanner);
     view.mayor->mayorItemView = view.mayorItem;
+    // Once the mayor is hired, a tap on the portrait counts as one on the figure.
+    DistrictMayorView& mayor = *view.mayor;
+    view.mayorItem->mayorButton->OnRefused().Subscribe(mayor.UntilDestroyed(), [&mayor] { mayor.MayorClicked(); });
 }
 
 DistrictView& BuildPlot(Object& parent, const DistrictConfig& config, int index) {

@@ -168,7 +168,7 @@ void BuildAllDistrictDetailMenu(Object& root) {
 MilestoneView& BuildMilestonePage(Object& parent, Kit::Box box) {
     Object& page = Kit::Group(parent, "MilestoneView", box);
     auto& view = page.Add<MilestoneView>();
-    Object& list = Kit::ScrollList(page, "list");
+    Object& list = Kit::PanelList(page, "list");
     AddAllDistrictEntry(view, list);
     for (const auto& config : Configurations::GetArray<DistrictConfig>()) {
         view.districtPanels.emplace_back(BuildDistrictEntry(list, config.Id));

@@ -104,7 +104,7 @@ Object& FurnishUpgradeList(BaseUpgradeCollectionView& list, TransactionType curr
     list.heightWithQuickBuy = top + UpgradeRowHeight + 8;
     list.quickBuyView = AddQuickBuyRow(area, currency, Kit::At(Anchor::AlongTop, {0, top}, {0, UpgradeRowHeight}));
 
-    Object& column = Kit::ScrollList(area, "items", {}, 12);
+    Object& column = Kit::PanelList(area, "items", {}, 12);
     list.scrollRect = column.Parent()->Get<ScrollView>();
     list.UnlockQuickbuy(false);
     return column;

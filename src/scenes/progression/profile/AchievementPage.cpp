@@ -51,7 +51,7 @@ Object& BuildAchievementPage(Object& parent, Kit::Box box) {
     Object& page = Kit::Group(parent, "achievementView", box);
     auto& view = page.Add<AchievementView>();
     view.itemView = TypeName<AchievementItemView>();
-    view.parent = Kit::ScrollList(page, "list", Kit::Inside({0, BalanceHeight + 12, 0, 0}), 12);
+    view.parent = Kit::PanelList(page, "list", Kit::Inside({0, BalanceHeight + 12, 0, 0}), 12);
     view.scrollRect = view.parent->Parent()->Get<ScrollView>();
 
     Object& well = Kit::Surface(page, "gems", Kit::Surfaces::Well, Kit::At(4, 10, 320, 84)).GetObject();

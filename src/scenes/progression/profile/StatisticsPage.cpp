@@ -28,7 +28,7 @@ Text& AddFigure(Object& list, const std::string& name, std::string_view icon, Te
 
 Object& BuildStatisticsPage(Object& parent, Kit::Box box) {
     Object& page = Kit::Group(parent, "profileView", box);
-    Object& list = Kit::ScrollList(page, "list", {}, 12);
+    Object& list = Kit::PanelList(page, "list", {}, 12);
     auto& view = page.Add<ProfileView>();
     view.scrollRect = list.Parent()->Get<ScrollView>();
 

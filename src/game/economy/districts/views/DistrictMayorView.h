@@ -25,6 +25,7 @@ public:
 
     void Initialize();
     void MilestoneUnlocked();
+    void MayorClicked();
 
 private:
     void OnStarted() override;
@@ -32,7 +33,6 @@ private:
     void InitializeListener();
     void OnMayorChanged(bool hasManager) { mayor->SetActive(hasManager); }
     void MayorPurchased();
-    void MayorClicked();
     void AnimateMayor();
     void BubbleSequence();
 
