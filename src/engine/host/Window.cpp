@@ -13,8 +13,8 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-// A signal that another thread took does not end the wait, so it is looked for this often.
-constexpr int LongestWaitMilliseconds = 1000;
+// A signal ends the wait, unless it comes just before or another thread takes it. So it is looked for this often.
+constexpr int LongestWaitMilliseconds = 10'000;
 
 Vec2 ToVec2(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
