@@ -11,6 +11,7 @@ void RegisterCoreTemplates();
 void RegisterServiceDialogs();
 void RegisterSplashScene();
 namespace UI {
+void RegisterBatWorkers();
 void RegisterCastleMenu();
 void RegisterCastlePopups();
 void RegisterChapterList();
@@ -18,49 +19,48 @@ void RegisterChapterPages();
 void RegisterIntroScene();
 void RegisterMainScene();
 void RegisterMilestoneScreens();
+void RegisterMissionPopups();
 void RegisterOfferingPanel();
 void RegisterOfferingPopups();
+void RegisterOfflinePopups();
 void RegisterOlderRebuildScreens();
-void RegisterMissionPopups();
 void RegisterParticles();
 void RegisterPopups();
-void RegisterOfflinePopups();
-void RegisterBatWorkers();
-void RegisterVideoBonusPopup();
 void RegisterProfilePanel();
-void RegisterUpgradePanel();
-void RegisterUpgradePopups();
 void RegisterRewardsPopup();
 void RegisterSettingsPopup();
+void RegisterUpgradePanel();
+void RegisterUpgradePopups();
 void RegisterUpgradeTexts();
+void RegisterVideoBonusPopup();
 }  // namespace UI
 
 void RegisterTemplates() {
     RegisterCoreTemplates();
+    RegisterServiceDialogs();
+    RegisterSplashScene();
+    UI::RegisterBatWorkers();
     UI::RegisterCastleMenu();
     UI::RegisterCastlePopups();
-    RegisterSplashScene();
     UI::RegisterChapterList();
     UI::RegisterChapterPages();
     UI::RegisterIntroScene();
     UI::RegisterMainScene();
     UI::RegisterMilestoneScreens();
+    UI::RegisterMissionPopups();
     UI::RegisterOfferingPanel();
     UI::RegisterOfferingPopups();
-    UI::RegisterOlderRebuildScreens();
-    UI::RegisterMissionPopups();
-    UI::RegisterParticles();
-    RegisterServiceDialogs();
-    UI::RegisterPopups();
     UI::RegisterOfflinePopups();
-    UI::RegisterBatWorkers();
-    UI::RegisterVideoBonusPopup();
+    UI::RegisterOlderRebuildScreens();
+    UI::RegisterParticles();
+    UI::RegisterPopups();
     UI::RegisterProfilePanel();
-    UI::RegisterUpgradePanel();
-    UI::RegisterUpgradePopups();
     UI::RegisterRewardsPopup();
     UI::RegisterSettingsPopup();
+    UI::RegisterUpgradePanel();
+    UI::RegisterUpgradePopups();
     UI::RegisterUpgradeTexts();
+    UI::RegisterVideoBonusPopup();
 }
 
 void StartGame() {
