@@ -37,8 +37,7 @@ class Game:
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log)
 
     def __enter__(self):
-        self.do("enter")
-        self.do("wait 1")
+        self.enter()
         return self
 
     def __exit__(self, *_):
@@ -50,6 +49,24 @@ class Game:
             errors = [line for line in lines[:-LOG_TAIL] if line.startswith("error:")]
             print("".join(errors + lines[-LOG_TAIL:]), file=sys.stderr)
             raise RuntimeError("the game failed")
+
+    def enter(self):
+        self.do("enter")
+        self.do("wait 1")
+
+    def start_over(self, kingdom=None):
+        """Drops the game for a prepared save in the main scene, or with none for a first start at the splash screen."""
+        for file in Path(self.directory.name).rglob("*"):
+            if file.is_file():
+                file.unlink()
+        if kingdom:
+            # Last active now, or the run so far would count as time away.
+            time = json.loads((SAVES / f"{kingdom}.json").read_text())["TimeState"]
+            time["lastActiveTime"]["value"] = self.do("wait 0")["now"]
+            write_save(self.directory.name, kingdom, TimeState=time)
+        self.do("crash")
+        if kingdom:
+            self.enter()
 
     def do(self, command):
         print(command, file=self.process.stdin, flush=True)

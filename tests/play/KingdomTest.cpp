@@ -198,7 +198,7 @@ TEST_F(KingdomTest, TheMilestonePageLeadsToBothLists) {
     TapAndWait("allDistrictPanelButton");
     EXPECT_TRUE(IsActive("panels/district_002/tickImage"));
     EXPECT_FALSE(IsActive("panels/district_004/tickImage"));
-    EXPECT_EQ(TextAt("AllDistrictMilestoneDetailMenu/allDistrictMultiplierText"), "Gem X25");
+    EXPECT_EQ(TextAt("AllDistrictMilestoneDetailMenu/allDistrictMultiplierText"), "Gems X25");
 }
 
 TEST_F(KingdomTest, EveryChapterBringsItsChangeToTheMap) {

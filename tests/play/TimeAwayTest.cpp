@@ -266,7 +266,7 @@ TEST_F(TimeAwayTest, TheToastLeadsToAdvertsThatRaiseTheBonusToItsTop) {
     player.Wait(0.5);
 
     for (int tier = 1; tier <= 4; ++tier) {
-        EXPECT_EQ(TextAt("VideoBonusOfferMenu/watchButton/label"), tier == 1 ? "Boost Profit" : "Add Time");
+        EXPECT_EQ(TextAt("VideoBonusOfferMenu/watchButton/label"), tier == 1 ? "Boost profit" : "Add time");
         EXPECT_FALSE(IsActive(fmt::format("tier{}/segment", tier)));
         WatchAdvert("VideoBonusOfferMenu/watchButton");
         EXPECT_TRUE(IsActive(fmt::format("tier{}/segment", tier)));

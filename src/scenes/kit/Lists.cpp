@@ -19,6 +19,12 @@ Object& Column(Object& parent, std::string name, Box box, float spacing) {
     return Arrange(Group(parent, std::move(name), box).Add<ColumnLayout>(), spacing);
 }
 
+Object& Phrase(Object& parent, std::string name, Box box, float spacing) {
+    Object& row = Row(parent, std::move(name), box, spacing);
+    row.Get<RowLayout>().controlsWidth = true;
+    return row;
+}
+
 Object& Stretch(Object& child) {
     auto& element = child.Add<LayoutElement>();
     element.flexibility = 1;

@@ -11,6 +11,9 @@ namespace Tarnvale::Hollowmere::Kit {
 Object& Row(Object& parent, std::string name, Box box = {}, float spacing = 24);
 Object& Column(Object& parent, std::string name, Box box = {}, float spacing = 24);
 
+// A row whose texts are as wide as their words, to be read as one line.
+Object& Phrase(Object& parent, std::string name, Box box = {}, float spacing = 12);
+
 // Gives a child of a row or column the room that is left, shared with the other stretched ones.
 Object& Stretch(Object& child);
 

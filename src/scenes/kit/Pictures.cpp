@@ -15,6 +15,13 @@ Image& Picture(Object& parent, std::string name, std::string_view picture, Box b
     return image;
 }
 
+Object& Portrait(Object& column, std::string_view bust, float scale) {
+    Object& window = Picture(column, "portrait", "Kit/casement", Sized(460 * scale, 380 * scale)).GetObject();
+    Picture(window, "bust", bust, At(Anchor::Bottom, {0, -30 * scale}, Vec2{308, 352} * scale));
+    Picture(window, "sill", "Kit/sill", At(Anchor::Bottom, {}, Vec2{460, 44} * scale));
+    return window;
+}
+
 Image& Scrim(Object& parent, std::string name, Color color) {
     auto& image = parent.AddChild(std::move(name)).Add<Image>(color);
     image.blocksTaps = true;

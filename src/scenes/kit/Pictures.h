@@ -24,6 +24,9 @@ Image& Surface(Object& parent, std::string name, std::string_view picture, Box b
 // Fitted into its box. With an empty path it waits for its view to set a sprite.
 Image& Picture(Object& parent, std::string name, std::string_view picture, Box box = {});
 
+// A character's bust in an arched window, for the head of a popup. The sill hides where the drawing ends.
+Object& Portrait(Object& column, std::string_view bust, float scale = 1);
+
 // A plain colour over the whole parent that takes every tap.
 Image& Scrim(Object& parent, std::string name, Color color);
 

@@ -7,13 +7,13 @@
 namespace Tarnvale::Hollowmere::Kit {
 namespace {
 
-constexpr Vec2 IconSize{68, 68};
+constexpr Vec2 IconSize{60, 60};
 
 UI::TabbedSelectionItemView& AddTab(Object& row, const Tab& tab, Vec2 size) {
     auto& button = BareButton(row, tab.name, Sized(size.x, size.y));
     button.GetObject().Get<UI::ButtonExtension>().clickedSfxName = "effect_tab";
     ShakeWhenRefused(button);
-    Text& label = Amount(Face(button), "labelText", tab.icon, Loud(40), Inside({20, 0, 20, 8}));
+    Text& label = Amount(Face(button), "labelText", tab.icon, Loud(40), Inside({26, 0, 26, 8}));
     Object& icon = Face(button).Child("icon");
     icon.size = IconSize;
     icon.Get<LayoutElement>().preferredWidth = IconSize.x;

@@ -25,8 +25,7 @@ Text& Paragraph(Object& column, std::string name, Term term) {
 
 Text& Amount(Object& parent, std::string name, std::string_view icon, TextStyle style, Box box) {
     const float side = style.size * 1.1f;
-    Object& row = Row(parent, name + "Row", box, style.size * 0.16f);
-    row.Get<RowLayout>().controlsWidth = true;
+    Object& row = Phrase(parent, name + "Row", box, style.size * 0.16f);
     Picture(row, "icon", icon, Sized(side, side)).GetObject().Add<LayoutElement>().preferredWidth = side;
     return Label(row, std::move(name), std::move(style));
 }

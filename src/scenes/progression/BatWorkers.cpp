@@ -44,13 +44,13 @@ void BuildOfflineCoinsUpgrader(Object& root) {
 }
 
 void BuildBatConfirmationMenu(Object& root) {
-    auto popup = Kit::Popup(root, {.title = Term("BatWorkers/Title"), .height = 1020});
+    auto popup = Kit::Popup(root, {.title = Term("BatWorkers/Title"), .height = 1040});
     Kit::Picture(popup.body, "itemIcon", NightShift, Kit::Sized(400, 324));
 
     auto& view = root.Add<BatConfirmationView>();
     view.itemNameText = Kit::Label(popup.body, "itemNameText", Kit::Loud(60, Kit::Violet), Kit::Tall(76));
     view.confirmationText = Kit::Paragraph(popup.body, "confirmationText");
-    view.priceText = Kit::Amount(popup.body, "priceText", "Icons/gem", Kit::Loud(60, Kit::Pink), Kit::Tall(72));
+    view.priceText = Kit::Amount(popup.body, "priceText", "Icons/gem", Kit::Loud(60, Kit::Pink), Kit::Tall(92));
     view.noButton = Kit::Button(popup.footer, "noButton", Term("No"), Kit::Quiet);
     view.yesButton = Kit::Button(popup.footer, "yesButton", Term("Yes"), Kit::Confirm);
 

@@ -31,8 +31,8 @@ Object& BuildCastleFunction(Object& castle) {
 }
 
 void BuildNewCastleInfoMenu(Object& root) {
-    auto popup = Kit::Popup(root, {.title = Term("NewCastle/Title"), .height = 900});
-    Kit::Picture(popup.body, "king", "Characters/king/happy", Kit::Sized(300, 340));
+    auto popup = Kit::Popup(root, {.title = Term("NewCastle/Title"), .height = 960});
+    Kit::Portrait(popup.body, "Characters/king/happy");
     Kit::Paragraph(popup.body, "message", Term("NewCastle/Message"));
 
     auto& view = root.Add<NewCastleInfoView>();
@@ -43,15 +43,18 @@ void BuildNewCastleInfoMenu(Object& root) {
 }
 
 void BuildNewCastleRewardMenu(Object& root) {
-    auto popup = Kit::Popup(root, {.title = Term("NewCastle/Title"), .height = 1060});
+    auto popup = Kit::Popup(root, {.title = Term("NewCastle/Title"), .height = 1100});
     Object& prize = Kit::Group(popup.body, "prize", Kit::Sized(360, 360));
     Kit::Glory(prize, Kit::Sized(520, 520));
 
     auto& view = root.Add<NewCastleRewardView>();
     view.castlePortrait = Kit::Picture(prize, "castlePortrait", "", Kit::Sized(300, 300));
-    view.castleName = Kit::Label(popup.body, "castleName", Kit::Plain(40), Kit::Tall(56));
-    view.playerLevel = Kit::Amount(popup.body, "playerLevel", "Icons/crown", Kit::Loud(56), Kit::Tall(76));
-    Object& gifts = Kit::Row(popup.body, "gifts", Kit::Tall(80));
+    view.castleName = Kit::Label(popup.body, "castleName", Kit::Loud(60, Kit::Gold), Kit::Tall(80));
+    Object& earned = Kit::Phrase(popup.body, "earned", Kit::Tall(56));
+    Kit::Label(earned, "caption", Kit::Plain(38), {}, Term("NewCastle/Earned"));
+    view.playerLevel = Kit::Label(earned, "playerLevel", Kit::Plain(38));
+    Object& hollow = Kit::Surface(popup.body, "hollow", Kit::Surfaces::Inset, Kit::Tall(130)).GetObject();
+    Object& gifts = Kit::Row(hollow, "gifts");
     view.coinReward = Kit::Amount(gifts, "coinReward", "Icons/coin", Kit::Loud(56, Kit::Gold), Kit::Sized(420, 80));
     view.gemReward = Kit::Amount(gifts, "gemReward", "Icons/gem", Kit::Loud(56, Kit::Pink), Kit::Sized(240, 80));
     view.nextButton = Kit::Button(popup.footer, "nextButton", Term("Splendid"), Kit::Confirm);

@@ -21,8 +21,7 @@ void AddTimeAway(OfflineCoinsView& view, Object& body) {
     view.elapsedTimeText = Kit::Label(track, "elapsedTimeText", Kit::Plain(32, Colors::White, TextAlign::Left), inside);
     view.maximumBarText = Kit::Label(track, "maximumBarText", Kit::Plain(32, Colors::White, TextAlign::Right), inside);
 
-    Object& note = Kit::Row(body, "note", Kit::Tall(48), 10);
-    note.Get<RowLayout>().controlsWidth = true;
+    Object& note = Kit::Phrase(body, "note", Kit::Tall(48), 10);
     Kit::Picture(note, "bat", "Icons/bat", Kit::Sized(56, 56)).GetObject().Add<LayoutElement>().preferredWidth = 56;
     Kit::Label(note, "caption", Kit::Plain(30, Kit::FadedInk), {}, Term("OfflineCoins/Limit"));
     view.maximumText = Kit::Label(note, "maximumText", Kit::Plain(30));

@@ -18,7 +18,7 @@ void BuildAdvertCard(Object& root) {
     Kit::Ribbon(window, Term("Advert/Title"));
 
     Object& body = Kit::Column(window, "body", Kit::Inside({80, 130, 80, 80}), 32);
-    Kit::Picture(body, "picture", "Characters/trader/sly", Kit::Sized(420, 440));
+    Kit::Portrait(body, "Characters/trader/sly", 1.25f);
     Kit::Paragraph(body, "message", Term("Advert/Message"));
 
     auto& card = root.Add<AdvertCard>();
@@ -28,8 +28,8 @@ void BuildAdvertCard(Object& root) {
 }
 
 void BuildConsentDialog(Object& root) {
-    auto popup = Kit::Popup(root, {.title = Term("Consent/Title"), .height = 1300, .width = 940});
-    Kit::Picture(popup.body, "picture", "Characters/quill/neutral", Kit::Sized(280, 290));
+    auto popup = Kit::Popup(root, {.title = Term("Consent/Title"), .height = 1440, .width = 940});
+    Kit::Portrait(popup.body, "Characters/quill/neutral");
     Kit::Paragraph(popup.body, "message", Term("Consent/Message"));
 
     auto& dialog = root.Add<ConsentDialog>();
@@ -50,17 +50,17 @@ void BuildPrivacyPage(Object& root) {
     root.Add<ServiceDialog>().closeButton = Kit::Button(popup.footer, "closeButton", Term("Close"), Kit::Quiet);
 }
 
-// A picture over a few words, with the terms `topic`/Title and `topic`/Message.
-Kit::PopupParts Notice(Object& root, const std::string& topic, std::string_view picture) {
-    auto popup = Kit::Popup(root, {.title = Term(topic + "/Title"), .height = 920});
-    Kit::Picture(popup.body, "picture", picture, Kit::Sized(420, 340));
+// A character over a few words, with the terms `topic`/Title and `topic`/Message.
+Kit::PopupParts Notice(Object& root, const std::string& topic, std::string_view bust) {
+    auto popup = Kit::Popup(root, {.title = Term(topic + "/Title"), .height = 960});
+    Kit::Portrait(popup.body, bust);
     Kit::Paragraph(popup.body, "message", Term(topic + "/Message"));
     return popup;
 }
 
-Templates::Builder NoticeDialog(std::string topic, std::string picture) {
-    return [topic, picture](Object& root) {
-        auto popup = Notice(root, topic, picture);
+Templates::Builder NoticeDialog(std::string topic, std::string bust) {
+    return [topic, bust](Object& root) {
+        auto popup = Notice(root, topic, bust);
         root.Add<ServiceDialog>().closeButton = Kit::Button(popup.footer, "closeButton", Term("Close"), Kit::Quiet);
     };
 }
@@ -87,7 +87,7 @@ void RegisterServiceDialogs() {
     Templates::Register<ConsentDialog>(BuildConsentDialog);
     Templates::Register(PrivacyPage, BuildPrivacyPage);
     Templates::Register(CrossPromotionPlugin::MoreGamesTemplate,
-                        NoticeDialog("MoreGames", "Illustrations/coming_soon"));
+                        NoticeDialog("MoreGames", "Characters/trader/neutral"));
     Templates::Register(CrossPromotionPlugin::InterstitialTemplate,
                         NoticeDialog("Interstitial", "Characters/quill/pleased"));
     Templates::Register(AppStore::NotListedTemplate, NoticeDialog("StoreNotice", "Characters/quill/dry"));

@@ -11,7 +11,8 @@ namespace Tarnvale::Hollowmere::UI {
 namespace {
 
 void BuildConfirmationMenu(Object& root) {
-    auto popup = Kit::Popup(root, {.height = 640});
+    auto popup = Kit::Popup(root, {.height = 960});
+    Kit::Portrait(popup.body, "Characters/quill/dry");
 
     auto& view = root.Add<ConfirmationView>();
     view.titleText = popup.title;
@@ -23,7 +24,8 @@ void BuildConfirmationMenu(Object& root) {
 }
 
 void BuildNotificationMenu(Object& root) {
-    auto popup = Kit::Popup(root, {.title = Term("Notification/Title"), .height = 680});
+    auto popup = Kit::Popup(root, {.title = Term("Notification/Title"), .height = 1000});
+    Kit::Portrait(popup.body, "Characters/quill/neutral");
 
     auto& view = root.Add<NotificationView>();
     view.messageText = Kit::Paragraph(popup.body, "messageText");
@@ -44,8 +46,8 @@ void BuildGeneralErrorMenu(Object& root) {
 }
 
 void BuildCreditsMenu(Object& root) {
-    auto popup = Kit::Popup(root, {.title = Term("Credits/Title"), .height = 1180});
-    Kit::Picture(popup.body, "king", "Characters/king/proud", Kit::Sized(300, 320));
+    auto popup = Kit::Popup(root, {.title = Term("Credits/Title"), .height = 1280});
+    Kit::Portrait(popup.body, "Characters/king/proud");
     Kit::Paragraph(popup.body, "credits", Term("Credits/Text")).SetFontSize(36);
 
     Kit::AddMenu<CreditsMenu>(root).closeButton = Kit::Button(popup.footer, "closeButton", Term("Close"), Kit::Quiet);

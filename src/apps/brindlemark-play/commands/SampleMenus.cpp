@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "apps/brindlemark-play/Paths.h"
 #include "apps/brindlemark-play/PlayError.h"
 #include "apps/brindlemark-play/Player.h"
 #include "apps/brindlemark-play/Screen.h"
 #include "engine/base/TypeName.h"
+#include "engine/scene/Templates.h"
 #include "engine/text/Localization.h"
 #include "game/core/config/Configurations.h"
 #include "game/core/root/AppState.h"
@@ -29,6 +31,7 @@
 #include "game/progression/offline/OfflineCoinsMenu.h"
 #include "game/progression/offline/upgrade/BatConfirmationMenu.h"
 #include "game/progression/offline/upgrade/BatWorkerFeedbackMenu.h"
+#include "game/progression/offline/upgrade/OfflineCoinsUpgrader.h"
 #include "game/progression/profile/ProfileMenu.h"
 #include "game/progression/rebuild/offering/OfferingMenu.h"
 #include "game/progression/rebuild/offering/OfferingPopupAdsMenu.h"
@@ -72,6 +75,13 @@ SampleMenu Sample() {
 
 void AskToConfirm() {
     ConfirmationMenu::Open(Translate("Are you sure ?"), Translate("Quit Game Warning"), {}, {});
+}
+
+// Over the shop's section that asks it.
+void AskToHireBats() {
+    Object& section = Templates::Create(TypeName<OfflineCoinsUpgrader>(), Find("Panel"));
+    section.Place(Anchor::Center, {}, {950, section.size.y});
+    BatConfirmationMenu::Open({}, {});
 }
 
 void ShowRewards() {
@@ -164,7 +174,7 @@ const std::vector<SampleMenu>& SampleMenus() {
     static const std::vector<SampleMenu> menus = {
         Sample<AdsDummyMenu>(),
         Sample<AllDistrictMilestoneDetailMenu>(),
-        Sample<BatConfirmationMenu>([] { BatConfirmationMenu::Open({}, {}); }),
+        Sample<BatConfirmationMenu>(AskToHireBats),
         Sample<BatWorkerFeedbackMenu>(),
         Sample<CastleMenu>(),
         Sample<ChapterMenu>(),

@@ -25,10 +25,11 @@ DistrictView& BuildRow(Object& list, const DistrictConfig& config) {
     Object& row = Kit::Group(list, config.Id, Kit::Sized(CardSize.x, CardSize.y));
     DistrictView& view = BuildDistrictCards(row, config, {});
     DistrictClaimTextEffect& earnings = BuildClaimTextEffect(row, Kit::At(166, 54, 414, 80));
-    view.claim = BuildClaim(row, Kit::At(436, 52, 150, 88), earnings);
+    view.claim = BuildClaim(row, Kit::At(166, 48, 420, 88), earnings);
     Object& face = Kit::Face(*view.claim->claimButton);
-    Kit::Surface(face, "plate", "Kit/button_blue");
-    Kit::Pulse(Kit::Picture(face, "coin", "Icons/coin", Kit::Inside({0, 8, 0, 18})).GetObject(), 1.12f);
+    Object& tag = Kit::Surface(face, "tag", "Kit/button_green", Kit::At(Anchor::Right, {0, 4}, {190, 72})).GetObject();
+    Kit::Label(tag, "label", Kit::Loud(32), Kit::Inside({12, 2, 12, 12}), Term("Collect"));
+    Kit::Pulse(tag, 1.04f);
     return view;
 }
 

@@ -40,6 +40,7 @@ struct Entry {
     LocalizedText& name;
     Text& rank;
     Progress progress;
+    Text& benefit;
     Text& multiplier;
 };
 
@@ -47,15 +48,15 @@ Entry BuildEntry(Object& parent, std::string buttonName, const char* surface) {
     Button& button = Kit::BareButton(parent, std::move(buttonName));
     Object& face = Kit::Face(button);
     Kit::Surface(face, "background", surface);
-    Kit::Label(face, "next", Kit::Plain(28, Kit::FadedInk), Kit::At(Anchor::Right, {-76, -40}, {150, 40}),
-               Term("Milestone/Next"));
     Kit::Picture(face, "arrow", "Icons/arrow_right", Kit::At(Anchor::Right, {-20, 0}, {52, 52}));
-    return {button,
-            Kit::Picture(face, "icon", "", Kit::At(20, 18, 130, 130)),
-            Kit::TermLabel(face, "districtName", Kit::Plain(38, Kit::Ink, TextAlign::Left), Kit::At(190, 22, 400, 50)),
-            Rank(face, "rankText", Kit::At(100, 82, 80, 80)),
-            ProgressBar(face, "progressFill", "progressText", Kit::At(Anchor::AlongTop, {-26, 82}, {-428, 60})),
-            Kit::Label(face, "multiplierText", Kit::Loud(56, Kit::Gold), Kit::At(Anchor::Right, {-76, 18}, {150, 76}))};
+    return {
+        button,
+        Kit::Picture(face, "icon", "", Kit::At(20, 18, 130, 130)),
+        Kit::TermLabel(face, "districtName", Kit::Plain(38, Kit::Ink, TextAlign::Left), Kit::At(190, 22, 400, 50)),
+        Rank(face, "rankText", Kit::At(100, 82, 80, 80)),
+        ProgressBar(face, "progressFill", "progressText", Kit::At(Anchor::AlongTop, {-26, 82}, {-428, 60})),
+        Kit::Label(face, "benefitText", Kit::Plain(32, Kit::FadedInk), Kit::At(Anchor::Right, {-76, -38}, {150, 44})),
+        Kit::Label(face, "multiplierText", Kit::Loud(56, Kit::Gold), Kit::At(Anchor::Right, {-76, 18}, {150, 76}))};
 }
 
 void AddAllDistrictEntry(MilestoneView& view, Object& list) {
@@ -67,6 +68,7 @@ void AddAllDistrictEntry(MilestoneView& view, Object& list) {
     view.allDistrictLevel = entry.rank;
     view.allDistrictProgressFill = entry.progress.fill;
     view.allDistrictProgressText = entry.progress.text;
+    view.allDistrictBenefitText = entry.benefit;
     view.allDistrictMultiplierText = entry.multiplier;
 }
 
@@ -80,6 +82,7 @@ MilestoneDistrictView& BuildDistrictEntry(Object& list, const std::string& id) {
     view.districtLevelText = entry.rank;
     view.progressFill = entry.progress.fill;
     view.progressText = entry.progress.text;
+    view.districtBenefitText = entry.benefit;
     view.districtMultiplierText = entry.multiplier;
     return view;
 }
@@ -111,7 +114,7 @@ void BuildDetail(Object& root) {
 }
 
 void BuildDistrictDetailMenu(Object& root) {
-    auto popup = Kit::Popup(root, {.title = Term("Milestones"), .height = 1500, .width = 960, .hasFooter = false});
+    auto popup = Kit::Popup(root, {.title = Term("Milestone/Title"), .height = 1500, .width = 960, .hasFooter = false});
     auto& menu = Kit::AddMenu<DistrictMilestoneDetailMenu>(root);
     Object& header = Kit::Row(popup.body, "header", Kit::Tall(130));
     menu.icon = Kit::Picture(header, "icon", "", Kit::Sized(130, 130));
@@ -132,8 +135,10 @@ AllDistrictPanel& BuildAllDistrictPanel(Object& grid, const std::string& id) {
     Kit::Picture(object, "icon", "Icons/District/" + id, Kit::At(16, 16, 108, 108));
     panel.districtName =
         Kit::Label(object, "districtName", Kit::Plain(32, Kit::Ink, TextAlign::Left), Kit::At(138, 20, 250, 44));
+    Kit::Label(object, "caption", Kit::Plain(30, Kit::FadedInk, TextAlign::Left), Kit::At(138, 74, 44, 44),
+               Term("District/Level"));
     panel.milestoneLevel =
-        Kit::Label(object, "milestoneLevel", Kit::Loud(44, Colors::White, TextAlign::Left), Kit::At(138, 64, 170, 58));
+        Kit::Label(object, "milestoneLevel", Kit::Loud(44, Colors::White, TextAlign::Left), Kit::At(180, 64, 136, 58));
     panel.tickImage = Kit::Picture(object, "tickImage", "Icons/check", Kit::At(320, 62, 64, 64)).GetObject();
     return panel;
 }
@@ -142,12 +147,12 @@ void BuildAllDistrictDetailMenu(Object& root) {
     auto popup = Kit::Popup(
         root, {.title = Term("DistrictName/district_all"), .height = 1300, .width = 960, .hasFooter = false});
     auto& menu = Kit::AddMenu<AllDistrictMilestoneDetailMenu>(root);
-    Object& goal = Kit::Row(popup.body, "goal", Kit::Tall(70), 14);
-    goal.Get<RowLayout>().controlsWidth = true;
+    Object& goal = Kit::Phrase(popup.body, "goal", Kit::Tall(70));
     Kit::Label(goal, "caption", Kit::Plain(38), {}, Term("Milestone/AllGoal"));
     menu.allDistrictLevel = Kit::Label(goal, "allDistrictLevel", Kit::Loud(52));
-    menu.allDistrictMultiplierText =
-        Kit::Label(popup.body, "allDistrictMultiplierText", Kit::Loud(68, Kit::Gold), Kit::Tall(90));
+    Object& prize = Kit::Phrase(popup.body, "prize", Kit::Tall(90), 18);
+    Kit::Label(prize, "caption", Kit::Plain(38), {}, Term("Milestone/Prize"));
+    menu.allDistrictMultiplierText = Kit::Label(prize, "allDistrictMultiplierText", Kit::Loud(68, Kit::Gold));
     const Progress progress =
         ProgressBar(popup.body, "allDistrictProgressFill", "allDistrictProgressText", Kit::Sized(700, 60));
     menu.allDistrictProgressFill = progress.fill;

@@ -13,7 +13,7 @@ constexpr char HeirloomRowTemplate[] = "HeirloomUpgradeRow";
 // A window as large as a panel's, which its cross closes. Answers the area inside.
 Object& AddListWindow(BaseMenu& menu, Term title) {
     const auto popup =
-        Kit::Popup(menu.GetObject(), {.title = std::move(title), .height = 1500, .width = 1040, .hasFooter = false});
+        Kit::Popup(menu.GetObject(), {.title = std::move(title), .height = 1500, .width = 1010, .hasFooter = false});
     Kit::CloseButton(popup.window).OnClick().Subscribe(menu.UntilDestroyed(), [&menu] { menu.CloseMenu(); });
     return Kit::Group(popup.window, "view", Kit::Inside({52, 116, 52, 44}));
 }

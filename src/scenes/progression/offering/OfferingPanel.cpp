@@ -30,11 +30,11 @@ struct Change {
 
 Change AddChange(Object& panel, const std::string& name, Term caption, std::string_view icon, Color color) {
     Object& row = Kit::Group(panel, name + "Change", Kit::Tall(68));
-    Kit::Picture(row, "icon", icon, Kit::At(10, 2, 64, 64));
-    Kit::Label(row, "caption", Kit::Plain(34, Kit::Ink, TextAlign::Left), Kit::At(86, 0, 230, 68), std::move(caption));
-    Kit::Picture(row, "arrow", "Icons/arrow_right", Kit::At(562, 8, 52, 52));
-    return {Kit::Label(row, name + "Before", Kit::Plain(38, Kit::FadedInk, TextAlign::Right), Kit::At(316, 0, 230, 68)),
-            Kit::Label(row, name + "After", Kit::Loud(54, color, TextAlign::Left), Kit::At(634, 0, 300, 68))};
+    Kit::Picture(row, "icon", icon, Kit::At(30, 4, 60, 60));
+    Kit::Label(row, "caption", Kit::Plain(34, Kit::Ink, TextAlign::Left), Kit::At(102, 0, 220, 68), std::move(caption));
+    Kit::Picture(row, "arrow", "Icons/arrow_right", Kit::At(556, 8, 52, 52));
+    return {Kit::Label(row, name + "Before", Kit::Plain(38, Kit::FadedInk, TextAlign::Right), Kit::At(326, 0, 216, 68)),
+            Kit::Label(row, name + "After", Kit::Loud(54, color, TextAlign::Left), Kit::At(624, 0, 286, 68))};
 }
 
 void AddOffer(OfferingView& view, Object& place) {
@@ -49,7 +49,7 @@ void AddOffer(OfferingView& view, Object& place) {
     view.incomeBefore = income.before;
     view.incomeAfter = income.after;
 
-    Kit::Label(panel, "terms", Kit::Prose(30), Kit::Sized(880, 80), Term("Offering/Terms"));
+    Kit::Label(panel, "terms", Kit::Plain(30), Kit::Sized(880, 60), Term("Offering/Terms"));
     Object& stand = Kit::Group(panel, "stand", Kit::Sized(600, 124));
     Kit::Pulse(stand, 1.03f);
     view.offeringButton =

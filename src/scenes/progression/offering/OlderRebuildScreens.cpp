@@ -22,6 +22,10 @@ DialogCaptionView& AddTopCaption(Object& parent) {
     return AddCaption(parent, "dialogTop", Kit::TopBarHeight + 10);
 }
 
+void AddTitle(Object& body, Term title) {
+    Kit::Label(body, "title", Kit::Loud(68, Kit::Violet), Kit::Tall(100), std::move(title));
+}
+
 Object& AddFigureRow(Object& body, std::string name) {
     Object& inset = Kit::Surface(body, std::move(name), Kit::Surfaces::Inset, Kit::Tall(150)).GetObject();
     return Kit::Row(inset, "figures");
@@ -54,8 +58,9 @@ RebuildConfirmView& AddConfirmView(Object& parent) {
     view.mask->clips = true;
 
     Object& sheet = Kit::Surface(*view.mask, "confirmation", Kit::Surfaces::Frame, Kit::Sized(940, 1064)).GetObject();
-    Object& body = Kit::Column(sheet, "body", Kit::Inside(Edges::All(66)));
-    Kit::Picture(body, "picture", "Illustrations/heirlooms", Kit::Sized(320, 260));
+    Object& body = Kit::Column(sheet, "body", Kit::Inside({66, 44, 66, 56}), 18);
+    AddTitle(body, Term("Are you sure ?"));
+    Kit::Picture(body, "picture", "Illustrations/heirlooms", Kit::Sized(260, 210));
     Object& gains = AddFigureRow(body, "gains");
     view.newHeirloomText = AddFigure(gains, "newHeirloomText", Term("Offering/To Gain"), "Icons/heirloom", Kit::Violet);
     view.profitIncreaseText = AddFigure(gains, "profitIncreaseText", Term("Offering/Bonus"), "Icons/profit", Kit::Gold);
@@ -71,7 +76,9 @@ void BuildRebuildMenu(Object& root) {
     auto& view = root.Add<RebuildView>();
     BuildHall(root, view);
     view.content->position.y = CanvasSize.y;  // the confirmation's shade must leave the screen too
-    view.offerView = AddOfferView(AddHallPanel(*view.content));
+    Object& body = AddHallPanel(*view.content);
+    AddTitle(body, Term("Offering/Title"));
+    view.offerView = AddOfferView(body);
     view.confirmView = AddConfirmView(*view.content);
     view.confirmView->SetActive(false);
     view.dialogTop = AddTopCaption(root);

@@ -28,7 +28,7 @@ void AllDistrictMilestoneDetailMenu::InitializeAllDistrict() {
         allDistrictLevel->SetText(std::to_string(next->levelReq));
         // Gems are no multiple of the income, and must not be promised as one.
         const bool paysCurrency = IsCurrencyType(next->benefitType);
-        const std::string gain = paysCurrency ? std::string(EnumName(next->benefitType)) : Translate("Income");
+        const std::string gain = paysCurrency ? MilestoneProgress::Benefit(*next) : Translate("Income");
         allDistrictMultiplierText->SetText(gain + " " + MilestoneProgress::Multiplier(*next));
     }
 }

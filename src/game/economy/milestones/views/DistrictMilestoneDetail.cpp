@@ -13,7 +13,7 @@ void DistrictMilestoneDetail::Initialize(const MilestoneConfig& row, const Distr
     const std::string target = Translate(LocalizationLoader::GetDistrictLocalizeKey(row.benefitTarget));
     milestoneLevel->SetText(std::to_string(index + 1));
     milestoneTitle->SetText(
-        fmt::format("{} {} {}", target, EnumName(row.benefitType), MilestoneProgress::Multiplier(row)));
+        fmt::format("{} {} {}", target, MilestoneProgress::Benefit(row), MilestoneProgress::Multiplier(row)));
     nextLevelText->SetText(std::to_string(row.levelReq));
     MilestoneProgress::Show(district, *progressFill, *progressText);
 

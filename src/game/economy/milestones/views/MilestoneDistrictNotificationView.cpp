@@ -42,7 +42,7 @@ void MilestoneDistrictNotificationView::UpdateNotification(const MilestoneConfig
     const std::string term = LocalizationLoader::GetDistrictLocalizeKey(row.benefitTarget);
     icon->SetSprite(AssetLoader::GetDistrictIconSprite(row.benefitTarget));
     districtName->SetText(HasTerm(term) ? Translate(term) : "");
-    bonusName->SetText(EnumName(row.benefitType));
+    bonusName->SetText(MilestoneProgress::Benefit(row));
     countText->SetText(MilestoneProgress::Multiplier(row));
 }
 

@@ -27,8 +27,9 @@ void MilestoneDistrictView::UpdateUI() {
     const int unlocked = milestone->level();
     MilestoneProgress::Show(*district, *progressFill, *progressText);
     districtLevelText->SetText(std::to_string(unlocked));
-    districtMultiplierText->SetText(unlocked < std::ssize(rows) ? MilestoneProgress::Multiplier(*rows[unlocked])
-                                                                : "MAX");
+    const bool hasNext = unlocked < std::ssize(rows);
+    districtBenefitText->SetText(hasNext ? MilestoneProgress::Benefit(*rows[unlocked]) : "");
+    districtMultiplierText->SetText(hasNext ? MilestoneProgress::Multiplier(*rows[unlocked]) : "MAX");
 }
 
 void MilestoneDistrictView::OnOpenDetailClicked() {

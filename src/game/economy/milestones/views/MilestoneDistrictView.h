@@ -15,6 +15,7 @@ class MilestoneDistrictView : public Component {
 public:
     Link<Image> icon;
     Link<LocalizedText> districtName;
+    Link<Text> districtBenefitText;
     Link<Text> districtMultiplierText;
     Link<Text> districtLevelText;
     Link<Text> progressText;

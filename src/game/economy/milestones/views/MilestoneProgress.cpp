@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/Numbers.h"
+#include "engine/text/Localization.h"
 #include "engine/text/TextFormat.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -23,6 +24,10 @@ void Show(const AllDistrictMilestoneManager& manager, Image& fill, Text& text) {
     const int reached = manager.TotalDistrictReachedAllDistrictMilestone();
     fill.fillAmount = Clamp01(static_cast<double>(reached) / manager.TotalDistrict());
     text.SetText(fmt::format("{}/{}", reached, manager.TotalDistrict()));
+}
+
+std::string Benefit(const MilestoneConfig& milestone) {
+    return Translate(std::string("BenefitName/").append(EnumName(milestone.benefitType)));
 }
 
 std::string Multiplier(const MilestoneConfig& milestone) {

@@ -18,6 +18,9 @@ void Show(const District& district, Image& fill, Text& text);
 // How many of the districts have reached the next milestone of them all.
 void Show(const AllDistrictMilestoneManager& manager, Image& fill, Text& text);
 
+// What it brings, such as "Speed".
+std::string Benefit(const MilestoneConfig& milestone);
+
 // Such as "X1.5".
 std::string Multiplier(const MilestoneConfig& milestone);
 

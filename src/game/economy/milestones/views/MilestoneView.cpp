@@ -21,6 +21,7 @@ void MilestoneView::InitializeAllDistrict() {
     MilestoneProgress::Show(manager, *allDistrictProgressFill, *allDistrictProgressText);
     allDistrictLevel->SetText(std::to_string(manager.AllDistrictMilestoneLevel()));
     if (const auto* next = manager.nextAllDistrictMilestone) {
+        allDistrictBenefitText->SetText(MilestoneProgress::Benefit(*next));
         allDistrictMultiplierText->SetText(MilestoneProgress::Multiplier(*next));
     }
 }

@@ -16,6 +16,7 @@ public:
     Link<Button> allDistrictPanelButton;
     Link<Text> allDistrictLevel;
     Link<Text> allDistrictProgressText;
+    Link<Text> allDistrictBenefitText;
     Link<Text> allDistrictMultiplierText;
     Link<Image> allDistrictProgressFill;
     std::vector<Ref<MilestoneDistrictView>> districtPanels;
