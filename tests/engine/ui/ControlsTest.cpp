@@ -319,7 +319,7 @@ protected:
         carousel->markers = object.AddChild("markers");
         carousel->previousArrow = object.AddChild("previous").Place({0, 0, 100, 100}).Add<Button>();
         carousel->nextArrow = object.AddChild("next").Place({980, 0, 100, 100}).Add<Button>();
-        for (int page = 0; page < 3; ++page) {
+        for (float page = 0; page < 3; ++page) {
             carousel->AddPage(Scene().AddChild(fmt::format("page{}", page)));
             carousel->markers->AddChild("marker").Place({100.0f * page, 500, 80, 80}).Add<Toggle>();
         }
