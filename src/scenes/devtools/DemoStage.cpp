@@ -28,11 +28,13 @@ DemoStageParts DemoStage(Object& scene, Term title) {
 Object& ButtonGrid(Object& column, std::string name, int columns, float height, int rows) {
     constexpr float Gap = 18;
     constexpr float Width = 1080 - 2 * (24 + Margin);
-    Object& grid = Group(column, std::move(name), Tall(rows * height + (rows - 1) * Gap));
+    const auto across = static_cast<float>(columns);
+    const auto down = static_cast<float>(rows);
+    Object& grid = Group(column, std::move(name), Tall(down * height + (down - 1) * Gap));
     auto& layout = grid.Add<GridLayout>();
     layout.columns = columns;
     layout.spacing = {Gap, Gap};
-    layout.cellSize = {(Width - (columns - 1) * Gap) / columns, height};
+    layout.cellSize = {(Width - (across - 1) * Gap) / across, height};
     return grid;
 }
 
