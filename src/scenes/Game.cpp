@@ -76,7 +76,10 @@ namespace {
 
 constexpr Demonstration AllDemonstrations[] = {
     {"analytics", "StandardAnalyticsDemo"},
+    {"remote-config", "RemoteConfigClientDemo"},
     {"rate-us", "DemoRateUs"},
+    {"backend", "BackendDemo"},
+    {"cloud", "CloudDemo"},
     {"sandbox", "Sandbox"},
 };
 
