@@ -70,6 +70,12 @@ void AppState::SaveAll() {
     }
 }
 
+void AppState::ExamineAll() {
+    for (const Ref<IDataStream>& stream : dataStreams) {
+        if (stream) stream->Examine();
+    }
+}
+
 void AppState::EnableSave() {
     persistence->isSaveAllowed = true;
 }

@@ -104,6 +104,8 @@ public:
     void AddDataStream(IDataStream& stream);
 
     void SaveAll();
+    // Has every tracker read its entries again, without taking them: see Persistence::DamageIn.
+    void ExamineAll();
     void EnableSave();
     void DisableSave();
 
