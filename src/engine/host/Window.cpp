@@ -24,7 +24,8 @@ Vec2 ToVec2(int x, int y) {
 
 Window::Window(const std::string& title) : device(title), renderer(device.Handle()) {
     SDL_RenderSetVSync(&device.Handle(), 1);
-    SDL_StartTextInput();
+    // SDL starts with it on, but only a text field with focus takes typing.
+    SDL_StopTextInput();
 }
 
 std::vector<InputEvent> Window::TakeInput() {
