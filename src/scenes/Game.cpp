@@ -24,6 +24,7 @@ void RegisterChapterPages();
 void RegisterIntroScene();
 void RegisterMainScene();
 void RegisterMilestoneScreens();
+void RegisterLunarCalendar();
 void RegisterMissionPopups();
 void RegisterNewPlayerCalendar();
 void RegisterOfferingPanel();
@@ -55,6 +56,7 @@ void RegisterTemplates() {
     UI::RegisterIntroScene();
     UI::RegisterMainScene();
     UI::RegisterMilestoneScreens();
+    UI::RegisterLunarCalendar();
     UI::RegisterMissionPopups();
     UI::RegisterNewPlayerCalendar();
     UI::RegisterOfferingPanel();

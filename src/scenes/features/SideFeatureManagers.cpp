@@ -1,3 +1,4 @@
+#include "game/features/calendars/CnyManager.h"
 #include "game/features/calendars/NewPlayerRewardManager.h"
 #include "scenes/features/SideFeatures.h"
 
@@ -15,6 +16,7 @@ void AddManager(Object& root) {
 
 void BuildSideFeatureManagers(Object& root) {
     AddManager<NewPlayerRewardManager, NewPlayerRewardStateTracker>(root);
+    AddManager<CnyManager, CnyStateTracker>(root);
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -12,6 +12,7 @@ namespace UI {
 
 // The side buttons, each in a column of the map (see scenes/main/Hud.h).
 void AddNewPlayerRewardButton(Object& column);
+void AddCnyButton(Object& column);
 
 }  // namespace UI
 }  // namespace Tarnvale::Hollowmere

@@ -52,6 +52,7 @@ void BuildMainScene(Object& scene) {
     BuildMilestoneToast(AddLayer(scene, "Toasts", Layers::Bars));
     AddAdsToast(hud.leftButtons);
     AddNewPlayerRewardButton(hud.leftButtons);
+    AddCnyButton(hud.leftButtons);
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
     hud.hud.cinematicView = AddCinematic(hud.hud.GetObject(), castle);
