@@ -19,7 +19,7 @@ void LoadedChestItemView::Set(const GameReward& reward, int index) {
     if (reward.type == GameRewardType::TimeWarp) {
         for (const TimeWarp& item : IAPItemsEditor::Instance().timeWarpItems) {
             if (item.id != reward.data) continue;
-            itemText->SetText(Translate(item.itemName));
+            itemText->SetText(item.itemName);
             icon->SetSprite(Sprite::Load(item.itemIcon));
         }
     } else if (reward.type == GameRewardType::Gems) {
