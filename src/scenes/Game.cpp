@@ -36,6 +36,7 @@ void RegisterPopups();
 void RegisterProfilePanel();
 void RegisterRewardsPopup();
 void RegisterSettingsPopup();
+void RegisterTreasureShip();
 void RegisterUpgradePanel();
 void RegisterUpgradePopups();
 void RegisterUpgradeTexts();
@@ -68,6 +69,7 @@ void RegisterTemplates() {
     UI::RegisterProfilePanel();
     UI::RegisterRewardsPopup();
     UI::RegisterSettingsPopup();
+    UI::RegisterTreasureShip();
     UI::RegisterUpgradePanel();
     UI::RegisterUpgradePopups();
     UI::RegisterUpgradeTexts();

@@ -13,6 +13,10 @@ namespace UI {
 // The side buttons, each in a column of the map (see scenes/main/Hud.h).
 void AddNewPlayerRewardButton(Object& column);
 void AddCnyButton(Object& column);
+void AddTreasureShipButton(Object& column);
+
+// The map objects, on the map's foreground.
+void AddTreasureShipBerth(Object& foreground);
 
 }  // namespace UI
 }  // namespace Tarnvale::Hollowmere

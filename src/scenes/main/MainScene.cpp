@@ -53,6 +53,8 @@ void BuildMainScene(Object& scene) {
     AddAdsToast(hud.leftButtons);
     AddNewPlayerRewardButton(hud.leftButtons);
     AddCnyButton(hud.leftButtons);
+    AddTreasureShipButton(hud.leftButtons);
+    AddTreasureShipBerth(map.foreground);
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
     hud.hud.cinematicView = AddCinematic(hud.hud.GetObject(), castle);

@@ -3,6 +3,8 @@
 #include "game/features/calendars/AngbaoMenu.h"
 #include "game/features/calendars/CnyMenu.h"
 #include "game/features/calendars/NewPlayerRewardMenu.h"
+#include "game/features/treasureship/LoadedChestManager.h"
+#include "game/features/treasureship/LoadedChestMenu.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
 
 namespace Tarnvale::Play {
@@ -22,6 +24,13 @@ void OpenLunarCalendar() {
     CnyMenu::Open();
 }
 
+// Three treasures aboard, at sea.
+void OpenLoadedShip() {
+    LoadedChestManager& ship = LoadedChestManager::Instance();
+    for (int load = 0; load < 3; ++load) ship.AddWatch();
+    LoadedChestMenu::Open();
+}
+
 }  // namespace
 
 std::vector<SampleMenu> SideFeatureSamples() {
@@ -29,6 +38,8 @@ std::vector<SampleMenu> SideFeatureSamples() {
         Offered<AngbaoMenu>([] { AngbaoMenu::Open({}); }),
         Offered<CnyIntroMenu>(),
         Offered<CnyMenu>(OpenLunarCalendar),
+        Offered<LoadedChestFeedbackMenu>([] { LoadedChestFeedbackMenu::Open().SetEnabled(false); }),
+        Offered<LoadedChestMenu>(OpenLoadedShip),
         Offered<NewPlayerRewardMenu>(),
     };
 }
