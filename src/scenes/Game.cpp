@@ -29,6 +29,8 @@ void RegisterPopups();
 void RegisterProfilePanel();
 void RegisterRewardsPopup();
 void RegisterSettingsPopup();
+void RegisterShopPanel();
+void RegisterShopPopups();
 void RegisterUpgradePanel();
 void RegisterUpgradePopups();
 void RegisterUpgradeTexts();
@@ -57,6 +59,8 @@ void RegisterTemplates() {
     UI::RegisterProfilePanel();
     UI::RegisterRewardsPopup();
     UI::RegisterSettingsPopup();
+    UI::RegisterShopPanel();
+    UI::RegisterShopPopups();
     UI::RegisterUpgradePanel();
     UI::RegisterUpgradePopups();
     UI::RegisterUpgradeTexts();
