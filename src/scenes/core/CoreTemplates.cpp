@@ -9,6 +9,7 @@
 #include "game/progression/achievements/AchievementManager.h"
 #include "scenes/core/AppStateTemplate.h"
 #include "scenes/core/BlackboardTemplate.h"
+#include "scenes/features/SideFeatures.h"
 #include "scenes/services/SupportTemplate.h"
 
 namespace Tarnvale::Hollowmere {
@@ -23,6 +24,7 @@ void BuildAppInstaller(Object& root) {
     root.AddChild("AchievementManager").Add<AchievementManager>();
     BuildNoAdsManager(root.AddChild("NoAdsManager"));
     installer.storeCatalogue = root.AddChild("IAPWrapperInstance").Add<Tools::IAP::IAPWrapperInstance>();
+    BuildSideFeatureManagers(root);
 }
 
 }  // namespace

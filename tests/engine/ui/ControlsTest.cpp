@@ -7,6 +7,8 @@
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Carousel.h"
+#include "engine/ui/Lift.h"
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
@@ -37,9 +39,13 @@ protected:
     void Send(std::vector<InputEvent> events) { host.RunFrame(events); }
     void Tap(Vec2 point) { Send({{Kind::PointerDown, point}, {Kind::PointerUp, point}}); }
 
-    void Drag(Vec2 from, Vec2 to) {
+    // Over ten frames, or over `frames` and then held still for a moment.
+    void Drag(Vec2 from, Vec2 to, int frames = 10) {
         Send({{Kind::PointerDown, from}});
-        for (float step = 1; step <= 10; ++step) Send({{Kind::PointerMove, Lerp(from, to, step / 10)}});
+        for (int step = 1; step <= frames; ++step) {
+            Send({{Kind::PointerMove, Lerp(from, to, static_cast<float>(step) / static_cast<float>(frames))}});
+        }
+        if (frames > 10) RunFrames(20);
         Send({{Kind::PointerUp, to}});
     }
 
@@ -110,6 +116,56 @@ TEST_F(ControlsTest, ALiftedButtonInAScrollViewTakesTapsAboveABlockerAndMovesWit
     Scene().Child("blocker").takesTaps = false;
     Tap({100, 900});
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlsTest, ADragThatBeginsOnALiftedButtonLeavesTheViewBelowTheBlockerStill) {
+    ScrollView& view = AddScrollView();
+    Object& button = AddButton(*view.content, {0, 0, 1080, 400}).GetObject();
+    AddBlocker();
+    button.Add<Lift>(5);
+    Drag({500, 300}, {500, 100});
+    EXPECT_EQ(view.NormalizedPosition(), 1);
+
+    view.GetObject().layer = 5;
+    Drag({500, 300}, {500, 100});
+    EXPECT_LT(view.NormalizedPosition(), 1) << "a view lifted with its button scrolls";
+}
+
+TEST_F(ControlsTest, LiftsNestAndGiveTheLayerBackInAnyOrder) {
+    struct Case {
+        std::vector<int> removeOrder;
+        std::vector<std::optional<int>> layersAfterEach;
+    };
+    const std::vector<Case> cases = {
+        {{2, 1, 0}, {60, 50, 3}},
+        {{0, 1, 2}, {70, 70, 3}},
+        {{1, 0, 2}, {70, 70, 3}},
+        {{0, 2, 1}, {70, 60, 3}},
+    };
+    for (const Case& each : cases) {
+        Object& object = Scene().AddChild("lifted");
+        object.layer = 3;
+        std::vector<Lift*> lifts = {&object.Add<Lift>(50), &object.Add<Lift>(60), &object.Add<Lift>(70)};
+        EXPECT_EQ(object.layer, 70);
+        for (std::size_t step = 0; step < each.removeOrder.size(); ++step) {
+            lifts[each.removeOrder[step]]->Destroy();
+            RunFrames();
+            EXPECT_EQ(object.layer, each.layersAfterEach[step]) << "step " << step;
+        }
+        object.Destroy();
+    }
+
+    Object& object = Scene().AddChild("raised");
+    Lift& lower = object.Add<Lift>(50);
+    Lift& upper = object.Add<Lift>(60);
+    lower.SetLayer(55);
+    EXPECT_EQ(object.layer, 60);
+    upper.SetLayer(65);
+    EXPECT_EQ(object.layer, 65);
+    upper.SetEnabled(false);
+    EXPECT_EQ(object.layer, 55);
+    lower.SetEnabled(false);
+    EXPECT_FALSE(object.layer.has_value());
 }
 
 TEST_F(ControlsTest, AButtonCanDestroyItselfInItsClickAndClicksOnlyOnce) {
@@ -251,6 +307,87 @@ TEST_F(ControlsTest, ASliderLetsTapsThroughToAToggleUnlessItIsDraggable) {
     Drag({200, 50}, {900, 300});
     EXPECT_EQ(slider.Value().Value(), 1);
     EXPECT_TRUE(toggle.isOn.Value());
+}
+
+// A carousel 1080 wide with three pages and a marker for each, inside a list that scrolls vertically.
+class CarouselTest : public ControlsTest {
+protected:
+    CarouselTest() {
+        Object& object = list.content->AddChild("carousel").Place({0, 0, 1080, 600});
+        carousel = object.Add<Carousel>();
+        carousel->content = object.AddChild("pages").Fill();
+        carousel->markers = object.AddChild("markers");
+        carousel->previousArrow = object.AddChild("previous").Place({0, 0, 100, 100}).Add<Button>();
+        carousel->nextArrow = object.AddChild("next").Place({980, 0, 100, 100}).Add<Button>();
+        for (float page = 0; page < 3; ++page) {
+            carousel->AddPage(Scene().AddChild(fmt::format("page{}", page)));
+            carousel->markers->AddChild("marker").Place({100.0f * page, 500, 80, 80}).Add<Toggle>();
+        }
+        carousel->FollowMarkers();
+    }
+
+    float PagesLeft() {
+        Canvas::LayOut(*carousel->content);
+        return carousel->content->CanvasRect().x;
+    }
+
+    bool IsMarked(int page) { return carousel->markers->Children()[page]->Get<Toggle>().isOn.Value(); }
+
+    ScrollView& list = AddScrollView();
+    Ref<Carousel> carousel;
+};
+
+TEST_F(CarouselTest, ComesToRestOnAPageAfterADragOrAFlick) {
+    EXPECT_EQ(carousel->PageCount(), 3);
+    Drag({800, 300}, {500, 300}, 60);
+    RunSeconds(1);
+    EXPECT_EQ(carousel->CurrentPage().Value(), 0) << "a short, slow drag springs back";
+    EXPECT_EQ(PagesLeft(), 0);
+
+    Drag({800, 300}, {200, 300}, 60);
+    RunSeconds(1);
+    EXPECT_EQ(carousel->CurrentPage().Value(), 1);
+    EXPECT_EQ(PagesLeft(), -1080);
+
+    Drag({650, 300}, {450, 300});
+    EXPECT_EQ(carousel->CurrentPage().Value(), 2) << "a flick turns a page however short it is";
+    Drag({900, 300}, {100, 300});
+    RunSeconds(1);
+    EXPECT_EQ(carousel->CurrentPage().Value(), 2) << "there is no page after the last";
+    EXPECT_EQ(PagesLeft(), -2160);
+    EXPECT_EQ(list.NormalizedPosition(), 1);
+}
+
+TEST_F(CarouselTest, FollowsItsMarkersArrowsAndPagesAsTheyComeAndGo) {
+    EXPECT_TRUE(IsMarked(0));
+    EXPECT_FALSE(carousel->previousArrow->GetObject().IsActive());
+    Tap({220, 540});
+    EXPECT_EQ(carousel->CurrentPage().Value(), 2);
+    EXPECT_TRUE(IsMarked(2));
+    EXPECT_FALSE(IsMarked(0));
+    EXPECT_FALSE(carousel->nextArrow->GetObject().IsActive());
+    EXPECT_TRUE(carousel->previousArrow->GetObject().IsActive());
+
+    Tap({50, 50});
+    EXPECT_EQ(carousel->CurrentPage().Value(), 1);
+
+    carousel->RemovePage(0);
+    EXPECT_EQ(carousel->PageCount(), 2);
+    EXPECT_EQ(carousel->CurrentPage().Value(), 0) << "the page shown stays, one place earlier";
+    carousel->GoToPage(1, false);
+    carousel->RemovePage(1);
+    RunFrames();
+    EXPECT_EQ(carousel->CurrentPage().Value(), 0);
+    EXPECT_EQ(PagesLeft(), 0);
+    EXPECT_EQ(carousel->content->Children().size(), 1u);
+}
+
+TEST_F(CarouselTest, LeavesAVerticalFlickToTheListAroundIt) {
+    Drag({500, 500}, {800, 100});
+    EXPECT_EQ(carousel->CurrentPage().Value(), 0);
+    EXPECT_LT(list.NormalizedPosition(), 0.95);
+    RunSeconds(2);
+    EXPECT_EQ(PagesLeft(), 0);
 }
 
 }  // namespace

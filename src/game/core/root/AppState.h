@@ -104,13 +104,20 @@ public:
     void AddDataStream(IDataStream& stream);
 
     void SaveAll();
-    void EnableSave();
-    void DisableSave();
+    // Has every tracker read its entries again, without taking them: see Persistence::DamageIn.
+    void ExamineAll();
+    // Saving is off while any owner holds it off (a tutorial, the chapter story). Releasing the last hold saves every
+    // tracker. An owner that is destroyed holding it lets go without saving.
+    void DisableSave(Component& owner);
+    void EnableSave(Component& owner);
 
 private:
     void ConstructTrackers();
 
+    bool IsSaveHeld();
+
     std::vector<Ref<IDataStream>> dataStreams;
+    std::vector<Ref<Component>> saveHolds;
     bool isInitialized = false;
 };
 
