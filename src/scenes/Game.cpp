@@ -16,6 +16,7 @@ void RegisterDemonstrationScenes();
 void RegisterServiceDialogs();
 void RegisterSplashScene();
 namespace UI {
+void RegisterArmyRaid();
 void RegisterBatWorkers();
 void RegisterCastleMenu();
 void RegisterCastlePopups();
@@ -51,6 +52,7 @@ void RegisterTemplates() {
     Kit::RegisterChoiceTemplates();
     RegisterServiceDialogs();
     RegisterSplashScene();
+    UI::RegisterArmyRaid();
     UI::RegisterBatWorkers();
     UI::RegisterCastleMenu();
     UI::RegisterCastlePopups();
