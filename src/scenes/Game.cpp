@@ -37,6 +37,8 @@ void RegisterPopups();
 void RegisterProfilePanel();
 void RegisterRewardsPopup();
 void RegisterSettingsPopup();
+void RegisterShopPanel();
+void RegisterShopPopups();
 void RegisterTreasureShip();
 void RegisterUpgradePanel();
 void RegisterUpgradePopups();
@@ -71,6 +73,8 @@ void RegisterTemplates() {
     UI::RegisterProfilePanel();
     UI::RegisterRewardsPopup();
     UI::RegisterSettingsPopup();
+    UI::RegisterShopPanel();
+    UI::RegisterShopPopups();
     UI::RegisterTreasureShip();
     UI::RegisterUpgradePanel();
     UI::RegisterUpgradePopups();
