@@ -1,16 +1,22 @@
 #include "scenes/Game.h"
 
+#include <stdexcept>
+
 #include "engine/scene/World.h"
 #include "engine/text/Localization.h"
 #include "game/core/startup/SplashScreen.h"
+#include "game/devtools/DeveloperMode.h"
+#include "scenes/kit/Choices.h"
 
 namespace Tarnvale::Hollowmere {
 
 // Each is defined beside the templates that it registers.
 void RegisterCoreTemplates();
+void RegisterDemonstrationScenes();
 void RegisterServiceDialogs();
 void RegisterSplashScene();
 namespace UI {
+void RegisterArmyRaid();
 void RegisterBatWorkers();
 void RegisterCastleMenu();
 void RegisterCastlePopups();
@@ -19,6 +25,7 @@ void RegisterChapterPages();
 void RegisterIntroScene();
 void RegisterMainScene();
 void RegisterMilestoneScreens();
+void RegisterLunarCalendar();
 void RegisterMissionPopups();
 void RegisterNewPlayerCalendar();
 void RegisterOfferingPanel();
@@ -30,6 +37,9 @@ void RegisterPopups();
 void RegisterProfilePanel();
 void RegisterRewardsPopup();
 void RegisterSettingsPopup();
+void RegisterShopPanel();
+void RegisterShopPopups();
+void RegisterTreasureShip();
 void RegisterUpgradePanel();
 void RegisterUpgradePopups();
 void RegisterUpgradeTexts();
@@ -38,8 +48,11 @@ void RegisterVideoBonusPopup();
 
 void RegisterTemplates() {
     RegisterCoreTemplates();
+    RegisterDemonstrationScenes();
+    Kit::RegisterChoiceTemplates();
     RegisterServiceDialogs();
     RegisterSplashScene();
+    UI::RegisterArmyRaid();
     UI::RegisterBatWorkers();
     UI::RegisterCastleMenu();
     UI::RegisterCastlePopups();
@@ -48,6 +61,7 @@ void RegisterTemplates() {
     UI::RegisterIntroScene();
     UI::RegisterMainScene();
     UI::RegisterMilestoneScreens();
+    UI::RegisterLunarCalendar();
     UI::RegisterMissionPopups();
     UI::RegisterNewPlayerCalendar();
     UI::RegisterOfferingPanel();
@@ -59,19 +73,62 @@ void RegisterTemplates() {
     UI::RegisterProfilePanel();
     UI::RegisterRewardsPopup();
     UI::RegisterSettingsPopup();
+    UI::RegisterShopPanel();
+    UI::RegisterShopPopups();
+    UI::RegisterTreasureShip();
     UI::RegisterUpgradePanel();
     UI::RegisterUpgradePopups();
     UI::RegisterUpgradeTexts();
     UI::RegisterVideoBonusPopup();
 }
 
+namespace {
+
+constexpr Demonstration AllDemonstrations[] = {
+    {"analytics", "StandardAnalyticsDemo"},
+    {"remote-config", "RemoteConfigClientDemo"},
+    {"rate-us", "DemoRateUs"},
+    {"backend", "BackendDemo"},
+    {"cloud", "CloudDemo"},
+    {"sandbox", "Sandbox"},
+};
+
+}  // namespace
+
+std::span<const Demonstration> Demonstrations() {
+    return AllDemonstrations;
+}
+
+const Demonstration& FindDemonstration(std::string_view name) {
+    for (const Demonstration& demonstration : AllDemonstrations) {
+        if (demonstration.name == name) return demonstration;
+    }
+    throw std::invalid_argument("There is no demonstration named \"" + std::string(name) +
+                                "\"; the demonstrations are " + DemonstrationNames());
+}
+
+std::string DemonstrationNames() {
+    std::string names;
+    for (const Demonstration& demonstration : AllDemonstrations) {
+        names += (names.empty() ? "" : ", ") + std::string(demonstration.name);
+    }
+    return names;
+}
+
 void StartGame() {
+    Launch({});
+}
+
+void Launch(const GameLaunch& launch) {
+    const std::string_view firstScene =
+        launch.demonstration.empty() ? SplashScreen::SceneName : FindDemonstration(launch.demonstration).scene;
     // The start-up scene tells of refused content, but cannot be built without these two.
     Localization::Current();
     SharedAssets::RestoreAuthoredValues();
 
+    if (launch.developer) DeveloperMode::SwitchOn();
     RegisterTemplates();
-    World::Current().LoadScene(SplashScreen::SceneName);
+    World::Current().LoadScene(std::string(firstScene));
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -12,6 +12,13 @@ namespace UI {
 
 // The side buttons, each in a column of the map (see scenes/main/Hud.h).
 void AddNewPlayerRewardButton(Object& column);
+void AddCnyButton(Object& column);
+void AddTreasureShipButton(Object& column);
+
+// The map objects, on the map's foreground.
+void AddTreasureShipBerth(Object& foreground);
+// Over the map, under the bars.
+void AddArmyNotification(Object& layer);
 
 }  // namespace UI
 }  // namespace Tarnvale::Hollowmere

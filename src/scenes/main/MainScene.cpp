@@ -52,6 +52,10 @@ void BuildMainScene(Object& scene) {
     BuildMilestoneToast(AddLayer(scene, "Toasts", Layers::Bars));
     AddAdsToast(hud.leftButtons);
     AddNewPlayerRewardButton(hud.leftButtons);
+    AddCnyButton(hud.leftButtons);
+    AddTreasureShipButton(hud.leftButtons);
+    AddTreasureShipBerth(map.foreground);
+    AddArmyNotification(AddLayer(scene, "ArmyAds", Layers::SideButtons));
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
     hud.hud.cinematicView = AddCinematic(hud.hud.GetObject(), castle);
