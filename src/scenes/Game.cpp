@@ -16,6 +16,7 @@ void RegisterDemonstrationScenes();
 void RegisterServiceDialogs();
 void RegisterSplashScene();
 namespace UI {
+void RegisterArmyRaid();
 void RegisterBatWorkers();
 void RegisterCastleMenu();
 void RegisterCastlePopups();
@@ -36,6 +37,8 @@ void RegisterPopups();
 void RegisterProfilePanel();
 void RegisterRewardsPopup();
 void RegisterSettingsPopup();
+void RegisterShopPanel();
+void RegisterShopPopups();
 void RegisterTreasureShip();
 void RegisterUpgradePanel();
 void RegisterUpgradePopups();
@@ -49,6 +52,7 @@ void RegisterTemplates() {
     Kit::RegisterChoiceTemplates();
     RegisterServiceDialogs();
     RegisterSplashScene();
+    UI::RegisterArmyRaid();
     UI::RegisterBatWorkers();
     UI::RegisterCastleMenu();
     UI::RegisterCastlePopups();
@@ -69,6 +73,8 @@ void RegisterTemplates() {
     UI::RegisterProfilePanel();
     UI::RegisterRewardsPopup();
     UI::RegisterSettingsPopup();
+    UI::RegisterShopPanel();
+    UI::RegisterShopPopups();
     UI::RegisterTreasureShip();
     UI::RegisterUpgradePanel();
     UI::RegisterUpgradePopups();
@@ -80,7 +86,10 @@ namespace {
 
 constexpr Demonstration AllDemonstrations[] = {
     {"analytics", "StandardAnalyticsDemo"},
+    {"remote-config", "RemoteConfigClientDemo"},
     {"rate-us", "DemoRateUs"},
+    {"backend", "BackendDemo"},
+    {"cloud", "CloudDemo"},
     {"sandbox", "Sandbox"},
 };
 

@@ -18,8 +18,8 @@ namespace Tarnvale {
 //     EXPECT_EQ(TextAt("district_001/levelText"), "1");
 class PlayTest : public testing::Test {
 protected:
-    explicit PlayTest(std::function<void()> startGame = Hollowmere::StartGame)
-        : player({.host = {dataDirectory.Path()}, .startGame = std::move(startGame)}) {}
+    explicit PlayTest(std::function<void()> startGame = Hollowmere::StartGame, std::string serverUrl = {})
+        : player({.host = {dataDirectory.Path(), std::move(serverUrl)}, .startGame = std::move(startGame)}) {}
 
     static Object& Find(std::string_view path) { return Play::Find(path); }
     static bool IsActive(std::string_view path) { return Play::IsActive(path); }

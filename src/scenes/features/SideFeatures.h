@@ -17,6 +17,8 @@ void AddTreasureShipButton(Object& column);
 
 // The map objects, on the map's foreground.
 void AddTreasureShipBerth(Object& foreground);
+// Over the map, under the bars.
+void AddArmyNotification(Object& layer);
 
 }  // namespace UI
 }  // namespace Tarnvale::Hollowmere

@@ -25,7 +25,7 @@ void BuildDropdownItem(Object& root) {
 Tarnvale::Toggle& Toggle(Object& parent, std::string name, Box box) {
     Object& object = Group(parent, std::move(name), box);
     auto& toggle = object.Add<Tarnvale::Toggle>();
-    Surface(object, "box", Surfaces::Inset);
+    Surface(object, "box", Surfaces::Row);
     toggle.mark = Picture(object, "mark", "Icons/check", Inside(Edges::All(box.size.x * 0.12f))).GetObject();
     return toggle;
 }
@@ -44,7 +44,7 @@ Tarnvale::Slider& Slider(Object& parent, std::string name, Box box) {
 Tarnvale::Dropdown& Dropdown(Object& parent, std::string name, Box box) {
     Object& object = Group(parent, std::move(name), box);
     auto& dropdown = object.Add<Tarnvale::Dropdown>();
-    Surface(object, "well", Surfaces::Inset);
+    Surface(object, "well", Surfaces::Row);
     const float arrow = box.size.y * 0.5f;
     dropdown.caption =
         Label(object, "caption", Verbatim(Plain(38, Ink, TextAlign::Left)), Inside({28, 4, arrow + 40, 8}));
@@ -52,10 +52,25 @@ Tarnvale::Dropdown& Dropdown(Object& parent, std::string name, Box box) {
 
     Object& list = Column(object, "list", At(Anchor::AlongTop, {0, box.size.y + 8}, {}), 6);
     list.Get<ColumnLayout>().fitsHeight = true;
+    Object& backing = Surface(list, "backing", Surfaces::Card, Inside(Edges::All(-14))).GetObject();
+    backing.Add<LayoutElement>().ignored = true;
     list.layer = UI::Layers::Popups + 1;
     dropdown.list = list;
     dropdown.itemTemplate = DropdownItem;
     return dropdown;
+}
+
+Tarnvale::TextField& TextField(Object& parent, std::string name, Box box, Term hint) {
+    Object& object = Group(parent, std::move(name), box);
+    auto& field = object.Add<Tarnvale::TextField>();
+    Surface(object, "well", Surfaces::Row);
+    const Box inside = Inside({28, 4, 28, 8});
+    field.text = Label(object, "text", Verbatim(Plain(38, Ink, TextAlign::Left)), inside);
+    if (!hint.name.empty()) {
+        field.placeholder =
+            Label(object, "placeholder", Plain(34, FadedInk, TextAlign::Left), inside, hint).GetObject();
+    }
+    return field;
 }
 
 void RegisterChoiceTemplates() {

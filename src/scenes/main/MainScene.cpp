@@ -55,6 +55,7 @@ void BuildMainScene(Object& scene) {
     AddCnyButton(hud.leftButtons);
     AddTreasureShipButton(hud.leftButtons);
     AddTreasureShipBerth(map.foreground);
+    AddArmyNotification(AddLayer(scene, "ArmyAds", Layers::SideButtons));
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
     hud.hud.cinematicView = AddCinematic(hud.hud.GetObject(), castle);

@@ -1,5 +1,8 @@
 #include "apps/brindlemark-play/commands/SampleMenus.h"
 #include "engine/base/TypeName.h"
+#include "game/features/armyraid/ArmyAdsActionMenu.h"
+#include "game/features/armyraid/ArmyAdsController.h"
+#include "game/features/armyraid/ArmyAdsMenu.h"
 #include "game/features/calendars/AngbaoMenu.h"
 #include "game/features/calendars/CnyMenu.h"
 #include "game/features/calendars/NewPlayerRewardMenu.h"
@@ -35,6 +38,14 @@ void OpenLoadedShip() {
 
 std::vector<SampleMenu> SideFeatureSamples() {
     return {
+        Offered<ArmyAdsActionMenu>([] {
+            ArmyAdsController::Instance().InitiateNotification();
+            ArmyAdsActionMenu::Open(false);
+        }),
+        Offered<ArmyAdsMenu>([] {
+            ArmyAdsController::Instance().InitiateNotification();
+            ArmyAdsMenu::Open();
+        }),
         Offered<AngbaoMenu>([] { AngbaoMenu::Open({}); }),
         Offered<CnyIntroMenu>(),
         Offered<CnyMenu>(OpenLunarCalendar),

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Content.h"
 #include "game/economy/EconomyContent.h"
+#include "game/features/shop/store/IAPWrapper.h"
 #include "game/features/sides/SideFeatureContent.h"
 #include "game/progression/missions/MissionConfig.h"
 #include "game/tutorials/sequences/StoryContent.h"
@@ -34,6 +35,11 @@ void Configurations::LoadConfigFromFiles() {
     gameParameters = content.LoadRecord<Hollowmere::GameParameters>("GameParameters");
     chapters = content.LoadRecord<PlayerProgressionEditor>("PlayerProgressionEditor");
     catalogue = content.LoadRecord<IAPItemsEditor>("IAPItemsEditor");
+    const auto products = content.LoadRows<Tools::IAP::StoreItemConfig>(Tools::IAP::IAPWrapperInstance::ITEMS_PATH);
+    products.Check([this](const Tools::IAP::StoreItemConfig& product, const ContentPlace& place) {
+        product.RequireKnownItems(catalogue, place);
+    });
+    storeItemConfigs = products.rows;
     achievements = content.LoadRecord<AchievementConfig>("AchievementConfig");
     const EconomyContent economy{
         .districts = LoadArray<DistrictConfig>(content),
