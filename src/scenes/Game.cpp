@@ -13,6 +13,7 @@ namespace Tarnvale::Hollowmere {
 // Each is defined beside the templates that it registers.
 void RegisterCoreTemplates();
 void RegisterDemonstrationScenes();
+void RegisterDeveloperOptions();
 void RegisterServiceDialogs();
 void RegisterSplashScene();
 namespace UI {
@@ -49,6 +50,7 @@ void RegisterVideoBonusPopup();
 void RegisterTemplates() {
     RegisterCoreTemplates();
     RegisterDemonstrationScenes();
+    RegisterDeveloperOptions();
     Kit::RegisterChoiceTemplates();
     RegisterServiceDialogs();
     RegisterSplashScene();
