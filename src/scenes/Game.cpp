@@ -21,6 +21,7 @@ void RegisterCastleMenu();
 void RegisterCastlePopups();
 void RegisterChapterList();
 void RegisterChapterPages();
+void RegisterFeedbackDialog();
 void RegisterIntroScene();
 void RegisterMainScene();
 void RegisterMilestoneScreens();
@@ -52,6 +53,7 @@ void RegisterTemplates() {
     UI::RegisterCastlePopups();
     UI::RegisterChapterList();
     UI::RegisterChapterPages();
+    UI::RegisterFeedbackDialog();
     UI::RegisterIntroScene();
     UI::RegisterMainScene();
     UI::RegisterMilestoneScreens();

@@ -58,6 +58,26 @@ Tarnvale::Dropdown& Dropdown(Object& parent, std::string name, Box box) {
     return dropdown;
 }
 
+Tarnvale::TextField& TextBox(Object& parent, std::string name, Term placeholder, Box box, int characterLimit) {
+    Object& object = Group(parent, std::move(name), box);
+    object.clips = true;
+    auto& field = object.Add<Tarnvale::TextField>();
+    field.characterLimit = characterLimit;
+    Surface(object, "well", Surfaces::Inset);
+
+    const bool isTall = box.size.y > 140;
+    TextStyle typed = Verbatim(Plain(38, Ink, TextAlign::Left));
+    typed.wrap = isTall;
+    typed.minSize = SmallestText;
+    typed.verticalAlign = isTall ? TextVerticalAlign::Top : TextVerticalAlign::Middle;
+    field.text = Label(object, "text", typed, Inside({28, 18, 28, 18}));
+    TextStyle hint = typed;
+    hint.color = FadedInk;
+    field.placeholder =
+        Label(object, "placeholder", hint, Inside({28, 18, 28, 18}), std::move(placeholder)).GetObject();
+    return field;
+}
+
 void RegisterChoiceTemplates() {
     Templates::Register(DropdownItem, BuildDropdownItem);
 }

@@ -2,8 +2,10 @@
 
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
 #include "scenes/kit/Box.h"
+#include "scenes/kit/Texts.h"
 
 namespace Tarnvale::Hollowmere::Kit {
 
@@ -16,6 +18,10 @@ Tarnvale::Slider& Slider(Object& parent, std::string name, Box box);
 // A well that shows the chosen option beside an arrow. The list of options opens below it, over whatever follows, so
 // its box needs a height.
 Tarnvale::Dropdown& Dropdown(Object& parent, std::string name, Box box);
+
+// A well in parchment to type into, which shows `placeholder` while it is empty. A box taller than one line wraps
+// the text from its top.
+Tarnvale::TextField& TextBox(Object& parent, std::string name, Term placeholder, Box box, int characterLimit = 0);
 
 // The items of every drop-down's list.
 void RegisterChoiceTemplates();

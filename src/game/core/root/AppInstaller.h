@@ -7,6 +7,7 @@ namespace Tarnvale::Hollowmere {
 class AppState;
 class Blackboard;
 class Configurations;
+class FeedbackManager;
 class Support;
 
 // The composition root. As it is created it loads the content and the save and wires the managers; its start call
@@ -17,6 +18,7 @@ public:
     Link<AppState> appState;
     Link<Blackboard> blackboard;
     Link<Support> support;
+    Link<FeedbackManager> feedbackManager;
 
     bool IsInitialized() const { return isInitialized; }
 
