@@ -66,6 +66,8 @@ FeedbackToastView& AddFeedbackToast(Object& column) {
     toast.content = parts.content;
     toast.button = parts.button;
     Kit::Bob(Kit::Face(parts.button).Child("icon"), 6);
+    parts.timer.SetActive(true);
+    parts.timerText.GetObject().Add<LocalizedText>("Feedback/Toast");
     return toast;
 }
 
