@@ -16,6 +16,7 @@ void RegisterDemonstrationScenes();
 void RegisterServiceDialogs();
 void RegisterSplashScene();
 namespace UI {
+void RegisterArmyRaid();
 void RegisterBatWorkers();
 void RegisterCastleMenu();
 void RegisterCastlePopups();
@@ -25,6 +26,7 @@ void RegisterFeedbackDialog();
 void RegisterIntroScene();
 void RegisterMainScene();
 void RegisterMilestoneScreens();
+void RegisterLunarCalendar();
 void RegisterMissionPopups();
 void RegisterNewPlayerCalendar();
 void RegisterOfferingPanel();
@@ -36,6 +38,9 @@ void RegisterPopups();
 void RegisterProfilePanel();
 void RegisterRewardsPopup();
 void RegisterSettingsPopup();
+void RegisterShopPanel();
+void RegisterShopPopups();
+void RegisterTreasureShip();
 void RegisterUpgradePanel();
 void RegisterUpgradePopups();
 void RegisterUpgradeTexts();
@@ -48,6 +53,7 @@ void RegisterTemplates() {
     Kit::RegisterChoiceTemplates();
     RegisterServiceDialogs();
     RegisterSplashScene();
+    UI::RegisterArmyRaid();
     UI::RegisterBatWorkers();
     UI::RegisterCastleMenu();
     UI::RegisterCastlePopups();
@@ -57,6 +63,7 @@ void RegisterTemplates() {
     UI::RegisterIntroScene();
     UI::RegisterMainScene();
     UI::RegisterMilestoneScreens();
+    UI::RegisterLunarCalendar();
     UI::RegisterMissionPopups();
     UI::RegisterNewPlayerCalendar();
     UI::RegisterOfferingPanel();
@@ -68,6 +75,9 @@ void RegisterTemplates() {
     UI::RegisterProfilePanel();
     UI::RegisterRewardsPopup();
     UI::RegisterSettingsPopup();
+    UI::RegisterShopPanel();
+    UI::RegisterShopPopups();
+    UI::RegisterTreasureShip();
     UI::RegisterUpgradePanel();
     UI::RegisterUpgradePopups();
     UI::RegisterUpgradeTexts();
@@ -78,7 +88,10 @@ namespace {
 
 constexpr Demonstration AllDemonstrations[] = {
     {"analytics", "StandardAnalyticsDemo"},
+    {"remote-config", "RemoteConfigClientDemo"},
     {"rate-us", "DemoRateUs"},
+    {"backend", "BackendDemo"},
+    {"cloud", "CloudDemo"},
     {"sandbox", "Sandbox"},
 };
 

@@ -6,6 +6,7 @@
 #include "game/core/root/Support.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/features/feedback/FeedbackManager.h"
+#include "game/features/shop/store/IAPWrapper.h"
 #include "game/progression/achievements/AchievementManager.h"
 #include "scenes/core/AppStateTemplate.h"
 #include "scenes/core/BlackboardTemplate.h"
@@ -27,6 +28,7 @@ void BuildAppInstaller(Object& root) {
     feedback.feedbackBonusCoin = SharedAssets::Get<DoubleVariable>("feedbackBonusCoin");
     installer.feedbackManager = feedback;
     BuildNoAdsManager(root.AddChild("NoAdsManager"));
+    installer.storeCatalogue = root.AddChild("IAPWrapperInstance").Add<Tools::IAP::IAPWrapperInstance>();
     BuildSideFeatureManagers(root);
 }
 

@@ -36,8 +36,8 @@ void AddTextArea(Object& body, FeedbackOfferView& view) {
     view.bottomMasking = mask;
     view.unmaskHeight = TextBoxHeight + 20;
     view.unmaskSpeed = 0.4f;
-    view.feedbackInput = Kit::TextBox(mask, "feedbackInput", Term("Feedback/Placeholder"),
-                                      Kit::At(Anchor::AlongTop, {0, 10}, {-40, TextBoxHeight}), 1000);
+    view.feedbackInput = Kit::TextField(mask, "feedbackInput", Kit::At(Anchor::AlongTop, {0, 10}, {-40, TextBoxHeight}),
+                                        Term("Feedback/Placeholder"), 1000);
 }
 
 void BuildFeedbackOfferMenu(Object& root) {

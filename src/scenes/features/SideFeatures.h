@@ -14,6 +14,13 @@ namespace UI {
 void AddNewPlayerRewardButton(Object& column);
 class FeedbackToastView;
 FeedbackToastView& AddFeedbackToast(Object& column);
+void AddCnyButton(Object& column);
+void AddTreasureShipButton(Object& column);
+
+// The map objects, on the map's foreground.
+void AddTreasureShipBerth(Object& foreground);
+// Over the map, under the bars.
+void AddArmyNotification(Object& layer);
 
 }  // namespace UI
 }  // namespace Tarnvale::Hollowmere

@@ -1,5 +1,6 @@
 #include "scenes/main/Hud.h"
 
+#include "game/features/shop/ShopNotification.h"
 #include "game/ui/Layers.h"
 #include "game/ui/effects/HUDParticle.h"
 #include "game/ui/hud/HUDNotification.h"
@@ -57,6 +58,7 @@ View& AddTabBadge(TabbedSelectionItemView& tab, std::string name) {
 HUDNotification& BuildBadges(Object& object, TabbedSelectionView& tabs) {
     TabbedSelectionItemView& profileTab = *tabs.items[BottomUIMenu::ProfileTab];
     AddAchievementBadge(profileTab.GetObject(), Kit::Badge(*profileTab.icon, "notifItem", {26, -14}));
+    AddTabBadge<ShopNotification>(*tabs.items[BottomUIMenu::ShopTab], "shopNotification");
 
     auto& badges = object.Add<HUDNotification>();
     TabbedSelectionItemView& offeringTab = *tabs.items[BottomUIMenu::OfferingTab];

@@ -54,6 +54,10 @@ void BuildMainScene(Object& scene) {
     AddNewPlayerRewardButton(hud.leftButtons);
     hud.hud.sidesUI->feedbackToastView = AddFeedbackToast(hud.rightButtons);
     hud.hud.sidesUI->unlockFeedbackToast = SharedAssets::Flag("unlockFeedbackToast");
+    AddCnyButton(hud.leftButtons);
+    AddTreasureShipButton(hud.leftButtons);
+    AddTreasureShipBerth(map.foreground);
+    AddArmyNotification(AddLayer(scene, "ArmyAds", Layers::SideButtons));
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
     hud.hud.cinematicView = AddCinematic(hud.hud.GetObject(), castle);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "engine/storage/DataDirectory.h"
 #include "support/EngineTest.h"
 
@@ -180,6 +182,8 @@ TEST(DataDirectory, IsMadeAndClaimedByOneCopyAtATime) {
     TempDirectory home;
     const std::string path = home.PathOf("share/game");
     std::optional<DataDirectory> first(path);
+    EXPECT_THAT([&] { DataDirectory second(path); }, ThrowsMessage<FileError>(HasSubstr("already running")));
+    std::filesystem::remove(path + "/.lock");
     EXPECT_THAT([&] { DataDirectory second(path); }, ThrowsMessage<FileError>(HasSubstr("already running")));
     first.reset();
     EXPECT_NO_THROW(DataDirectory second(path));

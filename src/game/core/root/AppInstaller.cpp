@@ -6,6 +6,7 @@
 #include "game/core/root/Blackboard.h"
 #include "game/core/root/Support.h"
 #include "game/features/feedback/FeedbackManager.h"
+#include "game/features/shop/store/IAPWrapper.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {
@@ -41,6 +42,7 @@ void AppInstaller::Construct() {
     appState->Construct();
     blackboard->Construct(*appState);
     support->Construct();
+    storeCatalogue->InitializeData();
 }
 
 void AppInstaller::Initialize() {

@@ -2,6 +2,10 @@
 
 #include "game/core/singletons/ComponentSingleton.h"
 
+namespace Tarnvale::Tools::IAP {
+class IAPWrapperInstance;
+}
+
 namespace Tarnvale::Hollowmere {
 
 class AppState;
@@ -19,6 +23,7 @@ public:
     Link<Blackboard> blackboard;
     Link<Support> support;
     Link<FeedbackManager> feedbackManager;
+    Link<Tools::IAP::IAPWrapperInstance> storeCatalogue;
 
     bool IsInitialized() const { return isInitialized; }
 

@@ -14,6 +14,8 @@
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/features/freerewards/PlayerLogin.h"
+#include "game/features/shop/IAPItemsManager.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
@@ -43,6 +45,8 @@ void Blackboard::Construct(AppState& appState) {
     missionManager->Construct(appState);
     featureUnlockManager->Construct(*missionManager);
     unlockables->Construct(appState);
+    iapManager->Construct(appState, *inventory, *offlineCoinsManager, *globalModifier);
+    playerLogin->Construct(appState, *timeManager);
 }
 
 // Each may use those before it.
@@ -59,10 +63,12 @@ void Blackboard::Initialize() {
     benefitManager->Initialize();
     upgradeManager->Initialize();
     videoBonus->Initialize();
+    iapManager->Initialize();
     offlineCoinsManager->Initialize();
     setting->Initialize();
     missionManager->Initialize();
     unlockables->Initialize();
+    playerLogin->Initialize();
 }
 
 const GameParameters& Blackboard::GameParameters() {

@@ -12,12 +12,14 @@ class DistrictManager;
 class FeatureUnlockManager;
 class GameEventContainer;
 class GlobalModifier;
+class IAPItemsManager;
 class Inventory;
 class MilestoneManager;
 class MissionManager;
 class OfflineCoinsManager;
 class Persistence;
 class PlayerData;
+class PlayerLogin;
 class PlayerJourney;
 class Rebuild;
 class Setting;
@@ -50,6 +52,8 @@ public:
     Link<Hollowmere::GameEventContainer> gameEventContainer;
     Link<Hollowmere::Unlockables> unlockables;
     Link<CrestManager> crestManager;
+    Link<IAPItemsManager> iapManager;
+    Link<PlayerLogin> playerLogin;
 
     void Construct(AppState& appState);
     void Initialize();
@@ -75,6 +79,8 @@ public:
     static Hollowmere::GameEventContainer& GameEventContainer() { return *Instance().gameEventContainer; }
     static Hollowmere::Unlockables& Unlockables() { return *Instance().unlockables; }
     static CrestManager& Crest() { return *Instance().crestManager; }
+    static IAPItemsManager& IAPManager() { return *Instance().iapManager; }
+    static PlayerLogin& Login() { return *Instance().playerLogin; }
 
 private:
     Ref<AppState> appState;
