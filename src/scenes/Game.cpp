@@ -22,6 +22,7 @@ void RegisterCastleMenu();
 void RegisterCastlePopups();
 void RegisterChapterList();
 void RegisterChapterPages();
+void RegisterFeedbackDialog();
 void RegisterIntroScene();
 void RegisterMainScene();
 void RegisterMilestoneScreens();
@@ -58,6 +59,7 @@ void RegisterTemplates() {
     UI::RegisterCastlePopups();
     UI::RegisterChapterList();
     UI::RegisterChapterPages();
+    UI::RegisterFeedbackDialog();
     UI::RegisterIntroScene();
     UI::RegisterMainScene();
     UI::RegisterMilestoneScreens();
@@ -86,7 +88,10 @@ namespace {
 
 constexpr Demonstration AllDemonstrations[] = {
     {"analytics", "StandardAnalyticsDemo"},
+    {"remote-config", "RemoteConfigClientDemo"},
     {"rate-us", "DemoRateUs"},
+    {"backend", "BackendDemo"},
+    {"cloud", "CloudDemo"},
     {"sandbox", "Sandbox"},
 };
 

@@ -18,8 +18,9 @@ namespace Tarnvale {
 //     EXPECT_EQ(TextAt("district_001/levelText"), "1");
 class PlayTest : public testing::Test {
 protected:
-    explicit PlayTest(std::function<void()> startGame = Hollowmere::StartGame)
-        : player({.host = {dataDirectory.Path()}, .startGame = std::move(startGame)}) {}
+    // With a server's address, the services are that server's.
+    explicit PlayTest(std::function<void()> startGame = Hollowmere::StartGame, std::string serverUrl = {})
+        : player({.host = {dataDirectory.Path(), std::move(serverUrl)}, .startGame = std::move(startGame)}) {}
 
     static Object& Find(std::string_view path) { return Play::Find(path); }
     static bool IsActive(std::string_view path) { return Play::IsActive(path); }

@@ -45,9 +45,13 @@ void Dropdown::HandleClick() {
 }
 
 void Dropdown::BuildItems() {
-    list->DestroyChildren();
+    for (const Ref<Object>& item : items) {
+        if (item) item->Destroy();
+    }
+    items.clear();
     for (std::size_t index = 0; index < options.size(); ++index) {
         Object& item = Templates::Create(itemTemplate, *list);
+        items.emplace_back(item);
         item.name = "option" + std::to_string(index);
         if (auto* text = item.FindBelow<Text>(Object::Search::All)) text->SetText(options[index]);
         auto* button = item.FindBelow<Button>(Object::Search::All);

@@ -16,7 +16,7 @@ class Dropdown : public Button {
 public:
     // Shows the chosen option. Its style should not read tags, since options are often names from outside.
     Link<Text> caption;
-    // Shown while the list is open; it holds one item for each option.
+    // Shown while the list is open; it holds one item for each option, after anything that it holds already.
     Link<Object> list;
     // Builds one item into `list`: a tap anywhere on it chooses it, and the first text below it shows the option.
     std::string itemTemplate;
@@ -42,6 +42,7 @@ private:
     void ShowChoice();
 
     std::vector<std::string> options;
+    std::vector<Ref<Object>> items;
     Reactive<int> value;
 };
 

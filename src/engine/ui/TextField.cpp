@@ -15,6 +15,7 @@ namespace Tarnvale {
 namespace {
 
 constexpr std::string_view Caret = "|";
+constexpr char Star = '*';
 constexpr float BlinkSeconds = 0.5f;
 
 struct FocusHolder {
@@ -125,7 +126,8 @@ bool TextField::IsInSight() const {
 void TextField::Show() {
     if (!text) return;
     const bool hasFocus = focused.Value();
-    text->SetText(hasFocus ? value + std::string(Caret) : value);
+    const std::string shown = hidesText ? std::string(static_cast<std::size_t>(CountOf(value)), Star) : value;
+    text->SetText(hasFocus ? shown + std::string(Caret) : shown);
     const bool caretShown = static_cast<int>(blink / BlinkSeconds) % 2 == 0;
     text->visibleCharacters = hasFocus && !caretShown ? CountOf(value) : Text::AllCharacters;
     if (placeholder) placeholder->SetActive(value.empty() && !hasFocus);

@@ -21,6 +21,8 @@ public:
     Ref<Object> placeholder;
     // In characters; 0 has no limit.
     int characterLimit = 0;
+    // Shows a star for each character, as a password field does.
+    bool hidesText = false;
 
     const std::string& GetText() const { return value; }
     // Cut to the limit. Announces a change.

@@ -9,7 +9,7 @@ namespace {
 using namespace Tools::Analytics;
 using Demo::StandardAnalyticsDemo;
 
-constexpr float ButtonHeight = 128;
+constexpr float AnalyticsButtonHeight = 128;
 
 // The demonstration's own tool, which sends and tells of every call, so that each button reaches all four adapters.
 void AddLoudAnalytics(Object& scene) {
@@ -24,11 +24,11 @@ void BuildAnalyticsDemo(Object& scene) {
     const auto stage = Kit::DemoStage(scene, Term("Demo/AnalyticsTitle"));
     auto& demo = scene.Add<StandardAnalyticsDemo>();
 
-    Object& adverts = Kit::ButtonGrid(stage.body, "adverts", 2, ButtonHeight, 1);
-    demo.adsActionDropdown = Kit::Dropdown(adverts, "adsActionDropdown", Kit::Sized(0, ButtonHeight));
+    Object& adverts = Kit::ButtonGrid(stage.body, "adverts", 2, AnalyticsButtonHeight, 1);
+    demo.adsActionDropdown = Kit::Dropdown(adverts, "adsActionDropdown", Kit::Sized(0, AnalyticsButtonHeight));
     demo.sendAdsEventButton = Kit::DemoButton(adverts, "sendAdsEventButton");
 
-    Object& events = Kit::ButtonGrid(stage.body, "events", 2, ButtonHeight, 8);
+    Object& events = Kit::ButtonGrid(stage.body, "events", 2, AnalyticsButtonHeight, 8);
     const auto button = [&events](const std::string& name) -> Button& { return Kit::DemoButton(events, name); };
     demo.constructDependenciesButton = button("constructDependenciesButton");
     demo.initializeButton = button("initializeButton");
@@ -47,7 +47,7 @@ void BuildAnalyticsDemo(Object& scene) {
     demo.earnVirtualCurrencyDoubleButton = button("earnVirtualCurrencyDoubleButton");
     demo.spendVirtualCurrencyDpubleButton = button("spendVirtualCurrencyDpubleButton");
 
-    Object& errors = Kit::ButtonGrid(stage.body, "errors", 2, ButtonHeight, 1);
+    Object& errors = Kit::ButtonGrid(stage.body, "errors", 2, AnalyticsButtonHeight, 1);
     demo.basicExceptionButton = Kit::DemoButton(errors, "basicExceptionButton", Kit::Danger);
     demo.nullReferenceExceptionButton = Kit::DemoButton(errors, "nullReferenceExceptionButton", Kit::Danger);
 }

@@ -39,9 +39,7 @@ Object& ButtonGrid(Object& column, std::string name, int columns, float height, 
 }
 
 Tarnvale::Button& DemoButton(Object& grid, const std::string& name, ButtonColor color) {
-    auto& button = Button(grid, name, Term("Demo/" + name), color);
-    LabelOf(button).SetFontSize(36);
-    return button;
+    return Button(grid, name, Term("Demo/" + name), color);
 }
 
 Text& Readout(Object& column, std::string name, float height, float size) {

@@ -4,15 +4,18 @@
 #include "engine/base/Numbers.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Carousel.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Lift.h"
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "support/EngineTest.h"
 
@@ -307,6 +310,51 @@ TEST_F(ControlsTest, ASliderLetsTapsThroughToAToggleUnlessItIsDraggable) {
     Drag({200, 50}, {900, 300});
     EXPECT_EQ(slider.Value().Value(), 1);
     EXPECT_TRUE(toggle.isOn.Value());
+}
+
+TEST_F(ControlsTest, ASliderKeepsToItsRange) {
+    auto& slider = Scene().AddChild("bar").Place({100, 0, 400, 100}).Add<Slider>();
+    slider.fill = slider.GetObject().AddChild("fill");
+    slider.draggable = true;
+    slider.minValue = 10;
+    slider.maxValue = 30;
+    Tap({200, 50});
+    EXPECT_EQ(slider.Value().Value(), 15);
+    Canvas::LayOut(*slider.fill);
+    EXPECT_EQ(slider.fill->CanvasRect(), (Rect{100, 0, 100, 100}));
+    slider.SetValue(-4);
+    EXPECT_EQ(slider.Value().Value(), 10);
+}
+
+TEST_F(ControlsTest, ADropdownOpensItsListAndTakesTheChosenItem) {
+    Templates::Register("item", [](Object& root) {
+        root.Place({0, 0, 400, 100});
+        root.Add<Button>();
+        root.AddChild("label").Add<Text>();
+    });
+    Object& object = Scene().AddSleepingChild("dropdown").Place({100, 0, 400, 100});
+    auto& dropdown = object.Add<Dropdown>();
+    dropdown.caption = object.AddChild("caption").Add<Text>();
+    dropdown.list = object.AddChild("list").Place({0, 200, 400, 300});
+    dropdown.list->Add<ColumnLayout>();
+    dropdown.itemTemplate = "item";
+    object.Wake();
+    dropdown.SetOptions({"one", "two"});
+    dropdown.AddOptions({"three"});
+    EXPECT_EQ(dropdown.caption->GetText(), "one");
+    EXPECT_FALSE(dropdown.IsOpen());
+
+    Tap({300, 50});
+    ASSERT_TRUE(dropdown.IsOpen());
+    ASSERT_EQ(dropdown.list->Children().size(), 3u) << "the former items are gone";
+    EXPECT_EQ(dropdown.list->Child("option2").Child("label").Get<Text>().GetText(), "three");
+    Tap({300, 450});
+    EXPECT_EQ(dropdown.Value().Value(), 2);
+    EXPECT_EQ(dropdown.caption->GetText(), "three");
+    EXPECT_FALSE(dropdown.IsOpen());
+
+    dropdown.SetValue(9);
+    EXPECT_EQ(dropdown.Value().Value(), 2);
 }
 
 // A carousel 1080 wide with three pages and a marker for each, inside a list that scrolls vertically.

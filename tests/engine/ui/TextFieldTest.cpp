@@ -94,5 +94,15 @@ TEST_F(TextFieldTest, LosesFocusWhenHiddenOrMaskedAndHandsItOn) {
     EXPECT_TRUE(host.isTextInputOn);
 }
 
+TEST_F(TextFieldTest, APasswordFieldShowsOnlyHowLongItIs) {
+    field.hidesText = true;
+    field.SetText("sésame");
+    EXPECT_EQ(field.GetText(), "sésam");
+    EXPECT_EQ(Shown(), "*****");
+    Tap({300, 100});
+    Send({{Kind::Erase}});
+    EXPECT_EQ(Shown(), "****|");
+}
+
 }  // namespace
 }  // namespace Tarnvale
