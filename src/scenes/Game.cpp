@@ -23,6 +23,7 @@ void RegisterCastleMenu();
 void RegisterCastlePopups();
 void RegisterChapterList();
 void RegisterChapterPages();
+void RegisterFeedbackDialog();
 void RegisterIntroScene();
 void RegisterMainScene();
 void RegisterMilestoneScreens();
@@ -60,6 +61,7 @@ void RegisterTemplates() {
     UI::RegisterCastlePopups();
     UI::RegisterChapterList();
     UI::RegisterChapterPages();
+    UI::RegisterFeedbackDialog();
     UI::RegisterIntroScene();
     UI::RegisterMainScene();
     UI::RegisterMilestoneScreens();
