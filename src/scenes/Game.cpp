@@ -13,6 +13,7 @@ namespace Tarnvale::Hollowmere {
 // Each is defined beside the templates that it registers.
 void RegisterCoreTemplates();
 void RegisterDemonstrationScenes();
+void RegisterDeveloperOptions();
 void RegisterServiceDialogs();
 void RegisterSplashScene();
 namespace UI {
@@ -22,6 +23,7 @@ void RegisterCastleMenu();
 void RegisterCastlePopups();
 void RegisterChapterList();
 void RegisterChapterPages();
+void RegisterFeedbackDialog();
 void RegisterIntroScene();
 void RegisterMainScene();
 void RegisterMilestoneScreens();
@@ -49,6 +51,7 @@ void RegisterVideoBonusPopup();
 void RegisterTemplates() {
     RegisterCoreTemplates();
     RegisterDemonstrationScenes();
+    RegisterDeveloperOptions();
     Kit::RegisterChoiceTemplates();
     RegisterServiceDialogs();
     RegisterSplashScene();
@@ -58,6 +61,7 @@ void RegisterTemplates() {
     UI::RegisterCastlePopups();
     UI::RegisterChapterList();
     UI::RegisterChapterPages();
+    UI::RegisterFeedbackDialog();
     UI::RegisterIntroScene();
     UI::RegisterMainScene();
     UI::RegisterMilestoneScreens();

@@ -18,6 +18,7 @@ namespace Tarnvale {
 //     EXPECT_EQ(TextAt("district_001/levelText"), "1");
 class PlayTest : public testing::Test {
 protected:
+    // With a server's address, the services are that server's.
     explicit PlayTest(std::function<void()> startGame = Hollowmere::StartGame, std::string serverUrl = {})
         : player({.host = {dataDirectory.Path(), std::move(serverUrl)}, .startGame = std::move(startGame)}) {}
 

@@ -15,6 +15,7 @@
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeState.h"
 #include "game/core/unlocks/Unlockables.h"
+#include "game/devtools/options/DebugOptionsMenu.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/CastleMenu.h"
 #include "game/economy/milestones/views/AllDistrictMilestoneDetailMenu.h"
@@ -22,6 +23,7 @@
 #include "game/economy/upgrades/menus/HeirloomUpgradeMenu.h"
 #include "game/economy/upgrades/menus/MayorMenu.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/features/feedback/FeedbackOfferMenu.h"
 #include "game/features/shop/IAPConfirmationMenu.h"
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
@@ -125,6 +127,16 @@ void ShowRewards() {
                            {.type = GameRewardType::ArmyAds, .data = "42 weasels sent packing", .amount = 1.5e6}});
 }
 
+// Rated and written, at the largest bonus and the longest text.
+void GiveFeedback() {
+    SharedAssets::Get<DoubleVariable>("feedbackBonusCoin").Set(999.99e15);
+    FeedbackOfferMenu& menu = FeedbackOfferMenu::Open();
+    menu.OnSmileyClicked(4);
+    std::string text = "The turnips are splendid, and the king is nearly as handsome as he thinks. ";
+    while (text.size() < 1000) text += text;
+    menu.view->feedbackInput->SetText(text);
+}
+
 void ShowMayors() {
     MayorMenu& menu = MayorMenu::Open();
     menu.view->Initialize();
@@ -211,7 +223,9 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<ComingSoonMenu>(),
         Sample<ConfirmationMenu>(AskToConfirm),
         Sample<CreditsMenu>(),
+        Sample<DebugOptionsMenu>(),
         Sample<DistrictMilestoneDetailMenu>(ShowDistrictMilestones),
+        Sample<FeedbackOfferMenu>(GiveFeedback),
         Sample<GameRewardsMenu>(ShowRewards),
         Sample<GeneralErrorMenu>(),
         Sample<GenericFeedbackMenu>([] { GenericFeedbackMenu::Open("A gift", Sprite::Load("Icons/gems")); }),
