@@ -16,6 +16,7 @@ void RegisterCastleMenu();
 void RegisterCastlePopups();
 void RegisterChapterList();
 void RegisterChapterPages();
+void RegisterFirstDistrictTutorials();
 void RegisterIntroScene();
 void RegisterMainScene();
 void RegisterMilestoneScreens();
@@ -29,6 +30,7 @@ void RegisterPopups();
 void RegisterProfilePanel();
 void RegisterRewardsPopup();
 void RegisterSettingsPopup();
+void RegisterTutorialPresentation();
 void RegisterUpgradePanel();
 void RegisterUpgradePopups();
 void RegisterUpgradeTexts();
@@ -37,6 +39,7 @@ void RegisterVideoBonusPopup();
 
 void RegisterTemplates() {
     RegisterCoreTemplates();
+    UI::RegisterFirstDistrictTutorials();
     RegisterServiceDialogs();
     RegisterSplashScene();
     UI::RegisterBatWorkers();
@@ -57,6 +60,7 @@ void RegisterTemplates() {
     UI::RegisterProfilePanel();
     UI::RegisterRewardsPopup();
     UI::RegisterSettingsPopup();
+    UI::RegisterTutorialPresentation();
     UI::RegisterUpgradePanel();
     UI::RegisterUpgradePopups();
     UI::RegisterUpgradeTexts();
