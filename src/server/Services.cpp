@@ -65,9 +65,13 @@ Json Services::RunBackendOperation(std::string_view name, std::string_view body,
     const Operation operation = FindOperation(name);
 
     OpenStore();
-    const std::lock_guard lock(storeMutex);
+    const auto inStore = [this](const auto& work) {
+        const std::lock_guard lock(storeMutex);
+        store->Transact([&] { work(*store); });
+    };
+    const Prepared prepared = operation.prepare ? operation.prepare(arguments, config, inStore) : Prepared();
     Json answer;
-    store->Transact([&] { answer = operation({*store, config, now, arguments}); });
+    inStore([&](UserStore& users) { answer = operation.run({users, config, now, arguments, prepared}); });
     return answer;
 }
 

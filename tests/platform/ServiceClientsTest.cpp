@@ -71,6 +71,17 @@ TEST_F(ServiceClientsTest, InProcessTheyFollowTheHostsClockAndTheConfigurationFi
     EXPECT_TRUE(RemoteFlags::Current().Configuration().GetBool("absent", true));
 }
 
+TEST(RemoteConfigurationTest, ReadsEachKindAndFallsBackOnAnyOther) {
+    const RemoteConfiguration configuration{
+        Json::Parse(R"({"name": "boss", "count": 7, "half": 2.5, "huge": 1e12, "on": true})")};
+    EXPECT_EQ(configuration.GetString("name", "-"), "boss");
+    EXPECT_EQ(configuration.GetString("count", "-"), "-");
+    EXPECT_EQ(configuration.GetInt("count", -1), 7);
+    for (const char* notAnInt : {"half", "huge", "on", "name", "absent"}) {
+        EXPECT_EQ(configuration.GetInt(notAnInt, -1), -1) << notAnInt;
+    }
+}
+
 TEST_F(ServiceClientsTest, TheUserIsKeptPrivatelyForItsOwnServerUntilLoggedOut) {
     Start();
     ASSERT_TRUE(Succeeds(LogIn("ada")));

@@ -97,6 +97,21 @@ TEST_F(ServerProgramTest, WhatWasAnsweredSurvivesDyingInTheNextUpload) {
     EXPECT_EQ(Json::Parse(Post("fetch", session).body)["fields"]["data"], "answered");
 }
 
+TEST_F(ServerProgramTest, ClientsThatSendNothingWholeHoldUpNoOne) {
+    // More than any machine has threads.
+    std::vector<FileDescriptor> silent(300);
+    for (std::size_t index = 0; index < silent.size(); ++index) {
+        SendRaw(silent[index], index % 2 ? "GET /ti" : "POST /backend/save HTTP/1.1\r\nContent-Length: 99\r\n\r\n{");
+    }
+    EXPECT_TRUE(Get("/time").Succeeded());
+
+    // None of them was given up on to make room.
+    char byte;
+    for (const FileDescriptor& connection : silent) {
+        EXPECT_EQ(recv(connection.Number(), &byte, 1, MSG_DONTWAIT), -1);
+    }
+}
+
 TEST_F(ServerProgramTest, DoesNotStartOnADamagedStoreOrATakenPort) {
     directory.Write("damaged", "not a database, and not to be overwritten");
     EXPECT_EQ(ServerProcess(directory.PathOf("damaged")).Address(), "");

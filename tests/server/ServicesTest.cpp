@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/host/Host.h"
 #include "support/TempDirectory.h"
 
@@ -177,6 +180,31 @@ TEST_F(ServicesTest, ASessionEndsAYearAfterItWasLastExtended) {
     EXPECT_EQ(CodeOf(Ask("fetch", {}, idle)), ErrorCode::UnknownSession);
     EXPECT_EQ(CodeOf(Ask("fetch", {}, saving)), ACCEPTED);
     EXPECT_EQ(CodeOf(Ask("fetch", {}, extending)), ACCEPTED);
+}
+
+// A password hash takes long on purpose: it is no reason to keep another player waiting.
+TEST_F(ServicesTest, APasswordBeingHashedHoldsUpNoOtherRequest) {
+    config.passwordIterations = 2'000'000;
+    Services slow(config, directory.PathOf("slow.db"));
+    const auto ask = [&](const std::string& operation, Json arguments) {
+        arguments.Set("appId", config.appId);
+        arguments.Set("clientKey", config.clientKey);
+        return Json::Parse(slow.Handle({"POST", "/backend/" + operation, arguments.ToString()}, now).body);
+    };
+    const auto login = [](const char* password) { return Members{{"userName", "ada"}, {"password", password}}; };
+    ASSERT_EQ(CodeOf(ask("signUp", login("right"))), ACCEPTED);
+    const Json bob = ask("logInWith", Auth("anonymous", "bob", ""));
+
+    std::atomic<bool> isLoggedIn = false;
+    std::thread wrongLogIn([&] {
+        EXPECT_EQ(CodeOf(ask("logIn", login("wrong"))), ErrorCode::WrongCredentials);
+        isLoggedIn = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(CodeOf(ask("fetch", Members{{"sessionToken", bob["sessionToken"]}})), ACCEPTED);
+    EXPECT_FALSE(isLoggedIn);
+    wrongLogIn.join();
+    EXPECT_EQ(CodeOf(ask("logIn", login("right"))), ACCEPTED);
 }
 
 }  // namespace

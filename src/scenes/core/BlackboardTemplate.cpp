@@ -14,6 +14,8 @@
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/features/freerewards/PlayerLogin.h"
+#include "game/features/shop/IAPItemsManager.h"
 #include "game/progression/castles/Castle.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/journey/PlayerJourney.h"
@@ -77,6 +79,8 @@ Blackboard& BuildBlackboard(Object& object) {
     board.crestManager = AddManager<CrestManager>(object);
     board.tutorialManager = AddManager<TutorialManager>(object);
     board.tutorialManager->stateMachines = TutorialTemplates::Names();
+    board.iapManager = AddManager<IAPItemsManager>(object);
+    board.playerLogin = AddManager<PlayerLogin>(object);
     return board;
 }
 

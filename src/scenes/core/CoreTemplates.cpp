@@ -5,9 +5,11 @@
 #include "game/core/root/Blackboard.h"
 #include "game/core/root/Support.h"
 #include "game/core/time/TimeCheatDetector.h"
+#include "game/features/shop/store/IAPWrapper.h"
 #include "game/progression/achievements/AchievementManager.h"
 #include "scenes/core/AppStateTemplate.h"
 #include "scenes/core/BlackboardTemplate.h"
+#include "scenes/features/SideFeatures.h"
 #include "scenes/services/SupportTemplate.h"
 
 namespace Tarnvale::Hollowmere {
@@ -21,6 +23,8 @@ void BuildAppInstaller(Object& root) {
     installer.support = BuildSupport(root.AddChild("support"));
     root.AddChild("AchievementManager").Add<AchievementManager>();
     BuildNoAdsManager(root.AddChild("NoAdsManager"));
+    installer.storeCatalogue = root.AddChild("IAPWrapperInstance").Add<Tools::IAP::IAPWrapperInstance>();
+    BuildSideFeatureManagers(root);
 }
 
 }  // namespace

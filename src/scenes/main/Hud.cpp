@@ -1,5 +1,6 @@
 #include "scenes/main/Hud.h"
 
+#include "game/features/shop/ShopNotification.h"
 #include "game/ui/Layers.h"
 #include "game/ui/effects/HUDParticle.h"
 #include "game/ui/hud/HUDNotification.h"
@@ -37,8 +38,8 @@ SidesUIMenu& BuildSides(Object& sides) {
 }
 
 Object& AddButtonColumn(Object& sides, std::string name, Anchor corner, float x) {
-    constexpr float Spacing = 36;
-    const Vec2 size{SideButtonSize.x, 3 * (SideButtonSize.y + Spacing)};
+    constexpr float Spacing = 30;
+    const Vec2 size{SideButtonSize.x, SideButtonsPerColumn * (SideButtonSize.y + Spacing)};
     const Kit::Box box = Kit::At(corner, {x, MissionPanelPlace.Bottom() + 20}, size);
     Object& column = Kit::Column(sides, std::move(name), box, Spacing);
     column.Get<ColumnLayout>().alignment.y = 0;
@@ -57,6 +58,7 @@ View& AddTabBadge(TabbedSelectionItemView& tab, std::string name) {
 HUDNotification& BuildBadges(Object& object, TabbedSelectionView& tabs) {
     TabbedSelectionItemView& profileTab = *tabs.items[BottomUIMenu::ProfileTab];
     AddAchievementBadge(profileTab.GetObject(), Kit::Badge(*profileTab.icon, "notifItem", {26, -14}));
+    AddTabBadge<ShopNotification>(*tabs.items[BottomUIMenu::ShopTab], "shopNotification");
 
     auto& badges = object.Add<HUDNotification>();
     TabbedSelectionItemView& offeringTab = *tabs.items[BottomUIMenu::OfferingTab];

@@ -11,6 +11,7 @@
 #include "game/ui/map/WorldCamera.h"
 #include "scenes/economy/districts/DistrictPlots.h"
 #include "scenes/economy/milestones/MilestoneSignals.h"
+#include "scenes/features/SideFeatures.h"
 #include "scenes/main/Hud.h"
 #include "scenes/main/Map.h"
 #include "scenes/main/Overlays.h"
@@ -54,6 +55,11 @@ void BuildMainScene(Object& scene) {
     const HudParts hud = BuildHud(AddLayer(scene, "MainMenuHUD", Layers::Bars), particles);
     BuildMilestoneToast(AddLayer(scene, "Toasts", Layers::Bars));
     AddAdsToast(hud.leftButtons);
+    AddNewPlayerRewardButton(hud.leftButtons);
+    AddCnyButton(hud.leftButtons);
+    AddTreasureShipButton(hud.leftButtons);
+    AddTreasureShipBerth(map.foreground);
+    AddArmyNotification(AddLayer(scene, "ArmyAds", Layers::SideButtons));
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
     BuildFingerPointer(AddLayer(scene, "Finger", Layers::TutorialOverlay));

@@ -5,6 +5,7 @@
 #include "platform/crosspromo/ConsentDialog.h"
 #include "platform/crosspromo/CrossPromotionPlugin.h"
 #include "platform/review/AppStore.h"
+#include "platform/store/SheetStore.h"
 #include "scenes/kit/Kit.h"
 
 namespace Tarnvale::Hollowmere {
@@ -25,6 +26,18 @@ void BuildAdvertCard(Object& root) {
     card.countdownText = Kit::Label(body, "countdownText", Kit::Loud(150, Kit::Gold), Kit::Tall(170));
     card.progressBar = Kit::Bar(body, "progressBar", Kit::BarColor::Green, Kit::Tall(60));
     card.closeButton = Kit::Button(body, "closeButton", Term("Advert/Leave"), Kit::Quiet, Kit::Sized(680, 124));
+}
+
+// The product over its price, and the plain word that nothing is charged.
+void BuildStoreSheet(Object& root) {
+    auto popup = Kit::Popup(root, {.title = Term("StoreSheet/Title"), .height = 1180});
+    auto& sheet = root.Add<StoreSheet>();
+    sheet.picture = Kit::Showcase(popup.body, "picture", "Icons/gems", 300);
+    sheet.titleText = Kit::Label(popup.body, "titleText", Kit::Loud(72, Kit::Pink), Kit::Tall(90));
+    sheet.priceText = Kit::Label(popup.body, "priceText", Kit::Loud(60, Kit::Gold), Kit::Tall(80));
+    Kit::Paragraph(popup.body, "message", Term("StoreSheet/Message"));
+    sheet.closeButton = Kit::Button(popup.footer, "closeButton", Term("StoreSheet/Cancel"), Kit::Quiet);
+    sheet.acceptButton = Kit::Button(popup.footer, "acceptButton", Term("StoreSheet/Buy"), Kit::Confirm);
 }
 
 void BuildConsentDialog(Object& root) {
@@ -86,6 +99,7 @@ void BuildAdsDummyMenu(Object& root) {
 void RegisterServiceDialogs() {
     Templates::Register<AdvertCard>(BuildAdvertCard);
     Templates::Register<ConsentDialog>(BuildConsentDialog);
+    Templates::Register<StoreSheet>(BuildStoreSheet);
     Templates::Register(PrivacyPage, BuildPrivacyPage);
     Templates::Register(CrossPromotionPlugin::MoreGamesTemplate,
                         NoticeDialog("MoreGames", "Characters/trader/neutral"));

@@ -5,6 +5,7 @@
 #include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/root/Support.h"
+#include "game/features/shop/store/IAPWrapper.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {
@@ -40,6 +41,7 @@ void AppInstaller::Construct() {
     appState->Construct();
     blackboard->Construct(*appState);
     support->Construct();
+    storeCatalogue->InitializeData();
 }
 
 void AppInstaller::Initialize() {

@@ -2,6 +2,10 @@
 
 #include "game/core/singletons/ComponentSingleton.h"
 
+namespace Tarnvale::Tools::IAP {
+class IAPWrapperInstance;
+}
+
 namespace Tarnvale::Hollowmere {
 
 class AppState;
@@ -17,6 +21,7 @@ public:
     Link<AppState> appState;
     Link<Blackboard> blackboard;
     Link<Support> support;
+    Link<Tools::IAP::IAPWrapperInstance> storeCatalogue;
 
     bool IsInitialized() const { return isInitialized; }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace Tarnvale::Hollowmere {
+
+// The managers of the side features, under the composition root, each beside its record's tracker: a relaunch
+// destroys them with the root, so none outlives the save that it was loaded from.
+void BuildSideFeatureManagers(Object& root);
+
+namespace UI {
+
+// The side buttons, each in a column of the map (see scenes/main/Hud.h).
+void AddNewPlayerRewardButton(Object& column);
+void AddCnyButton(Object& column);
+void AddTreasureShipButton(Object& column);
+
+// The map objects, on the map's foreground.
+void AddTreasureShipBerth(Object& foreground);
+// Over the map, under the bars.
+void AddArmyNotification(Object& layer);
+
+}  // namespace UI
+}  // namespace Tarnvale::Hollowmere
