@@ -23,6 +23,7 @@ void RegisterCastlePopups();
 void RegisterChapterList();
 void RegisterChapterPages();
 void RegisterFirstDistrictTutorials();
+void RegisterFeedbackDialog();
 void RegisterIntroScene();
 void RegisterMainScene();
 void RegisterMilestoneScreens();
@@ -61,6 +62,7 @@ void RegisterTemplates() {
     UI::RegisterCastlePopups();
     UI::RegisterChapterList();
     UI::RegisterChapterPages();
+    UI::RegisterFeedbackDialog();
     UI::RegisterIntroScene();
     UI::RegisterMainScene();
     UI::RegisterMilestoneScreens();

@@ -25,6 +25,7 @@ class PlayTest : public testing::Test {
 protected:
     static constexpr const char* NewPlayer = nullptr;
 
+    // With a server's address, the services are that server's.
     explicit PlayTest(std::function<void()> startGame = Hollowmere::StartGame, std::string serverUrl = {},
                       const char* save = "taught")
         : player({.host = {WithSave(dataDirectory, save).Path(), std::move(serverUrl)},

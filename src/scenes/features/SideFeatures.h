@@ -12,6 +12,8 @@ namespace UI {
 
 // The side buttons, each in a column of the map (see scenes/main/Hud.h).
 void AddNewPlayerRewardButton(Object& column);
+class FeedbackToastView;
+FeedbackToastView& AddFeedbackToast(Object& column);
 void AddCnyButton(Object& column);
 void AddTreasureShipButton(Object& column);
 

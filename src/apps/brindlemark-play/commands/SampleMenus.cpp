@@ -22,6 +22,7 @@
 #include "game/economy/upgrades/menus/HeirloomUpgradeMenu.h"
 #include "game/economy/upgrades/menus/MayorMenu.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/features/feedback/FeedbackOfferMenu.h"
 #include "game/features/shop/IAPConfirmationMenu.h"
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
@@ -127,6 +128,16 @@ void ShowRewards() {
                            {.type = GameRewardType::ArmyAds, .data = "42 weasels sent packing", .amount = 1.5e6}});
 }
 
+// Rated and written, at the largest bonus and the longest text.
+void GiveFeedback() {
+    SharedAssets::Get<DoubleVariable>("feedbackBonusCoin").Set(999.99e15);
+    FeedbackOfferMenu& menu = FeedbackOfferMenu::Open();
+    menu.OnSmileyClicked(4);
+    std::string text = "The turnips are splendid, and the king is nearly as handsome as he thinks. ";
+    while (text.size() < 1000) text += text;
+    menu.view->feedbackInput->SetText(text);
+}
+
 void ShowMayors() {
     MayorMenu& menu = MayorMenu::Open();
     menu.view->Initialize();
@@ -214,6 +225,7 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<ConfirmationMenu>(AskToConfirm),
         Sample<CreditsMenu>(),
         Sample<DistrictMilestoneDetailMenu>(ShowDistrictMilestones),
+        Sample<FeedbackOfferMenu>(GiveFeedback),
         Sample<GameRewardsMenu>(ShowRewards),
         Sample<GeneralErrorMenu>(),
         Sample<GenericFeedbackMenu>([] { GenericFeedbackMenu::Open("A gift", Sprite::Load("Icons/gems")); }),
