@@ -13,6 +13,7 @@ namespace Tarnvale::Hollowmere {
 // Each is defined beside the templates that it registers.
 void RegisterCoreTemplates();
 void RegisterDemonstrationScenes();
+void RegisterDeveloperOptions();
 void RegisterServiceDialogs();
 void RegisterSplashScene();
 namespace UI {
@@ -53,6 +54,7 @@ void RegisterTemplates() {
     RegisterCoreTemplates();
     UI::RegisterFirstDistrictTutorials();
     RegisterDemonstrationScenes();
+    RegisterDeveloperOptions();
     Kit::RegisterChoiceTemplates();
     RegisterServiceDialogs();
     RegisterSplashScene();

@@ -15,6 +15,7 @@
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeState.h"
 #include "game/core/unlocks/Unlockables.h"
+#include "game/devtools/options/DebugOptionsMenu.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/CastleMenu.h"
 #include "game/economy/milestones/views/AllDistrictMilestoneDetailMenu.h"
@@ -224,6 +225,7 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<ComingSoonMenu>(),
         Sample<ConfirmationMenu>(AskToConfirm),
         Sample<CreditsMenu>(),
+        Sample<DebugOptionsMenu>(),
         Sample<DistrictMilestoneDetailMenu>(ShowDistrictMilestones),
         Sample<FeedbackOfferMenu>(GiveFeedback),
         Sample<GameRewardsMenu>(ShowRewards),
