@@ -23,6 +23,7 @@ void RegisterCastleMenu();
 void RegisterCastlePopups();
 void RegisterChapterList();
 void RegisterChapterPages();
+void RegisterFirstDistrictTutorials();
 void RegisterFeedbackDialog();
 void RegisterIntroScene();
 void RegisterMainScene();
@@ -39,6 +40,7 @@ void RegisterPopups();
 void RegisterProfilePanel();
 void RegisterRewardsPopup();
 void RegisterSettingsPopup();
+void RegisterTutorialPresentation();
 void RegisterShopPanel();
 void RegisterShopPopups();
 void RegisterTreasureShip();
@@ -50,6 +52,7 @@ void RegisterVideoBonusPopup();
 
 void RegisterTemplates() {
     RegisterCoreTemplates();
+    UI::RegisterFirstDistrictTutorials();
     RegisterDemonstrationScenes();
     RegisterDeveloperOptions();
     Kit::RegisterChoiceTemplates();
@@ -77,6 +80,7 @@ void RegisterTemplates() {
     UI::RegisterProfilePanel();
     UI::RegisterRewardsPopup();
     UI::RegisterSettingsPopup();
+    UI::RegisterTutorialPresentation();
     UI::RegisterShopPanel();
     UI::RegisterShopPopups();
     UI::RegisterTreasureShip();
