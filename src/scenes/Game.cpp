@@ -24,6 +24,7 @@ void RegisterCastlePopups();
 void RegisterChapterList();
 void RegisterChapterPages();
 void RegisterFirstDistrictTutorials();
+void RegisterShopTutorials();
 void RegisterFeedbackDialog();
 void RegisterIntroScene();
 void RegisterMainScene();
@@ -53,6 +54,7 @@ void RegisterVideoBonusPopup();
 void RegisterTemplates() {
     RegisterCoreTemplates();
     UI::RegisterFirstDistrictTutorials();
+    UI::RegisterShopTutorials();
     RegisterDemonstrationScenes();
     RegisterDeveloperOptions();
     Kit::RegisterChoiceTemplates();

@@ -1,3 +1,4 @@
+#include "engine/scene/Object.h"
 #include "game/tutorials/TutorialTemplates.h"
 #include "game/tutorials/scripts/shop/TutorialShop.h"
 #include "game/tutorials/scripts/shop/TutorialTimewarp.h"

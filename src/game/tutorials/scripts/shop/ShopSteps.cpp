@@ -22,7 +22,9 @@ constexpr int AboveAll = 99;
 constexpr float ScrollSeconds = 0.5f;
 
 Object& ShopTabObject() {
-    return UI::MainMenuHUD::Instance().bottomUI->view->tabbedSelectionView->items.at(UI::BottomUIMenu::ShopTab)->GetObject();
+    return UI::MainMenuHUD::Instance()
+        .bottomUI->view->tabbedSelectionView->items.at(UI::BottomUIMenu::ShopTab)
+        ->GetObject();
 }
 
 // Glides the list until the object is in sight.
@@ -56,7 +58,7 @@ void ShopTab::Lower() {
 void FreeTimewarpClaim::Raise(Lifetime newUntilLeft, bool pointsAtIt, Stream<> awaited, std::function<void()> onDone) {
     untilLeft = std::move(newUntilLeft);
     ShopMenu* shop = ShopMenu::Instance();
-    const bool canClaim = shop && shop->freeTimewarp->GetObject().IsActive() &&
+    const bool canClaim = shop && shop->freeTimewarp->claimTimeWarpButton->GetObject().IsLive() &&
                           Blackboard::Login().freeTimeWarpClaimable.Value();
     if (!canClaim) return onDone();
     awaited.Subscribe(untilLeft, std::move(onDone));

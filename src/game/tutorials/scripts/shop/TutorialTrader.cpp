@@ -32,7 +32,9 @@ void TutorialTrader_02::OnEnter() {
 // The shop's own handler of the click comes first, and raises the bonus while the watch is still free.
 void TutorialTrader_04::OnEnter() {
     ShopMenu* shop = ShopMenu::Instance();
-    if (!shop || !Blackboard::VideoBonus().CanAddTier()) return FinishStep();
+    if (!shop || !shop->view->watchButton->GetObject().IsLive() || !Blackboard::VideoBonus().CanAddTier()) {
+        return FinishStep();
+    }
 
     UI::ShopView& view = *shop->view;
     UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
