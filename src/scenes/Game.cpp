@@ -29,6 +29,7 @@ void RegisterMilestoneScreens();
 void RegisterLunarCalendar();
 void RegisterMissionPopups();
 void RegisterNewPlayerCalendar();
+void RegisterNoAdsMenus();
 void RegisterOfferingPanel();
 void RegisterOfferingPopups();
 void RegisterOfflinePopups();
@@ -66,6 +67,7 @@ void RegisterTemplates() {
     UI::RegisterLunarCalendar();
     UI::RegisterMissionPopups();
     UI::RegisterNewPlayerCalendar();
+    UI::RegisterNoAdsMenus();
     UI::RegisterOfferingPanel();
     UI::RegisterOfferingPopups();
     UI::RegisterOfflinePopups();
