@@ -33,6 +33,7 @@ void RegisterOfferingPanel();
 void RegisterOfferingPopups();
 void RegisterOfflinePopups();
 void RegisterOlderRebuildScreens();
+void RegisterPaperPlane();
 void RegisterParticles();
 void RegisterPopups();
 void RegisterProfilePanel();
@@ -70,6 +71,7 @@ void RegisterTemplates() {
     UI::RegisterOfferingPopups();
     UI::RegisterOfflinePopups();
     UI::RegisterOlderRebuildScreens();
+    UI::RegisterPaperPlane();
     UI::RegisterParticles();
     UI::RegisterPopups();
     UI::RegisterProfilePanel();

@@ -57,6 +57,7 @@ void BuildMainScene(Object& scene) {
     AddCnyButton(hud.leftButtons);
     AddTreasureShipButton(hud.leftButtons);
     AddTreasureShipBerth(map.foreground);
+    AddPaperPlane(AddLayer(scene, "PaperPlane", Layers::SideButtons));
     AddArmyNotification(AddLayer(scene, "ArmyAds", Layers::SideButtons));
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
