@@ -9,6 +9,7 @@ namespace Tarnvale::Play {
 using Habit = bool (*)(Hand& hand);
 
 bool FollowStory(Hand& hand);
+bool FollowTutorial(Hand& hand);
 bool FinishChapters(Hand& hand);
 bool AcceptHeirloomWarning(Hand& hand);
 bool ConfirmOffering(Hand& hand);
@@ -27,9 +28,9 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    WatchAdvert, FollowStory,       FinishChapters,    AcceptHeirloomWarning, ConfirmOffering,     ConfirmShopPurchase,
-    ClosePopups, VisitOfferingHall, ClaimAchievements, ClaimFreeGifts,        BuyHeirloomUpgrades, CollectWindfall,
-    BuyTimeWarp, SpendCoins,        CollectCoins,      ReturnToMap,
+    WatchAdvert,         FollowStory, FollowTutorial,    FinishChapters,    AcceptHeirloomWarning, ConfirmOffering,
+    ConfirmShopPurchase, ClosePopups, VisitOfferingHall, ClaimAchievements, ClaimFreeGifts,        BuyHeirloomUpgrades,
+    CollectWindfall,     BuyTimeWarp, SpendCoins,        CollectCoins,      ReturnToMap,
 };
 
 }  // namespace Tarnvale::Play
