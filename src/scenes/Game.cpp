@@ -13,6 +13,7 @@ namespace Tarnvale::Hollowmere {
 // Each is defined beside the templates that it registers.
 void RegisterCoreTemplates();
 void RegisterDemonstrationScenes();
+void RegisterDeveloperOptions();
 void RegisterServiceDialogs();
 void RegisterSplashScene();
 namespace UI {
@@ -22,6 +23,7 @@ void RegisterCastleMenu();
 void RegisterCastlePopups();
 void RegisterChapterList();
 void RegisterChapterPages();
+void RegisterFirstDistrictTutorials();
 void RegisterFeedbackDialog();
 void RegisterIntroScene();
 void RegisterMainScene();
@@ -34,11 +36,13 @@ void RegisterOfferingPanel();
 void RegisterOfferingPopups();
 void RegisterOfflinePopups();
 void RegisterOlderRebuildScreens();
+void RegisterPaperPlane();
 void RegisterParticles();
 void RegisterPopups();
 void RegisterProfilePanel();
 void RegisterRewardsPopup();
 void RegisterSettingsPopup();
+void RegisterTutorialPresentation();
 void RegisterShopPanel();
 void RegisterShopPopups();
 void RegisterTreasureShip();
@@ -50,7 +54,9 @@ void RegisterVideoBonusPopup();
 
 void RegisterTemplates() {
     RegisterCoreTemplates();
+    UI::RegisterFirstDistrictTutorials();
     RegisterDemonstrationScenes();
+    RegisterDeveloperOptions();
     Kit::RegisterChoiceTemplates();
     RegisterServiceDialogs();
     RegisterSplashScene();
@@ -72,11 +78,13 @@ void RegisterTemplates() {
     UI::RegisterOfferingPopups();
     UI::RegisterOfflinePopups();
     UI::RegisterOlderRebuildScreens();
+    UI::RegisterPaperPlane();
     UI::RegisterParticles();
     UI::RegisterPopups();
     UI::RegisterProfilePanel();
     UI::RegisterRewardsPopup();
     UI::RegisterSettingsPopup();
+    UI::RegisterTutorialPresentation();
     UI::RegisterShopPanel();
     UI::RegisterShopPopups();
     UI::RegisterTreasureShip();

@@ -24,6 +24,7 @@ void AddTreasureShipButton(Object& column);
 void AddTreasureShipBerth(Object& foreground);
 // Over the map, under the bars.
 void AddArmyNotification(Object& layer);
+void AddPaperPlane(Object& layer);
 
 }  // namespace UI
 }  // namespace Tarnvale::Hollowmere

@@ -16,6 +16,7 @@
 #include "game/core/time/TimeState.h"
 #include "game/core/unlocks/Unlockables.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/devtools/options/DebugOptionsMenu.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/CastleMenu.h"
 #include "game/economy/milestones/views/AllDistrictMilestoneDetailMenu.h"
@@ -58,6 +59,8 @@
 #include "game/progression/videobonus/VideoBonusOfferMenu.h"
 #include "game/services/ads/mock/AdsDummyMenu.h"
 #include "game/services/rating/RateUsCustomMenu.h"
+#include "game/tutorials/presentation/TutorialGuyMenu.h"
+#include "game/tutorials/presentation/TutorialPanels.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "game/ui/popups/ComingSoonMenu.h"
@@ -242,6 +245,7 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<ComingSoonMenu>(),
         Sample<ConfirmationMenu>(AskToConfirm),
         Sample<CreditsMenu>(),
+        Sample<DebugOptionsMenu>(),
         Sample<DistrictMilestoneDetailMenu>(ShowDistrictMilestones),
         Sample<FeedbackOfferMenu>(GiveFeedback),
         Sample<GameRewardsMenu>(ShowRewards),
@@ -273,6 +277,15 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<RebuildRewardMenu>([] { RebuildRewardMenu::Open(999.99e15, false); }),
         Sample<RebuildWaitLaterMenu>(),
         Sample<TimewarpFeedbackMenu>(HoldTimewarp),
+        Sample<TutorialGuyMenu>([] {
+            TutorialGuyMenu::Open(Translate("_Tutorial/tutorialguy_mayor_title"),
+                                  Translate("_Tutorial/tutorialguy_mayor"), {});
+        }),
+        Sample<TutorialIntroMenu>(),
+        Sample<TutorialMayorMenu>(),
+        Sample<TutorialMilestoneMenu>(),
+        Sample<TutorialRebuildMenu>(),
+        Sample<TutorialUpgradeDistrictMenu>(),
         Sample<UpgradeMenu>([] { FocusTab(BottomUIMenu::UpgradesTab); }),
         Sample<SettingsMenu>(),
         Sample<ShopFeedbackMenu>(),

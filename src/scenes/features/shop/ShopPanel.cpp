@@ -150,7 +150,7 @@ void AddTickets(ShopMenu& menu, Object& section) {
     Object& heading = Heading(section, Term("Shop/Tickets"), "Icons/ticket");
     AddTicketCounter(heading, Kit::At(Anchor::AlongRight, {-10, 0}, {240, 0}));
     Kit::Label(section, "about", Kit::Prose(32, Kit::Parchment), Kit::Tall(90), Term("Shop/Tickets About"));
-    AddSpawner(*menu.view, section, IAPType::AdsSkipTicket, ItemCell, CellSize, 3);
+    AddSpawner(*menu.view, section, IAPType::AdsSkipTicket, TicketCell, CellSize, 3);
 }
 
 void AddToast(ShopView& view, Object& body) {
