@@ -1,20 +1,28 @@
 #include "game/core/events/GameEvents.h"
+#include "game/core/format/CurrencyUtility.h"
 #include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
+#include "game/core/unlocks/Unlockables.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/features/noads/NoAdsManager.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/IAPItemsState.h"
+#include "game/features/shop/ShopMenu.h"
 #include "game/features/shop/store/IAPWrapper.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/offline/OfflineFormulas.h"
+#include "game/progression/videobonus/VideoBonus.h"
+#include "scenes/kit/Theme.h"
 #include "support/PlayTest.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
 
 using Tools::IAP::IAPWrapper::GetStoreItems;
+
+constexpr double AdvertCardSeconds = 5.5;
 
 struct ShopTest : PlayTest {
     ShopTest() {
@@ -116,6 +124,117 @@ TEST_F(ShopTest, AWarpThatIsHeldIsUsedInsteadOfBought) {
     EXPECT_EQ(Wallet().gems().Value(), gems);
     EXPECT_FALSE(Wallet().HasItem("timewarp_1h"));
     EXPECT_FALSE(IsActive("timewarp_1h/owned"));
+}
+
+TEST_F(ShopTest, TheTraderRaisesTheBonusTierByTierUpToTheTop) {
+    VideoBonus& bonus = Blackboard::VideoBonus();
+    EXPECT_TRUE(IsActive("inactiveParent"));
+    ShopMenu::Instance()->watchFree.Set(true);
+    EXPECT_EQ(TextAt("watchButton/label"), "Free");
+    Tap("watchButton");
+    ShopMenu::Instance()->watchFree.Set(false);
+    EXPECT_EQ(bonus.TotalWatch().Value(), 1);
+    EXPECT_EQ(TextAt("watchButton/label"), "Boost profit");
+    EXPECT_EQ(TextAt("dialogue/Ads Active 1/speech"), "There! The whole kingdom earns twice as much. For a while.");
+    EXPECT_TRUE(IsActive("tier1/circle") && !IsActive("tier2/circle"));
+
+    Wallet().skipAdsTicket().Set(3);
+    for (int watched = 0; watched < 3; ++watched) Tap("watchButton");
+    EXPECT_EQ(bonus.TotalWatch().Value(), 4);
+    player.Wait(1.1);
+    EXPECT_FALSE(IsActive("watchButton"));
+    EXPECT_TRUE(IsActive("booster/maximum"));
+    EXPECT_EQ(Find("tier4/circle").Get<Image>().color, Kit::Gold);
+
+    bonus.notified.Set(true);
+    player.Back();
+    player.Wait(0.5);
+    EXPECT_FALSE(ShopMenu::IsOpen());
+    EXPECT_FALSE(bonus.notified.Value());
+}
+
+// The tuning's free gems rest for 4 hours and the free time warp for 8.
+TEST_F(ShopTest, FreeGiftsComeBackOnlyOnceTheirCooldownIsOver) {
+    const double gems = Wallet().gems().Value();
+    EXPECT_EQ(TextAt("freeGems/watchText"), "Watch");
+    Tap("freeGems/claimButton");
+    player.Wait(AdvertCardSeconds);
+    EXPECT_EQ(Wallet().gems().Value(), gems + 5);
+    Tap("GameRewardsMenu/closeButton");
+    EXPECT_TRUE(IsActive("freeGems/freeGemsTimerText"));
+
+    const double coins = Wallet().coins().Value();
+    const std::string shown = TextAt("freeTimewarp/rewardText");
+    Wallet().skipAdsTicket().Set(1);
+    Tap("freeTimewarp/claimButton");
+    EXPECT_EQ(CurrencyUtility::ToAnnotated(Wallet().coins().Value() - coins), shown);
+    EXPECT_EQ(Wallet().skipAdsTicket().Value(), 0);
+    player.Wait(1);
+    Tap("GameRewardsMenu/closeButton");
+
+    Do("away 14390");
+    player.Wait(1.1);
+    EXPECT_FALSE(IsActive("freeGems/claimButton"));
+    Do("away 20");
+    player.Wait(1.1);
+    EXPECT_TRUE(IsActive("freeGems/claimButton"));
+    EXPECT_FALSE(IsActive("freeTimewarp/claimButton"));
+    Do("away 14400");
+    player.Wait(1.1);
+    EXPECT_TRUE(IsActive("freeTimewarp/claimButton"));
+}
+
+TEST_F(ShopTest, AnAdvertLeftEarlyPaysNothingAndNoAdvertsMeansClaim) {
+    const double gems = Wallet().gems().Value();
+    Tap("freeGems/claimButton");
+    Tap("AdvertCard/closeButton");
+    Tap("GeneralErrorMenu/button");
+    EXPECT_EQ(Wallet().gems().Value(), gems);
+    EXPECT_TRUE(IsActive("freeGems/claimButton"));
+
+    NoAdsManager::Instance().PurchaseLimitedNoAdds();
+    player.Wait(0.1);
+    EXPECT_EQ(TextAt("freeGems/watchText"), "Claim");
+    EXPECT_FALSE(IsActive("freeGems/adsIcon"));
+    Tap("freeGems/claimButton");
+    EXPECT_EQ(Wallet().gems().Value(), gems + 5);
+}
+
+TEST_F(ShopTest, TheTicketCounterFollowsTheTicketsAndTheNoAdvertsOption) {
+    Wallet().skipAdsTicket().Set(3);
+    player.Wait(0.1);
+    EXPECT_EQ(TextAt("ticketCount"), "3");
+    EXPECT_TRUE(IsActive("watchButton/ticketTag"));
+    Tap("watchButton");
+    EXPECT_EQ(TextAt("ticketCount"), "2");
+
+    NoAdsManager::Instance().PurchaseLimitedNoAdds();
+    player.Wait(0.1);
+    EXPECT_TRUE(IsActive("ticketSection/infiniteImage"));
+    EXPECT_EQ(TextAt("ticketCount"), "");
+    EXPECT_FALSE(Find("tickets_5/buyButton").Get<Button>().IsInteractable());
+
+    Wallet().skipAdsTicket().Set(0);
+    Do("away 700000");
+    player.Wait(1.1);
+    EXPECT_EQ(TextAt("ticketCount"), "0");
+    EXPECT_FALSE(IsActive("watchButton/ticketTag"));
+}
+
+TEST_F(ShopTest, TheAutoplayerClaimsTheFreeGiftsAndBuysAWarpThatSparesAWait) {
+    Blackboard::Unlockables().state->shopTimewarp.Set(true);
+    Wallet().gems().Set(100);
+    Do("back");
+    const Json answer = Do("autoplay 300");
+    std::vector<std::string> deeds;
+    for (const Json& event : answer["events"].Items()) {
+        const std::string what = event["what"].AsString();
+        if (what.starts_with("free") || what.starts_with("purchase")) deeds.push_back(what);
+    }
+    ASSERT_GE(deeds.size(), 3u) << answer.ToString();
+    EXPECT_EQ(deeds[0], "free gems claimed");
+    EXPECT_EQ(deeds[1], "free time warp claimed");
+    EXPECT_TRUE(deeds[2].starts_with("purchase: timewarp_")) << deeds[2];
 }
 
 }  // namespace

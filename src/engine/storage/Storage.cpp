@@ -105,6 +105,10 @@ bool Storage::WritePrivateFile(const std::string& fileName, const std::string& b
     return Attempt([&] { folder->Replace(fileName, bytes); });
 }
 
+bool Storage::SetAside(const std::string& fileName) {
+    return Attempt([&] { GuardedFile::MoveAside(*folder, fileName); });
+}
+
 void Storage::WriteRequested() {
     for (const auto& [name, file] : openFiles) file->WriteRequested();
 }

@@ -41,6 +41,8 @@ public:
     // Any other small file, by its full name. It is replaced in one step, and only its owner can read it.
     std::optional<std::string> ReadPrivateFile(const std::string& fileName);
     bool WritePrivateFile(const std::string& fileName, const std::string& bytes);
+    // For a file that its reader found damaged: gives it the next free ".damaged" name, where nothing overwrites it.
+    bool SetAside(const std::string& fileName);
 
     // The engine's step at the end of a frame.
     void WriteRequested();

@@ -8,7 +8,7 @@ namespace {
 void BuildRatingDemo(Object& scene) {
     scene.AddChild("RateUs").Add<Tools::RateUs>();
     const auto stage = Kit::DemoStage(scene, Term("Demo/RateUsTitle"));
-    Kit::Paragraph(stage.body, "explanation", Term("Demo/RateUsExplanation"));
+    Kit::Label(stage.body, "explanation", Kit::Prose(40), Kit::Tall(180), Term("Demo/RateUsExplanation"));
 
     auto& demo = scene.Add<Tools::DemoRateUs>();
     Object& buttons = Kit::ButtonGrid(stage.body, "buttons", 1, 136, 2);

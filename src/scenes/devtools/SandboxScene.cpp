@@ -10,7 +10,7 @@ using namespace Sandbox;
 
 void BuildSandbox(Object& scene) {
     const auto stage = Kit::DemoStage(scene, Term("Demo/SandboxTitle"));
-    Kit::Paragraph(stage.body, "explanation", Term("Demo/SandboxExplanation"));
+    Kit::Label(stage.body, "explanation", Kit::Prose(40), Kit::Tall(180), Term("Demo/SandboxExplanation"));
 
     auto& cloud = stage.body.Add<TestCloudCode>();
     Object& buttons = Kit::ButtonGrid(stage.body, "buttons", 1, 136, 3);
@@ -18,7 +18,9 @@ void BuildSandbox(Object& scene) {
     cloud.signUpAnonymous = Kit::DemoButton(buttons, "signUpAnonymous");
     cloud.signInUsingGS = Kit::DemoButton(buttons, "signInUsingGS");
 
-    Object& finger = Kit::Picture(scene, "fingerDragView", "Icons/finger", Kit::At(700, 1500, 180, 180)).GetObject();
+    Object& finger =
+        Kit::Picture(scene, "fingerDragView", "Icons/finger", Kit::At(Anchor::Bottom, {0, -120}, {200, 200}))
+            .GetObject();
     finger.takesTaps = false;
     finger.Add<FingerDragView>().rectTransform = finger;
     scene.AddChild("testCompression").Add<TestCompression>();

@@ -60,15 +60,25 @@ Tarnvale::Dropdown& Dropdown(Object& parent, std::string name, Box box) {
     return dropdown;
 }
 
-Tarnvale::TextField& TextField(Object& parent, std::string name, Box box, Term hint) {
+Tarnvale::TextField& TextField(Object& parent, std::string name, Box box, Term hint, int characterLimit) {
     Object& object = Group(parent, std::move(name), box);
+    object.clips = true;
     auto& field = object.Add<Tarnvale::TextField>();
+    field.characterLimit = characterLimit;
     Surface(object, "well", Surfaces::Row);
-    const Box inside = Inside({28, 4, 28, 8});
-    field.text = Label(object, "text", Verbatim(Plain(38, Ink, TextAlign::Left)), inside);
+
+    const bool isTall = box.size.y > 140;
+    const Box inside = isTall ? Inside({28, 18, 28, 18}) : Inside({28, 4, 28, 8});
+    TextStyle typed = Verbatim(Plain(38, Ink, TextAlign::Left));
+    typed.wrap = isTall;
+    typed.minSize = SmallestText;
+    typed.verticalAlign = isTall ? TextVerticalAlign::Top : TextVerticalAlign::Middle;
+    field.text = Label(object, "text", typed, inside);
     if (!hint.name.empty()) {
-        field.placeholder =
-            Label(object, "placeholder", Plain(34, FadedInk, TextAlign::Left), inside, hint).GetObject();
+        TextStyle faded = Plain(34, FadedInk, TextAlign::Left);
+        faded.wrap = isTall;
+        faded.verticalAlign = typed.verticalAlign;
+        field.placeholder = Label(object, "placeholder", faded, inside, std::move(hint)).GetObject();
     }
     return field;
 }

@@ -18,8 +18,9 @@ Tarnvale::Slider& Slider(Object& parent, std::string name, Box box);
 // so its box needs a height.
 Tarnvale::Dropdown& Dropdown(Object& parent, std::string name, Box box);
 
-// A pale box to type into, which shows `hint` in faded ink while it is empty.
-Tarnvale::TextField& TextField(Object& parent, std::string name, Box box, Term hint = {});
+// A pale box to type into, which shows `hint` in faded ink while it is empty. A box taller than one line wraps the
+// text from its top, and shrinks it to hold the most that may be typed.
+Tarnvale::TextField& TextField(Object& parent, std::string name, Box box, Term hint = {}, int characterLimit = 0);
 
 // The items of every drop-down's list.
 void RegisterChoiceTemplates();

@@ -1,5 +1,6 @@
 #include "scenes/main/Hud.h"
 
+#include "game/devtools/DeveloperMode.h"
 #include "game/features/shop/ShopNotification.h"
 #include "game/ui/Layers.h"
 #include "game/ui/effects/HUDParticle.h"
@@ -8,6 +9,7 @@
 #include "game/ui/hud/SidesUIMenu.h"
 #include "game/ui/hud/TopUIMenu.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
+#include "scenes/devtools/DeveloperOptions.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/progression/profile/ProfilePages.h"
 
@@ -85,6 +87,7 @@ HudParts BuildHud(Object& root, HUDParticle& particles) {
 
     auto& hud = root.Add<MainMenuHUD>();
     hud.sidesUI = BuildSides(sides);
+    if (DeveloperMode::IsOn()) AddDeveloperButton(sides);
     hud.topUI = BuildTopBar(root.AddChild("topUI"));
     hud.bottomUI = BuildBottomBar(root.AddChild("bottomUI"));
 

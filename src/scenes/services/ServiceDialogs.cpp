@@ -56,7 +56,7 @@ void BuildPrivacyPage(Object& root) {
     auto popup = Kit::Popup(root, {.title = Term("Privacy/Title"), .height = 1680, .width = 1020});
     TextStyle underHeading = Kit::Prose(36, Kit::Ink, TextAlign::Left);
     underHeading.verticalAlign = TextVerticalAlign::Top;
-    for (const std::string topic : {"Save", "Analytics", "Account", "Others"}) {
+    for (const std::string topic : {"Save", "Analytics", "Account", "Feedback", "Others"}) {
         Kit::Label(popup.body, "heading", Kit::Plain(40, Kit::Crimson, TextAlign::Left), Kit::Tall(48),
                    Term("Privacy/" + topic + "/Title"));
         Kit::Paragraph(popup.body, "text", Term("Privacy/" + topic + "/Text")).SetStyle(underHeading);

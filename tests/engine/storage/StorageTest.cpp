@@ -72,6 +72,24 @@ TEST_F(StorageTest, AnUnreadableFileIsMovedAsideAndItsBackupUsed) {
     EXPECT_EQ(Stored(".damaged.2"), R"({"coins":"2)");
 }
 
+TEST_F(StorageTest, WhatIsNoPlainFileIsMovedAsideUnopened) {
+    for (const bool isPipe : {true, false}) {
+        SCOPED_TRACE(isPipe ? "a pipe" : "a directory");
+        for (const std::string& name : dataDirectory.Names()) std::filesystem::remove_all(dataDirectory.PathOf(name));
+        const std::string path = dataDirectory.PathOf("save.json");
+        ASSERT_EQ(isPipe ? mkfifo(path.c_str(), 0600) : mkdir(path.c_str(), 0700), 0);
+        dataDirectory.Write("save.json.bak", R"({"coins":"1"})");
+
+        const auto file = Open();
+        EXPECT_EQ(file->Load("coins"), "1");
+        SaveCoins(*file, "2");
+        EXPECT_EQ(Stored(), R"({"coins":"2"})");
+        struct stat status;
+        ASSERT_EQ(stat(dataDirectory.PathOf("save.json.damaged").c_str(), &status), 0);
+        EXPECT_EQ(S_ISFIFO(status.st_mode), isPipe);
+    }
+}
+
 TEST_F(StorageTest, AFileWithABadEntryKeepsTheOthersAndIsCopiedAsideOnce) {
     const std::string text = R"({"coins": 5, "gems": "2"})";
     dataDirectory.Write("save.json", text);

@@ -103,6 +103,8 @@ TEST_F(DamagedSaveTest, AnUnreadableEntryIsNamedAndKeptAndCostsOnlyItself) {
         {"IAPItemsState", R"({"purchasedPermanentMultiplier":[{"multiplier":-3}]})"},
         {"PlayerFreeRewardState", R"({"freeGemsLastClaim":{"value":""}})"},
         {"PersistentVariablesState/unlockGems", R"({"value":"yes"})"},
+        {"PlayerLevelState", R"({"level":{"value":1000}})"},
+        {"PlayerLevelState", R"({"level":{"value":-1}})"},
     };
     for (const auto& [key, text] : cases) {
         SCOPED_TRACE(text);

@@ -134,16 +134,16 @@ TEST_F(RemoteConfigDemoTest, FetchesWithTheAttributesThatAreSwitchedOn) {
     EXPECT_EQ(TextAt("isHandsomeText"), "Is Handsome: False");
 
     player.Tap("isCustomUserAttributeToggle");
-    TypeInto("nameField", "<b>Ada</b>");
+    TypeInto("nameField", "<color=red>Ada</color>");
     Find("ageSlider").Get<Slider>().SetValue(7.9);
     player.Tap("hasCreditCardToggle");
     player.RunFrame();
     EXPECT_EQ(TextAt("ageText"), "7");
-    EXPECT_EQ(TextAt("nameField/text"), "<b>Ada</b>") << "shown as typed";
+    EXPECT_EQ(TextAt("nameField/text"), "<color=red>Ada</color>") << "shown as typed";
     TypeInto("customUserIdField", "tester");
     TapAll({"fetchConfigsBtn"});
     EXPECT_TRUE(
-        TestLog::Contains("userAttribute : name <b>Ada</b> | age 7 | hasCreditCard True || appAttribute "
+        TestLog::Contains("userAttribute : name <color=red>Ada</color> | age 7 | hasCreditCard True || appAttribute "
                           "latestStageID  | level 0"));
     EXPECT_TRUE(TestLog::Contains("customUserID: tester"));
 }

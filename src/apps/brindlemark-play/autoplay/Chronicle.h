@@ -24,6 +24,7 @@ private:
     void FollowDistricts();
     void FollowUpgrades();
     void FollowProgress();
+    void FollowShop();
     void Note(std::string what);
     double Time() const;
 

@@ -15,6 +15,8 @@
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeState.h"
 #include "game/core/unlocks/Unlockables.h"
+#include "game/core/wallet/Inventory.h"
+#include "game/devtools/options/DebugOptionsMenu.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/CastleMenu.h"
 #include "game/economy/milestones/views/AllDistrictMilestoneDetailMenu.h"
@@ -22,6 +24,11 @@
 #include "game/economy/upgrades/menus/HeirloomUpgradeMenu.h"
 #include "game/economy/upgrades/menus/MayorMenu.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/features/feedback/FeedbackOfferMenu.h"
+#include "game/features/noads/NoAdsManager.h"
+#include "game/features/noads/views/NoAdsConfirmationMenu.h"
+#include "game/features/noads/views/NoAdsMenu.h"
+#include "game/features/noads/views/NoAdsPurchasedMenu.h"
 #include "game/features/shop/IAPConfirmationMenu.h"
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
@@ -52,6 +59,8 @@
 #include "game/progression/videobonus/VideoBonusOfferMenu.h"
 #include "game/services/ads/mock/AdsDummyMenu.h"
 #include "game/services/rating/RateUsCustomMenu.h"
+#include "game/tutorials/presentation/TutorialGuyMenu.h"
+#include "game/tutorials/presentation/TutorialPanels.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "game/ui/popups/ComingSoonMenu.h"
@@ -123,6 +132,31 @@ void ShowRewards() {
                            {.type = GameRewardType::Gems, .amount = 120},
                            {.type = GameRewardType::AdsSkipTicket, .amount = 3},
                            {.type = GameRewardType::ArmyAds, .data = "42 weasels sent packing", .amount = 1.5e6}});
+}
+
+// Rated and written, at the largest bonus and the longest text.
+void GiveFeedback() {
+    SharedAssets::Get<DoubleVariable>("feedbackBonusCoin").Set(999.99e15);
+    FeedbackOfferMenu& menu = FeedbackOfferMenu::Open();
+    menu.OnSmileyClicked(4);
+    std::string text = "The turnips are splendid, and the king is nearly as handsome as he thinks. ";
+    while (text.size() < 1000) text += text;
+    menu.view->feedbackInput->SetText(text);
+}
+
+// With the most tickets that a player is likely to hold.
+void ConfirmNoAdsForGood() {
+    Blackboard::Inventory().skipAdsTicket().Set(999);
+    NoAdsMenu::Open();
+    NoAdsConfirmationMenu::Open(
+        *Tools::IAP::IAPWrapper::GetStoreItems(Configurations::GameParameters().noAdsSettings.permanentProductId)
+             .front());
+}
+
+// A week's option, just bought.
+void ShowNoAdsOwned() {
+    NoAdsManager::Instance().PurchaseLimitedNoAdds();
+    NoAdsPurchasedMenu::Open();
 }
 
 void ShowMayors() {
@@ -211,7 +245,9 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<ComingSoonMenu>(),
         Sample<ConfirmationMenu>(AskToConfirm),
         Sample<CreditsMenu>(),
+        Sample<DebugOptionsMenu>(),
         Sample<DistrictMilestoneDetailMenu>(ShowDistrictMilestones),
+        Sample<FeedbackOfferMenu>(GiveFeedback),
         Sample<GameRewardsMenu>(ShowRewards),
         Sample<GeneralErrorMenu>(),
         Sample<GenericFeedbackMenu>([] { GenericFeedbackMenu::Open("A gift", Sprite::Load("Icons/gems")); }),
@@ -222,6 +258,9 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<MissionRewardMenu>(ShowMissionReward),
         Sample<MissionStartMenu>(ShowMissionStart),
         Sample<NewCastleInfoMenu>(),
+        Sample<NoAdsConfirmationMenu>(ConfirmNoAdsForGood),
+        Sample<NoAdsMenu>(),
+        Sample<NoAdsPurchasedMenu>(ShowNoAdsOwned),
         Sample<NewCastleRewardMenu>(ShowNewCastle),
         Sample<NotificationMenu>([] { NotificationMenu::Open("The turnips send their regards.", {}); }),
         Sample<OfferingMenu>(EnterOfferingHall),
@@ -238,6 +277,15 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<RebuildRewardMenu>([] { RebuildRewardMenu::Open(999.99e15, false); }),
         Sample<RebuildWaitLaterMenu>(),
         Sample<TimewarpFeedbackMenu>(HoldTimewarp),
+        Sample<TutorialGuyMenu>([] {
+            TutorialGuyMenu::Open(Translate("_Tutorial/tutorialguy_mayor_title"),
+                                  Translate("_Tutorial/tutorialguy_mayor"), {});
+        }),
+        Sample<TutorialIntroMenu>(),
+        Sample<TutorialMayorMenu>(),
+        Sample<TutorialMilestoneMenu>(),
+        Sample<TutorialRebuildMenu>(),
+        Sample<TutorialUpgradeDistrictMenu>(),
         Sample<UpgradeMenu>([] { FocusTab(BottomUIMenu::UpgradesTab); }),
         Sample<SettingsMenu>(),
         Sample<ShopFeedbackMenu>(),

@@ -12,6 +12,7 @@
 #include "game/features/shop/store/StoreItemConfig.h"
 #include "game/progression/achievements/AchievementConfig.h"
 #include "game/progression/chapters/PlayerProgression.h"
+#include "game/tutorials/TutorialConfigList.h"
 #include "game/tutorials/sequences/dialogue/CharacterEditor.h"
 
 namespace Tarnvale {
@@ -34,6 +35,7 @@ public:
     IAPItemsEditor catalogue;
     std::vector<Tools::IAP::StoreItemConfig> storeItemConfigs;  // the products of the store
     FeatureUnlockList featureUnlocks;
+    TutorialConfigList tutorialUnlocks;
 
     // Throws ContentError.
     void LoadConfigFromFiles();

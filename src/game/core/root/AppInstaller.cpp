@@ -5,6 +5,7 @@
 #include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/root/Support.h"
+#include "game/features/feedback/FeedbackManager.h"
 #include "game/features/shop/store/IAPWrapper.h"
 #include "game/variables/SharedAssets.h"
 
@@ -48,6 +49,8 @@ void AppInstaller::Initialize() {
     appState->Initialize();
     blackboard->Initialize();
     support->Initialize();
+    feedbackManager->Construct();
+    feedbackManager->Initialize();
     isInitialized = true;
 }
 

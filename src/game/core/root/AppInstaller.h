@@ -11,6 +11,7 @@ namespace Tarnvale::Hollowmere {
 class AppState;
 class Blackboard;
 class Configurations;
+class FeedbackManager;
 class Support;
 
 // The composition root. As it is created it loads the content and the save and wires the managers; its start call
@@ -21,6 +22,7 @@ public:
     Link<AppState> appState;
     Link<Blackboard> blackboard;
     Link<Support> support;
+    Link<FeedbackManager> feedbackManager;
     Link<Tools::IAP::IAPWrapperInstance> storeCatalogue;
 
     bool IsInitialized() const { return isInitialized; }

@@ -21,6 +21,7 @@
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -44,6 +45,7 @@ void Blackboard::Construct(AppState& appState) {
     setting->Construct(appState);
     missionManager->Construct(appState);
     featureUnlockManager->Construct(*missionManager);
+    tutorialManager->Construct(*missionManager);
     unlockables->Construct(appState);
     iapManager->Construct(appState, *inventory, *offlineCoinsManager, *globalModifier);
     playerLogin->Construct(appState, *timeManager);
@@ -67,6 +69,7 @@ void Blackboard::Initialize() {
     offlineCoinsManager->Initialize();
     setting->Initialize();
     missionManager->Initialize();
+    tutorialManager->Initialize();
     unlockables->Initialize();
     playerLogin->Initialize();
 }

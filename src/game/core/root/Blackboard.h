@@ -24,6 +24,7 @@ class PlayerJourney;
 class Rebuild;
 class Setting;
 class TimeManager;
+class TutorialManager;
 class Unlockables;
 class UpgradeManager;
 class VideoBonus;
@@ -52,6 +53,7 @@ public:
     Link<Hollowmere::GameEventContainer> gameEventContainer;
     Link<Hollowmere::Unlockables> unlockables;
     Link<CrestManager> crestManager;
+    Link<Hollowmere::TutorialManager> tutorialManager;
     Link<IAPItemsManager> iapManager;
     Link<PlayerLogin> playerLogin;
 
@@ -79,6 +81,7 @@ public:
     static Hollowmere::GameEventContainer& GameEventContainer() { return *Instance().gameEventContainer; }
     static Hollowmere::Unlockables& Unlockables() { return *Instance().unlockables; }
     static CrestManager& Crest() { return *Instance().crestManager; }
+    static Hollowmere::TutorialManager& TutorialManager() { return *Instance().tutorialManager; }
     static IAPItemsManager& IAPManager() { return *Instance().iapManager; }
     static PlayerLogin& Login() { return *Instance().playerLogin; }
 

@@ -12,6 +12,8 @@
 #include "game/core/settings/PlayerData.h"
 #include "game/core/settings/Setting.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/features/shop/IAPItemsEditor.h"
+#include "game/features/shop/IAPItemsManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/services/LogText.h"
 #include "game/services/backend/cloud/Cloud.h"
@@ -46,6 +48,11 @@ Property<bool> FlagProperty(FlagLink link) {
 
 bool IsGivable(double amount) {
     return std::isfinite(amount) && amount >= 0;
+}
+
+template <class Item>
+void BuyFirst(const std::vector<Item>& items) {
+    if (!items.empty()) Blackboard::IAPManager().Buy(items.front());
 }
 
 }  // namespace
@@ -96,6 +103,8 @@ void DebugPanelOptions::Members(OptionList& list) {
     list.Shown("gems", gems);
     list.Button("Add100Gems", [this] { Add100Gems(); });
     list.Button("ResetGems", [this] { ResetGems(); });
+    list.Button("TimeWarp", [this] { TimeWarp(); });
+    list.Button("PermamentMultiplier", [this] { PermamentMultiplier(); });
 }
 
 void DebugPanelOptions::SetCoinSignificant(double value) {
@@ -188,6 +197,14 @@ void DebugPanelOptions::Add100Gems() {
 
 void DebugPanelOptions::ResetGems() {
     Blackboard::Inventory().gems().Set(0);
+}
+
+void DebugPanelOptions::TimeWarp() {
+    BuyFirst(IAPItemsEditor::Instance().timeWarpItems);
+}
+
+void DebugPanelOptions::PermamentMultiplier() {
+    BuyFirst(IAPItemsEditor::Instance().boosterItems);
 }
 
 void DebugPanelOptions::Notify(std::string name) {

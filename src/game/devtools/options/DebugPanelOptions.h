@@ -60,6 +60,9 @@ public:
 
     void Add100Gems();
     void ResetGems();
+    // Each buys the first of its list in the gem catalogue, without asking; an empty list buys nothing.
+    void TimeWarp();
+    void PermamentMultiplier();
 
 private:
     void Notify(std::string name);

@@ -1,6 +1,7 @@
 #include "scenes/features/shop/ShopCells.h"
 
 #include "game/features/freerewards/FreeTimewarp.h"
+#include "game/features/noads/views/NoAdsButtonDisabler.h"
 #include "game/features/shop/BaseIAPItemsView.h"
 #include "game/features/shop/ShopView.h"
 #include "scenes/features/tickets/TicketTag.h"
@@ -27,6 +28,12 @@ void BuildItemCell(Object& root) {
     auto buy = Kit::PriceButton(root, "buyButton", "priceText", Term("Shop/Buy"), "Icons/gem", CellButton);
     cell.buyButton = buy.button;
     cell.priceText = buy.price;
+}
+
+// Tickets are of no use while no advert plays.
+void BuildTicketCell(Object& root) {
+    BuildItemCell(root);
+    root.Add<NoAdsButtonDisabler>().button = root.Get<BaseIAPItemsView>().buyButton;
 }
 
 // What the warp would pay now. A warp that the player holds is used instead of bought.
@@ -128,6 +135,7 @@ void RegisterShopCells() {
     Templates::Register(ItemCell, BuildItemCell);
     Templates::Register(TimeWarpCell, BuildTimeWarpCell);
     Templates::Register(GemPackCell, BuildGemPackCell);
+    Templates::Register(TicketCell, BuildTicketCell);
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

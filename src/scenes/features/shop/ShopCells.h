@@ -11,6 +11,7 @@ class ShopView;
 inline constexpr char ItemCell[] = "ShopItemCell";
 inline constexpr char TimeWarpCell[] = "ShopTimeWarpCell";
 inline constexpr char GemPackCell[] = "ShopGemPackCell";
+inline constexpr char TicketCell[] = "ShopTicketCell";
 
 inline constexpr Vec2 CellSize{296, 400};
 inline constexpr Vec2 WideCellSize{458, 340};
