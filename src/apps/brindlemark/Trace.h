@@ -3,7 +3,7 @@
 namespace Tarnvale {
 class Engine;
 class WindowHost;
-}
+}  // namespace Tarnvale
 
 namespace Tarnvale::Hollowmere {
 

@@ -32,7 +32,8 @@ PixelSize CanvasPixels(const DrawList& list) {
 }
 
 Target MakeTarget(SDL_Renderer& device, PixelSize size) {
-    Target target(SDL_CreateTexture(&device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+    Target target(
+        SDL_CreateTexture(&device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
     if (!target) throw SdlFailure("Cannot make an image to draw on");
     return target;
 }

@@ -114,8 +114,8 @@ bool Window::Show(const DrawList& list) {
     const Vec2 exact = DrawList::Canvas.Size() * list.PixelsPerUnit();
     const PixelSize size{Saturate(std::round(exact.x)), Saturate(std::round(exact.y))};
     if (!canvas || size != canvasSize) {
-        canvas.reset(SDL_CreateTexture(&handle, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width,
-                                       size.height));
+        canvas.reset(
+            SDL_CreateTexture(&handle, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
         if (!canvas) throw SdlFailure("Cannot keep a picture of the canvas");
         SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
@@ -134,7 +134,8 @@ bool Window::Show(const DrawList& list) {
     const Vec2 corner = CanvasCorner();
     const SDL_Rect place{Saturate(corner.x), Saturate(corner.y), size.width, size.height};
     const Vec2 window = SizeInPixels();
-    if (place.x > 0 || place.y > 0 || static_cast<float>(place.w) < window.x || static_cast<float>(place.h) < window.y) {
+    if (place.x > 0 || place.y > 0 || static_cast<float>(place.w) < window.x ||
+        static_cast<float>(place.h) < window.y) {
         SDL_SetRenderDrawColor(&handle, 0, 0, 0, 255);
         SDL_RenderClear(&handle);
     }

@@ -52,8 +52,8 @@ std::string PartOf(const Object& object) {
 
 // How often each pixel is filled, by the part of the screen that fills it.
 Json Overdraw(const DrawList& whole) {
-    const double canvasPixels = DrawList::Canvas.width * DrawList::Canvas.height * Player::PixelsPerUnit *
-                                Player::PixelsPerUnit;
+    const double canvasPixels =
+        DrawList::Canvas.width * DrawList::Canvas.height * Player::PixelsPerUnit * Player::PixelsPerUnit;
     std::map<std::string, double> parts;
     DrawList alone;
     for (const Canvas::Item& item : Canvas::Items()) {
@@ -92,7 +92,8 @@ void Stats(const Call& call) {
         drawCalls = std::max(drawCalls, list.DrawCalls());
         const std::vector<Rect> areas = damage.Take(list);
         shown += !areas.empty();
-        for (const Rect& area : areas) redrawn += area.width * area.height / (DrawList::Canvas.width * DrawList::Canvas.height);
+        for (const Rect& area : areas)
+            redrawn += area.width * area.height / (DrawList::Canvas.width * DrawList::Canvas.height);
     }
     std::sort(micros.begin(), micros.end());
 
