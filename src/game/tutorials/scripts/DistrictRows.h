@@ -5,7 +5,7 @@
 
 namespace Tarnvale::Hollowmere::DistrictRows {
 
-// Row i of the district table, as the first tutorials point at it; rows count from 0.
+// Row i of the district table, as tutorials point at it; rows count from 0.
 District& DistrictAt(int row);
 Object& Building(int row);
 Object& Item(int row);
