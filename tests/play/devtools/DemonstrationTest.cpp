@@ -124,8 +124,8 @@ TEST_F(SandboxTest, SignsUpAGuestByHand) {
 TEST_F(SandboxTest, TheFingerGoesWhereItIsToldAndTurns) {
     using Sandbox::FingerDragView;
     const double half = std::numbers::pi / 4;
-    FingerDragView::SetPositionAndRotation({300, 400, 7}, {0, 0, static_cast<float>(std::sin(half)),
-                                                           static_cast<float>(std::cos(half))});
+    FingerDragView::SetPositionAndRotation(
+        {300, 400, 7}, {0, 0, static_cast<float>(std::sin(half)), static_cast<float>(std::cos(half))});
     Object& finger = Find("fingerDragView");
     EXPECT_NEAR(finger.rotation, 90, 1e-3);
     Canvas::LayOut(finger);
