@@ -24,6 +24,7 @@ void RegisterCastlePopups();
 void RegisterChapterList();
 void RegisterChapterPages();
 void RegisterFirstDistrictTutorials();
+void RegisterFirstUseTutorials();
 void RegisterFeedbackDialog();
 void RegisterIntroScene();
 void RegisterMainScene();
@@ -45,15 +46,18 @@ void RegisterTutorialPresentation();
 void RegisterShopPanel();
 void RegisterShopPopups();
 void RegisterTreasureShip();
+void RegisterTribute();
 void RegisterUpgradePanel();
 void RegisterUpgradePopups();
 void RegisterUpgradeTexts();
 void RegisterVideoBonusPopup();
+void RegisterWeeklyGems();
 }  // namespace UI
 
 void RegisterTemplates() {
     RegisterCoreTemplates();
     UI::RegisterFirstDistrictTutorials();
+    UI::RegisterFirstUseTutorials();
     RegisterDemonstrationScenes();
     RegisterDeveloperOptions();
     Kit::RegisterChoiceTemplates();
@@ -86,10 +90,12 @@ void RegisterTemplates() {
     UI::RegisterShopPanel();
     UI::RegisterShopPopups();
     UI::RegisterTreasureShip();
+    UI::RegisterTribute();
     UI::RegisterUpgradePanel();
     UI::RegisterUpgradePopups();
     UI::RegisterUpgradeTexts();
     UI::RegisterVideoBonusPopup();
+    UI::RegisterWeeklyGems();
 }
 
 namespace {
