@@ -71,6 +71,15 @@ void Services::StoreFeedback(std::string_view body, DateTime now) {
     feedback->Add(given, now);
 }
 
+bool Services::TakesLong(std::string_view path) {
+    if (!path.starts_with(BACKEND_PATH)) return false;
+    try {
+        return FindOperation(path.substr(BACKEND_PATH.size())).prepare != nullptr;
+    } catch (const Refusal&) {
+        return false;
+    }
+}
+
 Json Services::RunBackendOperation(std::string_view name, std::string_view body, DateTime now) {
     const Json arguments = Json::Parse(body);
     if (arguments["appId"].StringOr("") != config.appId ||

@@ -24,6 +24,9 @@ public:
     // A request that is refused has changed nothing, and what an accepted one wrote is on the disk.
     Response Handle(const Request& request, DateTime now);
 
+    // Whether a request to the path hashes a password, which takes long on purpose.
+    static bool TakesLong(std::string_view path);
+
 private:
     Json RunBackendOperation(std::string_view name, std::string_view body, DateTime now);
     void StoreFeedback(std::string_view body, DateTime now);

@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/Json.h"
@@ -109,6 +110,21 @@ TEST_F(ServerProgramTest, ClientsThatSendNothingWholeHoldUpNoOne) {
     char byte;
     for (const FileDescriptor& connection : silent) {
         EXPECT_EQ(recv(connection.Number(), &byte, 1, MSG_DONTWAIT), -1);
+    }
+}
+
+TEST_F(ServerProgramTest, PasswordsBeingHashedLeaveWorkersForTheRest) {
+    ASSERT_TRUE(Post("signUp", R"("userName":"ada","password":"right")").Succeeded());
+    const std::string body = Body(R"("userName":"ada","password":"wrong")");
+    const std::string logIn =
+        fmt::format("POST /backend/logIn HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    std::vector<FileDescriptor> logIns(32);
+    for (FileDescriptor& connection : logIns) SendRaw(connection, logIn);
+
+    EXPECT_TRUE(Get("/time").Succeeded());
+    char byte;
+    for (const FileDescriptor& connection : logIns) {
+        EXPECT_EQ(recv(connection.Number(), &byte, 1, MSG_DONTWAIT | MSG_PEEK), -1);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "apps/brindlemark-server/RequestCollector.h"
 #include "engine/base/FileDescriptor.h"
@@ -43,19 +45,39 @@ void DropExtras(httplib::Request& in) {
     in.headers.erase("Content-Type");
 }
 
+// The path of a request, from its first line.
+std::string_view PathOf(std::string_view request) {
+    request = request.substr(0, request.find("\r\n"));
+    const std::size_t start = request.find(' ');
+    if (start == std::string_view::npos) return "";
+    request.remove_prefix(start + 1);
+    return request.substr(0, std::min(request.find(' '), request.find('?')));
+}
+
+std::size_t SlowWorkers() {
+    return std::max(1u, std::thread::hardware_concurrency() / 2);
+}
+
 // One request to a connection, so that a body that was turned away unread is not taken for the next request. The
-// library's own threads only hand each connection over: a worker takes up a request once it is whole.
+// library's own threads only hand each connection over: a worker takes up a request once it is whole. Those that take
+// long on purpose have workers of their own, which leave room on the machine for the others.
 class BoundedServer final : public httplib::Server {
 public:
     ~BoundedServer() override {
         collector.reset();
         workers.shutdown();
+        slowWorkers.shutdown();
     }
 
 private:
     bool process_and_close_socket(socket_t socket) override {
         collector->Add(socket);
         return true;
+    }
+
+    void Take(socket_t socket, std::string request) {
+        httplib::ThreadPool& pool = Services::TakesLong(PathOf(request)) ? slowWorkers : workers;
+        pool.enqueue([this, socket, request = std::move(request)]() mutable { Answer(socket, std::move(request)); });
     }
 
     void Answer(socket_t socket, std::string request) {
@@ -66,10 +88,9 @@ private:
     }
 
     httplib::ThreadPool workers{CPPHTTPLIB_THREAD_POOL_COUNT};
-    std::unique_ptr<RequestCollector> collector = std::make_unique<RequestCollector>([this](int socket,
-                                                                                            std::string request) {
-        workers.enqueue([this, socket, request = std::move(request)]() mutable { Answer(socket, std::move(request)); });
-    });
+    httplib::ThreadPool slowWorkers{SlowWorkers()};
+    std::unique_ptr<RequestCollector> collector = std::make_unique<RequestCollector>(
+        [this](int socket, std::string request) { Take(socket, std::move(request)); });
 };
 
 }  // namespace

@@ -14,6 +14,9 @@ namespace UI {
 void AddNewPlayerRewardButton(Object& column);
 class FeedbackToastView;
 FeedbackToastView& AddFeedbackToast(Object& column);
+void AddNoAdsButton(Object& column);
+// On the map's foreground, beside the Apiary.
+void AddNoAdsSign(Object& foreground);
 void AddCnyButton(Object& column);
 void AddTreasureShipButton(Object& column);
 
@@ -21,6 +24,7 @@ void AddTreasureShipButton(Object& column);
 void AddTreasureShipBerth(Object& foreground);
 // Over the map, under the bars.
 void AddArmyNotification(Object& layer);
+void AddPaperPlane(Object& layer);
 
 }  // namespace UI
 }  // namespace Tarnvale::Hollowmere

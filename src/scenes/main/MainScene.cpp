@@ -57,10 +57,13 @@ void BuildMainScene(Object& scene) {
     AddAdsToast(hud.leftButtons);
     AddNewPlayerRewardButton(hud.leftButtons);
     hud.hud.sidesUI->feedbackToastView = AddFeedbackToast(hud.rightButtons);
+    AddNoAdsButton(hud.rightButtons);
+    AddNoAdsSign(map.foreground);
     hud.hud.sidesUI->unlockFeedbackToast = SharedAssets::Flag("unlockFeedbackToast");
     AddCnyButton(hud.leftButtons);
     AddTreasureShipButton(hud.leftButtons);
     AddTreasureShipBerth(map.foreground);
+    AddPaperPlane(AddLayer(scene, "PaperPlane", Layers::SideButtons));
     AddArmyNotification(AddLayer(scene, "ArmyAds", Layers::SideButtons));
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);

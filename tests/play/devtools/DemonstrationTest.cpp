@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "game/core/startup/SplashScreen.h"
 #include "game/devtools/demos/BackendDemoScript.h"
+#include "game/devtools/sandbox/FingerDragView.h"
 #include "game/services/backend/BackendAgent.h"
 #include "platform/connection/ServiceConnection.h"
 #include "platform/review/AppStore.h"
@@ -115,6 +119,23 @@ TEST_F(SandboxTest, SignsUpAGuestByHand) {
     TapAll({"signUpAnonymous"});
     player.Wait(1);
     EXPECT_TRUE(Backend::BackendAgent::Instance().IsCurrentUserAvailable());
+}
+
+TEST_F(SandboxTest, TheFingerGoesWhereItIsToldAndTurns) {
+    using Sandbox::FingerDragView;
+    const double half = std::numbers::pi / 4;
+    FingerDragView::SetPositionAndRotation(
+        {300, 400, 7}, {0, 0, static_cast<float>(std::sin(half)), static_cast<float>(std::cos(half))});
+    Object& finger = Find("fingerDragView");
+    EXPECT_NEAR(finger.rotation, 90, 1e-3);
+    Canvas::LayOut(finger);
+    const Vec2 pivot = finger.ToCanvas()(finger.pivot * finger.Size());
+    EXPECT_NEAR(pivot.x, 300, 1e-3);
+    EXPECT_NEAR(pivot.y, 400, 1e-3);
+
+    EXPECT_TRUE(FingerDragView::IsActive());
+    FingerDragView::SetActive(false);
+    EXPECT_FALSE(FingerDragView::IsActive());
 }
 
 struct RemoteConfigDemoTest : DemonstrationTest {

@@ -6,6 +6,7 @@
 #include "game/features/calendars/AngbaoMenu.h"
 #include "game/features/calendars/CnyMenu.h"
 #include "game/features/calendars/NewPlayerRewardMenu.h"
+#include "game/features/paperplane/PaperplaneMenu.h"
 #include "game/features/treasureship/LoadedChestManager.h"
 #include "game/features/treasureship/LoadedChestMenu.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
@@ -52,6 +53,8 @@ std::vector<SampleMenu> SideFeatureSamples() {
         Offered<LoadedChestFeedbackMenu>([] { LoadedChestFeedbackMenu::Open().SetEnabled(false); }),
         Offered<LoadedChestMenu>(OpenLoadedShip),
         Offered<NewPlayerRewardMenu>(),
+        Offered<PaperplaneGoldenMenu>([] { PaperplaneGoldenMenu::Open().Initialize(15, {}, {}, 5); }),
+        Offered<PaperplaneMenu>([] { PaperplaneMenu::Open().Initialize(999.99e15, {}, {}, 5); }),
     };
 }
 
