@@ -20,6 +20,7 @@ void RegisterIntroScene();
 void RegisterMainScene();
 void RegisterMilestoneScreens();
 void RegisterMissionPopups();
+void RegisterNewPlayerCalendar();
 void RegisterOfferingPanel();
 void RegisterOfferingPopups();
 void RegisterOfflinePopups();
@@ -48,6 +49,7 @@ void RegisterTemplates() {
     UI::RegisterMainScene();
     UI::RegisterMilestoneScreens();
     UI::RegisterMissionPopups();
+    UI::RegisterNewPlayerCalendar();
     UI::RegisterOfferingPanel();
     UI::RegisterOfferingPopups();
     UI::RegisterOfflinePopups();

@@ -38,7 +38,8 @@ protected:
 
     void SendRaw(FileDescriptor& connection, const std::string& bytes) {
         connection.Reset(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        const sockaddr_in address{AF_INET, htons(Url::Parse(server->Address())->port), {htonl(INADDR_LOOPBACK)}};
+        const sockaddr_in address{
+            AF_INET, htons(static_cast<uint16_t>(Url::Parse(server->Address())->port)), {htonl(INADDR_LOOPBACK)}};
         ASSERT_EQ(connect(connection.Number(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         ASSERT_EQ(send(connection.Number(), bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
     }

@@ -13,6 +13,8 @@ TOOLS = Path(__file__).resolve().parents[2] / "tools" / "art"
 sys.path.insert(0, str(TOOLS))
 
 import png
+from drawing import ArtError
+from packing import pack
 
 RED = (255, 0, 0, 255)
 BLUE = (0, 0, 255, 255)
@@ -90,6 +92,11 @@ class ArtBakerTest(unittest.TestCase):
                 result = self.run_baker()
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn("broken.svg: error:", result.stderr)
+
+    def test_a_picture_larger_than_a_page_is_named(self):
+        self.assertEqual(pack([(2048, 2048), (4, 4)], ["Town/full", "Kit/dot"]), [(0, 0, 0), (1, 0, 0)])
+        with self.assertRaisesRegex(ArtError, "^Town/huge: error: .* 2049 × 10 pixels, larger than a page"):
+            pack([(4, 4), (2049, 10)], ["Kit/dot", "Town/huge"])
 
 
 if __name__ == "__main__":

@@ -22,15 +22,15 @@ def bake_atlas(name, pictures, output):
     for picture in pictures:
         entry = entries[picture.path] = {"size": picture.drawing.size, "place": picture.place}
         bordered = picture.bitmap.bordered(wrap=picture.drawing.tile)
-        sprites.append((entry, bordered))
+        sprites.append((picture.path, entry, bordered))
         if picture.drawing.slice:
             entry["slice"] = picture.drawing.slice
         if picture.drawing.grey:
-            sprites.append((entry.setdefault("grey", {}), bordered.greyed()))
+            sprites.append((f"{picture.path}, greyed", entry.setdefault("grey", {}), bordered.greyed()))
 
     pages = {}
-    spots = pack([(bitmap.width, bitmap.height) for _, bitmap in sprites])
-    for (entry, bitmap), (number, x, y) in zip(sprites, spots):
+    spots = pack([(bitmap.width, bitmap.height) for _, _, bitmap in sprites], [path for path, _, _ in sprites])
+    for (_, entry, bitmap), (number, x, y) in zip(sprites, spots):
         entry.update(page=f"{name}.{number}.png", source=[x + 1, y + 1, bitmap.width - 2, bitmap.height - 2])
         pages.setdefault(entry["page"], []).append((x, y, bitmap))
     for page, placed in pages.items():

@@ -1,5 +1,7 @@
 """Arranges rectangles on pages."""
 
+from drawing import ArtError
+
 PAGE_SIZE = 2048
 
 
@@ -20,8 +22,9 @@ class Page:
         return x, y
 
 
-def pack(sizes):
-    """A (page, x, y) for each (width, height). The tallest go first, so that lower ones fill the room beside them."""
+def pack(sizes, names):
+    """A (page, x, y) for each (width, height), whose picture is named for an error. The tallest go first, so that lower
+    ones fill the room beside them."""
     pages = []
     spots = [None] * len(sizes)
     for index in sorted(range(len(sizes)), key=lambda index: -sizes[index][1]):
@@ -31,5 +34,9 @@ def pack(sizes):
                 break
         else:
             pages.append(Page())
-            spots[index] = (len(pages) - 1, *pages[-1].take(*sizes[index]))
+            if not (corner := pages[-1].take(*sizes[index])):
+                width, height = sizes[index]
+                raise ArtError(f"{names[index]}: error: with its border it is {width} × {height} pixels, "
+                               f"larger than a page of {PAGE_SIZE} × {PAGE_SIZE}")
+            spots[index] = (len(pages) - 1, *corner)
     return spots

@@ -115,6 +115,7 @@ const Animator::Transition* Animator::TransitionOn(const std::string& trigger) c
 
 void Animator::Enter(AnimatorState& state) {
     current = &state;
+    ++entries;
     enteredAt = Frame::Time();
     const Lifetime untilLeft = stay.Begin();
     for (const auto& behaviour : state.behaviours) behaviour->untilStateLeft = untilLeft;

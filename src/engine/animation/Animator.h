@@ -36,6 +36,9 @@ public:
 
     // Empty until the first step.
     std::string_view CurrentState() const;
+    // Grows by one at each entry into a state, before its behaviours hear of it, so that a call can be told from one
+    // that was meant for an earlier visit.
+    int Entries() const { return entries; }
     // In the order of their states.
     std::vector<StateBehaviour*> Behaviours() const;
 
@@ -63,6 +66,7 @@ private:
     Scope stay;
     std::unique_ptr<TweenPlayback> motion;
     double enteredAt = 0;
+    int entries = 0;
 };
 
 }  // namespace Tarnvale

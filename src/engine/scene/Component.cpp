@@ -18,6 +18,20 @@ void Component::SetEnabled(bool enabled) {
     FollowObject();
 }
 
+void Component::Destroy() {
+    if (doomed) return;
+    doomed = true;
+    World::Current().doomedComponents.emplace_back(*this);
+}
+
+// Like an object's: handles to it stay good until its last hook has run.
+void Component::TearDown() {
+    SetEnabled(false);
+    if (created) Call(&Component::OnDestroyed);
+    untilDisabled.End();
+    life.End();
+}
+
 void Component::Create() {
     if (created || !object->IsLive() || object->IsDoomed()) return;
     created = true;

@@ -29,6 +29,10 @@ public:
     // Enabled, and on a live object: between `OnEnabled` and `OnDisabled`.
     bool IsRunning() const { return running; }
 
+    // Removes this component alone, at the end of this frame. From now on the object's lookups pass over it.
+    void Destroy();
+    bool IsDoomed() const { return doomed; }
+
     // Ends when the component is next disabled, or destroyed.
     const Lifetime& UntilDisabled() const { return untilDisabled.Current(); }
     const Lifetime& UntilDestroyed() const { return untilDestroyed; }
@@ -54,9 +58,12 @@ private:
 
     // As it is added to its object: the kinds of component that the canvas looks for enter themselves.
     virtual void TakeRole(Roles&) {}
+    // As it is removed alone.
+    virtual void LeaveRole(Roles&) {}
 
     void Create();
     void FollowObject();
+    void TearDown();
     void Call(void (Component::*hook)());
 
     Object* object = nullptr;
@@ -69,6 +76,7 @@ private:
     bool running = false;
     bool started = false;
     bool wantsUpdates = true;
+    bool doomed = false;
 };
 
 }  // namespace Tarnvale

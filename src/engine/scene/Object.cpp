@@ -58,6 +58,14 @@ void Object::SetParent(Object& parent) {
     UpdateLiveness();
 }
 
+void Object::SetParentKeepingPlace(Object& newParent) {
+    const Vec2 own = Size();
+    const Vec2 pivotOnCanvas = ToCanvas()(pivot * own);
+    SetParent(newParent);
+    const Vec2 wanted = newParent.ToCanvas().Inverse()(pivotOnCanvas);
+    position += wanted - ToParent(newParent.Size())(pivot * Size());
+}
+
 void Object::SetSiblingIndex(std::size_t index) {
     auto self = Detach();
     auto& siblings = parent->children;
@@ -86,6 +94,12 @@ void Object::Attach(Component* component, std::vector<const Handle*> links) {
     component->FollowObject();
 }
 
+void Object::Remove(Component& component) {
+    component.TearDown();
+    component.LeaveRole(roles);
+    std::erase_if(components, [&](const auto& each) { return each.get() == &component; });
+}
+
 void Object::ThrowMissing(const std::type_info& type) const {
     throw std::logic_error(fmt::format("{} has no {}", Path(), TypeName(type)));
 }
@@ -97,7 +111,9 @@ std::vector<Component*> Object::ComponentsBelow(Search search) const {
 }
 
 void Object::Collect(Search search, std::vector<Component*>& found) const {
-    for (const auto& component : components) found.push_back(component.get());
+    for (const auto& component : components) {
+        if (!component->IsDoomed()) found.push_back(component.get());
+    }
     for (const auto& child : children) {
         if (search == Search::All || (child->active && !child->asleep)) child->Collect(search, found);
     }

@@ -30,6 +30,7 @@ public:
     Vec2 scale{1, 1};
     float rotation = 0;
     float turn = 0;  // degrees about the upright axis, like a card being flipped
+    float tilt = 0;  // degrees about the level axis: 180 turns it upside down, as in a mirror
 
     // These hold for the whole subtree.
     float alpha = 1;
@@ -60,6 +61,8 @@ public:
     Object& Child(std::string_view name) const;
     // Makes it the last child of `parent`, which may be its parent already.
     void SetParent(Object& parent);
+    // The same, and moves it so that its pivot stays where it was on the canvas.
+    void SetParentKeepingPlace(Object& parent);
     void MoveToFront() { SetParent(*parent); }
     void SetSiblingIndex(std::size_t index);
     // The names from the scene down, joined by "/".
@@ -77,10 +80,12 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
     const Roles& GetRoles() const { return roles; }
 
+    // Passes over components that are to be destroyed, as do all lookups below.
     template <class T>
     T* Find() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            auto* match = dynamic_cast<T*>(component.get());
+            if (match && !component->IsDoomed()) return match;
         }
         return nullptr;
     }
@@ -146,6 +151,7 @@ private:
     Object(std::string name, Object* parent);
 
     void Attach(Component* component, std::vector<const Handle*> links);
+    void Remove(Component& component);
     void Collect(Search search, std::vector<Component*>& found) const;
     void UpdateLiveness();
     void MarkLiveness(std::vector<Component*>& affected);

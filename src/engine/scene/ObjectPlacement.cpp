@@ -30,7 +30,8 @@ Vec2 Object::Size() const {
 
 Affine Object::ToParent(Vec2 parentSize) const {
     const Vec2 fastening = parentSize * (anchor.min + (anchor.max - anchor.min) * pivot);
-    const Vec2 turnedScale{turn == 0 ? scale.x : scale.x * std::cos(Radians(turn)), scale.y};
+    const Vec2 turnedScale{turn == 0 ? scale.x : scale.x * std::cos(Radians(turn)),
+                           tilt == 0 ? scale.y : scale.y * std::cos(Radians(tilt))};
     Affine toParent = Affine::From(fastening + position, rotation, turnedScale);
     toParent.origin = toParent(-pivot * SizeWithin(parentSize));
     return toParent;

@@ -62,6 +62,9 @@ void World::AnnounceQuit() {
 }
 
 void World::DestroyDoomed() {
+    for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
+        if (component) component->GetObject().Remove(*component);
+    }
     while (!doomed.empty()) {
         for (const Ref<Object>& object : std::exchange(doomed, {})) {
             if (object) object->TearDown();

@@ -52,6 +52,7 @@ private:
     std::vector<Ref<Component>> waitingToStart;
     std::vector<Ref<Component>> updating;
     std::vector<Ref<Object>> doomed;
+    std::vector<Ref<Component>> doomedComponents;
 };
 
 }  // namespace Tarnvale

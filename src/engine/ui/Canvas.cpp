@@ -101,6 +101,13 @@ Object* HitTest(const std::vector<Item>& items, Vec2 point, const Object* held) 
     return hit == items.rend() ? nullptr : hit->object;
 }
 
+int LayerOf(const Object& object) {
+    for (const Object* each = &object; each; each = each->Parent()) {
+        if (each->layer) return *each->layer;
+    }
+    return 0;
+}
+
 void LayOut(Object& object) {
     if (Object* parent = object.Parent()) {
         LayOut(*parent);

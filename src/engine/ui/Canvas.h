@@ -33,6 +33,8 @@ void Draw(DrawList& list);
 // The topmost object at `point` that has a control or a graphic that blocks taps, however transparent; else null.
 // `held` counts as lying at the point wherever it is, for a button that shrinks away under the finger.
 Object* HitTest(Vec2 point, const Object* held = nullptr);
+// The sorting layer that the object is drawn on: its own, or that of the nearest object above it that has one.
+int LayerOf(const Object& object);
 Object* HitTest(const std::vector<Item>& items, Vec2 point, const Object* held = nullptr);
 
 // Brings the rectangles of this object and its children up to date, for code that is about to read them.

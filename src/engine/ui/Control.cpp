@@ -22,4 +22,8 @@ void Control::TakeRole(Roles& roles) {
     roles.control = this;
 }
 
+void Control::LeaveRole(Roles& roles) {
+    roles.control = nullptr;
+}
+
 }  // namespace Tarnvale

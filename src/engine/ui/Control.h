@@ -41,6 +41,7 @@ private:
     virtual bool HandleWheel(float /*notches*/) { return false; }
 
     void TakeRole(Roles& roles) final;
+    void LeaveRole(Roles& roles) final;
 };
 
 }  // namespace Tarnvale

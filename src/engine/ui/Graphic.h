@@ -31,6 +31,7 @@ public:
 
 private:
     void TakeRole(Roles& roles) final { roles.graphics.push_back(this); }
+    void LeaveRole(Roles& roles) final { std::erase(roles.graphics, this); }
 };
 
 }  // namespace Tarnvale

@@ -52,4 +52,8 @@ void Layout::TakeRole(Roles& roles) {
     roles.layout = this;
 }
 
+void Layout::LeaveRole(Roles& roles) {
+    roles.layout = nullptr;
+}
+
 }  // namespace Tarnvale

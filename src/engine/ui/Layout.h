@@ -34,6 +34,7 @@ private:
     virtual void PlaceChildren(const Rect& area) = 0;
 
     void TakeRole(Roles& roles) final;
+    void LeaveRole(Roles& roles) final;
 };
 
 }  // namespace Tarnvale

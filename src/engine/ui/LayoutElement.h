@@ -18,6 +18,7 @@ public:
 
 private:
     void TakeRole(Roles& roles) final { roles.layoutElement = this; }
+    void LeaveRole(Roles& roles) final { roles.layoutElement = nullptr; }
 };
 
 }  // namespace Tarnvale

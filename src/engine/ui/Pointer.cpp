@@ -84,8 +84,11 @@ void Pointer::Cancel() {
     EndPress();
 }
 
+// A control lifted above the rest (a button over a tutorial's blocker) drags nothing that was left below.
 bool Pointer::TryStartDrag() {
+    const int touchedLayer = touched ? Canvas::LayerOf(touched->GetObject()) : 0;
     for (Control* control = touched.Get(); control; control = control->NextAbove()) {
+        if (Canvas::LayerOf(control->GetObject()) < touchedLayer) break;
         if (!control->TakesInput() || !control->WantsDrag(position - downPosition)) continue;
         dragged = control;
         touched = nullptr;

@@ -8,6 +8,7 @@
 #include "game/progression/achievements/AchievementManager.h"
 #include "scenes/core/AppStateTemplate.h"
 #include "scenes/core/BlackboardTemplate.h"
+#include "scenes/features/SideFeatures.h"
 #include "scenes/services/SupportTemplate.h"
 
 namespace Tarnvale::Hollowmere {
@@ -21,6 +22,7 @@ void BuildAppInstaller(Object& root) {
     installer.support = BuildSupport(root.AddChild("support"));
     root.AddChild("AchievementManager").Add<AchievementManager>();
     BuildNoAdsManager(root.AddChild("NoAdsManager"));
+    BuildSideFeatureManagers(root);
 }
 
 }  // namespace

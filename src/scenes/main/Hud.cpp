@@ -37,8 +37,8 @@ SidesUIMenu& BuildSides(Object& sides) {
 }
 
 Object& AddButtonColumn(Object& sides, std::string name, Anchor corner, float x) {
-    constexpr float Spacing = 36;
-    const Vec2 size{SideButtonSize.x, 3 * (SideButtonSize.y + Spacing)};
+    constexpr float Spacing = 30;
+    const Vec2 size{SideButtonSize.x, SideButtonsPerColumn * (SideButtonSize.y + Spacing)};
     const Kit::Box box = Kit::At(corner, {x, MissionPanelPlace.Bottom() + 20}, size);
     Object& column = Kit::Column(sides, std::move(name), box, Spacing);
     column.Get<ColumnLayout>().alignment.y = 0;

@@ -8,6 +8,7 @@
 #include "game/ui/map/WorldCamera.h"
 #include "scenes/economy/districts/DistrictPlots.h"
 #include "scenes/economy/milestones/MilestoneSignals.h"
+#include "scenes/features/SideFeatures.h"
 #include "scenes/main/Hud.h"
 #include "scenes/main/Map.h"
 #include "scenes/main/Overlays.h"
@@ -50,6 +51,7 @@ void BuildMainScene(Object& scene) {
     const HudParts hud = BuildHud(AddLayer(scene, "MainMenuHUD", Layers::Bars), particles);
     BuildMilestoneToast(AddLayer(scene, "Toasts", Layers::Bars));
     AddAdsToast(hud.leftButtons);
+    AddNewPlayerRewardButton(hud.leftButtons);
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
     hud.hud.cinematicView = AddCinematic(hud.hud.GetObject(), castle);

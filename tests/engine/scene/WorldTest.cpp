@@ -51,6 +51,48 @@ TEST_F(WorldTest, ATemplateIsWholeBeforeAnyHookRuns) {
     EXPECT_THROW(root->Destroy(), std::logic_error);
 }
 
+TEST_F(WorldTest, AComponentDestroyedAloneIsPassedOverAtOnceAndGoneAtTheEndOfTheFrame) {
+    Object& object = Scene().AddChild("a");
+    Probe& first = object.Add<Probe>(calls);
+    Probe& second = object.Add<Probe>(calls);
+    RunFrames();
+    Take();
+
+    const Ref<Probe> doomed = first;
+    first.Destroy();
+    EXPECT_EQ(object.Find<Probe>(), &second);
+    EXPECT_THAT(object.FindAllBelow<Probe>(), ElementsAre(&second));
+    EXPECT_TRUE(doomed);
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("a disabled", "a destroyed"));
+    EXPECT_FALSE(doomed);
+    EXPECT_EQ(object.Components().size(), 1u);
+
+    second.Destroy();
+    object.Destroy();
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("a disabled", "a destroyed"));
+}
+
+TEST_F(WorldTest, AnObjectMovedKeepingItsPlaceStaysWhereItWasOnTheCanvasAndCanStandOnItsHead) {
+    Object& from = Scene().AddChild("from").Place({100, 200, 300, 300});
+    Object& to = Scene().AddChild("to").Place({600, 900, 200, 200});
+    to.scale = {2, 2};
+    Object& moved = from.AddChild("moved").Place({50, 60, 40, 20});
+    const Rect before = moved.CanvasRect();
+    moved.SetParentKeepingPlace(to);
+    EXPECT_EQ(moved.Parent(), &to);
+    const Vec2 centre = moved.CanvasRect().Center();
+    EXPECT_NEAR(centre.x, before.Center().x, 0.01);
+    EXPECT_NEAR(centre.y, before.Center().y, 0.01);
+
+    moved.tilt = 180;
+    const Rect flipped = moved.CanvasRect();
+    EXPECT_NEAR(flipped.Center().y, centre.y, 0.01);
+    const Vec2 topLeft = moved.ToCanvas()({0, 0});
+    EXPECT_GT(topLeft.y, centre.y) << "its top is now below its middle";
+}
+
 TEST_F(WorldTest, LoadingASceneUnloadsTheOldOneFirstAndSparesKeptObjects) {
     for (const char* name : {"one", "two"}) Templates::Register(name, [&](Object& root) { root.Add<Probe>(calls); });
     World& world = World::Current();

@@ -18,7 +18,9 @@ struct TweenTest : EngineTest {
 
 TEST(EaseTest, CurvesAreUnbrokenAndKeepTheirShape) {
     for (int number = 0; number <= static_cast<int>(Ease::InOutBounce); ++number) {
-        const auto at = [number](int step) { return Progress(static_cast<Ease>(number), step / 2000.0f); };
+        const auto at = [number](int step) {
+            return Progress(static_cast<Ease>(number), static_cast<float>(step) / 2000.0f);
+        };
         for (int step = 0; step < 2000; ++step) ASSERT_NEAR(at(step), at(step + 1), 0.04) << number << " at " << step;
     }
     EXPECT_FLOAT_EQ(Progress(Ease::OutQuad, 0.5f), 0.75f);

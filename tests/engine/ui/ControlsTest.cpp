@@ -7,6 +7,7 @@
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Lift.h"
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
@@ -110,6 +111,56 @@ TEST_F(ControlsTest, ALiftedButtonInAScrollViewTakesTapsAboveABlockerAndMovesWit
     Scene().Child("blocker").takesTaps = false;
     Tap({100, 900});
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlsTest, ADragThatBeginsOnALiftedButtonLeavesTheViewBelowTheBlockerStill) {
+    ScrollView& view = AddScrollView();
+    Object& button = AddButton(*view.content, {0, 0, 1080, 400}).GetObject();
+    AddBlocker();
+    button.Add<Lift>(5);
+    Drag({500, 300}, {500, 100});
+    EXPECT_EQ(view.NormalizedPosition(), 1);
+
+    view.GetObject().layer = 5;
+    Drag({500, 300}, {500, 100});
+    EXPECT_LT(view.NormalizedPosition(), 1) << "a view lifted with its button scrolls";
+}
+
+TEST_F(ControlsTest, LiftsNestAndGiveTheLayerBackInAnyOrder) {
+    struct Case {
+        std::vector<int> removeOrder;
+        std::vector<std::optional<int>> layersAfterEach;
+    };
+    const std::vector<Case> cases = {
+        {{2, 1, 0}, {60, 50, 3}},
+        {{0, 1, 2}, {70, 70, 3}},
+        {{1, 0, 2}, {70, 70, 3}},
+        {{0, 2, 1}, {70, 60, 3}},
+    };
+    for (const Case& each : cases) {
+        Object& object = Scene().AddChild("lifted");
+        object.layer = 3;
+        std::vector<Lift*> lifts = {&object.Add<Lift>(50), &object.Add<Lift>(60), &object.Add<Lift>(70)};
+        EXPECT_EQ(object.layer, 70);
+        for (std::size_t step = 0; step < each.removeOrder.size(); ++step) {
+            lifts[each.removeOrder[step]]->Destroy();
+            RunFrames();
+            EXPECT_EQ(object.layer, each.layersAfterEach[step]) << "step " << step;
+        }
+        object.Destroy();
+    }
+
+    Object& object = Scene().AddChild("raised");
+    Lift& lower = object.Add<Lift>(50);
+    Lift& upper = object.Add<Lift>(60);
+    lower.SetLayer(55);
+    EXPECT_EQ(object.layer, 60);
+    upper.SetLayer(65);
+    EXPECT_EQ(object.layer, 65);
+    upper.SetEnabled(false);
+    EXPECT_EQ(object.layer, 55);
+    lower.SetEnabled(false);
+    EXPECT_FALSE(object.layer.has_value());
 }
 
 TEST_F(ControlsTest, AButtonCanDestroyItselfInItsClickAndClicksOnlyOnce) {

@@ -104,25 +104,43 @@ TEST_F(PersistenceTest, WhileSavingIsOffTheFileKeepsTheStateFromBefore) {
     Start();
     Coins().Set(50);
     Persistence::SavePrefs("before", "note");
-    AppState::Instance().DisableSave();
+    AppState& app = AppState::Instance();
+    Component& story = Scene().AddChild("story").Add<Component>();
+    Component& tutorial = Scene().AddChild("tutorial").Add<Component>();
+    app.DisableSave(story);
+    app.DisableSave(tutorial);
     Coins().Set(60);
     Persistence::SavePrefs("during", "note");
     Sync();
     EXPECT_EQ(Stored("InventoryState/coins"), "50");
     EXPECT_EQ(Persistence::LoadPrefs("note"), "before");
 
-    AppState::Instance().EnableSave();
+    app.EnableSave(story);
+    Sync();
+    EXPECT_EQ(Stored("InventoryState/coins"), "50") << "the tutorial still holds it";
+
+    app.EnableSave(tutorial);
     Sync();
     EXPECT_EQ(Stored("InventoryState/coins"), "60");
+    Persistence::SavePrefs("after", "note");
+    EXPECT_EQ(Persistence::LoadPrefs("note"), "after");
+
+    app.DisableSave(tutorial);
+    tutorial.GetObject().Destroy();
+    RunFrames();
+    Coins().Set(70);
+    app.EnableSave(story);
+    Sync();
+    EXPECT_EQ(Stored("InventoryState/coins"), "70") << "a destroyed owner holds nothing";
 }
 
 TEST_F(PersistenceTest, ALateTrackerJoinsOnceAndLeavesWithItsObject) {
     Start();
     TallyTracker& tracker = AddTracker();
     TallyState& tally = tracker.Construct();
-    AppState::Instance().DisableSave();
+    AppState::Instance().DisableSave(tracker);
     tally.count.Set(9);
-    AppState::Instance().EnableSave();
+    AppState::Instance().EnableSave(tracker);
     Sync();
     EXPECT_EQ(Stored("TallyState"), R"({"ID":"TallyState","count":{"value":9}})");
     EXPECT_EQ(tracker.subscriptions, 1);

@@ -43,7 +43,7 @@ TEST_F(PlayerLevelTest, TheLevelStaysWithinTheListAndSavingStaysOn) {
 }
 
 TEST_F(PlayerLevelTest, ALevelUpStoresWhatChangedWhileSavingWasOff) {
-    AppState::Instance().DisableSave();
+    AppState::Instance().DisableSave(Chapters());
     Farm().LevelUp(3);
     Chapters().LevelUp();
     RunFrames();

@@ -119,7 +119,7 @@ TEST_F(CloudSaveTest, OnlyALinkedAccountIsBackedUpAndOnlyWhileSavingIsAllowed) {
     EXPECT_EQ(GemsInCloud(), "8");
 
     SetGems(9);
-    AppState::Instance().DisableSave();
+    AppState::Instance().DisableSave(AppState::Instance());
     player->Wait(2);
     EXPECT_EQ(GemsInCloud(), "8");
 }

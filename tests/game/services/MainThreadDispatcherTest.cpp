@@ -55,12 +55,12 @@ TEST_F(DispatcherTest, AFailingActionLeavesTheRestForTheNextFrame) {
 }
 
 TEST_F(DispatcherTest, NoJobIsLostWhileTheMainThreadDrains) {
-    constexpr size_t jobCount = 500;
+    constexpr int jobCount = 500;
     Scene().AddChild("jobs").Add<MainThreadJobQueue>();
     const std::jthread worker([this, &queue = *MainThreadJobQueue::wkr()] {
-        for (size_t job = 0; job < jobCount; ++job) queue.AddJob(Note(job));
+        for (int job = 0; job < jobCount; ++job) queue.AddJob(Note(job));
     });
-    while (notes.size() < jobCount) RunFrames();
+    while (std::ssize(notes) < jobCount) RunFrames();
     EXPECT_TRUE(std::is_sorted(notes.begin(), notes.end()));
 }
 

@@ -211,7 +211,12 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<SettingsMenu>(),
         Sample<VideoBonusOfferMenu>(),
     };
-    return menus;
+    static const std::vector<SampleMenu> all = [] {
+        std::vector<SampleMenu> joined = menus;
+        std::ranges::copy(SideFeatureSamples(), std::back_inserter(joined));
+        return joined;
+    }();
+    return all;
 }
 
 void OpenSampleMenu(const Player& player, const std::string& name) {

@@ -14,6 +14,8 @@ struct SampleMenu {
 };
 
 const std::vector<SampleMenu>& SampleMenus();
+// Those of the calendars, the tribute, the weekly gems, the treasure ship, the paper plane and the army raid.
+std::vector<SampleMenu> SideFeatureSamples();
 
 // Throws PlayError when there is no such menu, or it cannot be opened now.
 void OpenSampleMenu(const Player& player, const std::string& name);

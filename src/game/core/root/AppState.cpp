@@ -1,5 +1,7 @@
 #include "game/core/root/AppState.h"
 
+#include <algorithm>
+
 #include "game/core/save/Persistence.h"
 #include "game/core/save/PersistentVariablesState.h"
 #include "game/core/settings/SettingState.h"
@@ -24,7 +26,8 @@
 namespace Tarnvale::Hollowmere {
 
 void AppState::Construct() {
-    EnableSave();
+    saveHolds.clear();
+    persistence->isSaveAllowed = true;
     persistence->Construct();
     ConstructTrackers();
 }
@@ -70,12 +73,21 @@ void AppState::SaveAll() {
     }
 }
 
-void AppState::EnableSave() {
-    persistence->isSaveAllowed = true;
+void AppState::DisableSave(Component& owner) {
+    if (std::ranges::find(saveHolds, Ref<Component>(owner)) == saveHolds.end()) saveHolds.emplace_back(owner);
+    persistence->isSaveAllowed = false;
 }
 
-void AppState::DisableSave() {
-    persistence->isSaveAllowed = false;
+void AppState::EnableSave(Component& owner) {
+    const bool wasHeld = IsSaveHeld();
+    std::erase(saveHolds, Ref<Component>(owner));
+    persistence->isSaveAllowed = !IsSaveHeld();
+    if (wasHeld && persistence->isSaveAllowed) SaveAll();
+}
+
+bool AppState::IsSaveHeld() {
+    std::erase_if(saveHolds, [](const Ref<Component>& each) { return !each; });
+    return !saveHolds.empty();
 }
 
 }  // namespace Tarnvale::Hollowmere

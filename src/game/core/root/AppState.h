@@ -104,13 +104,18 @@ public:
     void AddDataStream(IDataStream& stream);
 
     void SaveAll();
-    void EnableSave();
-    void DisableSave();
+    // Saving is off while any owner holds it off (a tutorial, the chapter story). Releasing the last hold saves every
+    // tracker. An owner that is destroyed holding it lets go without saving.
+    void DisableSave(Component& owner);
+    void EnableSave(Component& owner);
 
 private:
     void ConstructTrackers();
 
+    bool IsSaveHeld();
+
     std::vector<Ref<IDataStream>> dataStreams;
+    std::vector<Ref<Component>> saveHolds;
     bool isInitialized = false;
 };
 

@@ -72,7 +72,7 @@ void PlayerLevel::NextStory() {
     Blackboard::Time().TrySetLastActiveTime();
     Persistence::Instance().SyncFile();
     // Before the story starts: one that ends at once must leave saving on.
-    appState->DisableSave();
+    appState->DisableSave(*this);
     Sequence::Named(Chapters()[CurrentChapter()].reward).RunSequence(story.Begin(UntilDestroyed()), [this] {
         story.End();
         LevelUp();
@@ -81,7 +81,7 @@ void PlayerLevel::NextStory() {
 
 void PlayerLevel::LevelUp() {
     if (IsMax()) return;
-    appState->EnableSave();
+    appState->EnableSave(*this);
     appState->SaveAll();
     state->level.Set(Level().Value() + 1);
     AnalyticsManager::Instance().SendProgression(Level().Value());

@@ -10,6 +10,7 @@
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/map/MapScrollingManager.h"
+#include "game/ui/menus/Shows.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {
@@ -45,6 +46,7 @@ void SequenceSystem::StartWaitingRun() {
     if (current || waiting.empty()) return;
     current = std::move(waiting.front());
     waiting.pop_front();
+    UI::Shows::Join(playing.Begin(UntilDestroyed()));
     onSequenceStart.Emit();
     if (current->sequence.sequences.empty()) Log::Info("Sequence is empty");
     RunElement();
@@ -77,6 +79,7 @@ void SequenceSystem::LeaveElement() {
 
 void SequenceSystem::FinishSequence() {
     const Run finished = *std::exchange(current, std::nullopt);
+    playing.End();
     iSequence = 0;
     skippingDialogue = false;
     if (finished.onComplete && !finished.owner.IsOver()) finished.onComplete();

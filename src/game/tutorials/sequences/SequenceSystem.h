@@ -72,6 +72,7 @@ private:
     std::optional<Run> current;
     std::deque<Run> waiting;
     std::size_t iSequence = 0;
+    Scope playing;
     Scope element;
     bool dialogueFinishPlaying = false;
     bool skippingDialogue = false;

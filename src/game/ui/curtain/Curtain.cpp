@@ -5,6 +5,7 @@
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/curtain/CurtainAnimations.h"
+#include "game/ui/menus/Shows.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -27,6 +28,7 @@ void Curtain::Show(Action onComplete) {
 void Curtain::HideFully(Action onCurtainClosed, Action onComplete) {
     BlockerHUD::Instance().Show(BlockerType::Invisible);
     isActive = true;
+    Shows::Join(fullHide.Begin(UntilDestroyed()));
     CloseAndReopen(FullyClose, std::move(onCurtainClosed), std::move(onComplete));
 }
 
@@ -47,6 +49,7 @@ void Curtain::SendCurtainClosedCallback() {
 void Curtain::SendCompleteCallback() {
     if (const Action callback = completeCallback) callback();
     isActive = false;
+    fullHide.End();
 }
 
 void Curtain::OnDisabled() {

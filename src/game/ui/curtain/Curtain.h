@@ -39,6 +39,7 @@ private:
     Action curtainClosedCallback;
     Scope showing;
     Scope hiding;
+    Scope fullHide;
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

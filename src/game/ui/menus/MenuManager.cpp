@@ -3,22 +3,11 @@
 #include "engine/scene/Templates.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/BackKey.h"
-#include "game/progression/rebuild/offering/Ceremony.h"
-#include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/ui/audio/AudioManager.h"
-#include "game/ui/curtain/Curtain.h"
+#include "game/ui/menus/Shows.h"
 #include "game/ui/popups/ConfirmationMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
-namespace {
-
-bool IsShowUnderWay() {
-    const Curtain* curtain = Curtain::Find();
-    const SequenceSystem* story = SequenceSystem::Find();
-    return (curtain && curtain->isActive) || (story && story->SequenceIsRunning()) || IsCeremonyUnderWay();
-}
-
-}  // namespace
 
 void MenuManager::OnEnabled() {
     onMenuInitialized->AddListener(UntilDisabled(), {this, &MenuManager::Initialize});
@@ -79,9 +68,10 @@ void MenuManager::AnnounceIfEmpty() {
 
 void MenuManager::SendBackButtonMessage() {
     const bool isAskingToQuit = !quitQuestion.IsOver();
-    if (BaseMenu* top = menuStack.Peek(); top && isBackButtonEnabled) return top->OnBackPressed();
+    const bool isHeld = Shows::IsBackKeyHeld();
+    if (BaseMenu* top = menuStack.Peek(); top && isBackButtonEnabled && !isHeld) return top->OnBackPressed();
     if (isAskingToQuit) return ConfirmationMenu::Instance()->OnBackPressed();
-    if (initialized && !IsShowUnderWay()) OfferToQuit();
+    if (initialized && !Shows::IsAnyUnderWay()) OfferToQuit();
 }
 
 void MenuManager::OfferToQuit() {

@@ -10,18 +10,12 @@
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/map/MapScrollingManager.h"
 #include "game/ui/menus/Dismiss.h"
+#include "game/ui/menus/Shows.h"
 
 namespace Tarnvale::Hollowmere::UI {
-namespace {
-
-struct Ceremony {
-    Lifetime untilOver;
-};
-
-}  // namespace
 
 void PresentRebuild(BaseMenu& menu, HallView& hall, double heirloomToReceive, bool withBonus) {
-    Slot<Ceremony>().untilOver = menu.UntilDisabled();
+    Shows::Join(menu.UntilDisabled());
 
     AudioManager& audio = AudioManager::Instance();
     audio.BGMFadeout();
@@ -41,10 +35,6 @@ void PresentRebuild(BaseMenu& menu, HallView& hall, double heirloomToReceive, bo
         AudioManager::Instance().BGMFadeIn();
         MainMenuHUD::Instance().cinematicView->AnimateIntro(showReward);
     });
-}
-
-bool IsCeremonyUnderWay() {
-    return !Slot<Ceremony>().untilOver.IsOver();
 }
 
 bool RequireHeirloomsToGain() {

@@ -1,0 +1,26 @@
+#include "scenes/main/SideButtons.h"
+
+#include "scenes/kit/Kit.h"
+#include "scenes/main/Hud.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+SideButtonParts AddSideButton(Object& column, std::string name, std::string_view icon) {
+    constexpr float SignHeight = 48;
+    Object& content = Kit::Group(column, std::move(name), Kit::Sized(SideButtonSize.x, SideButtonSize.y));
+    content.SetActive(false);
+    Kit::PopIn(content);
+
+    auto& button = Kit::RoundButton(content, "button", icon, Kit::Sized(SideButtonSize.x, SideButtonSize.y));
+    Object& face = Kit::Face(button);
+    Image& sign = Kit::Surface(face, "timer", "Kit/purse", Kit::At(Anchor::Bottom, {0, 26}, {172, SignHeight}));
+    sign.detailScale = SignHeight / 128;
+    sign.GetObject().SetActive(false);
+    Text& timerText =
+        Kit::Label(sign.GetObject(), "timerText", Kit::Plain(28, Kit::PaleGold), Kit::Inside({14, 0, 14, 0}));
+    Object& notif = Kit::Badge(face, "notif", {6, -6});
+    notif.SetActive(false);
+    return {content, button, notif, sign.GetObject(), timerText};
+}
+
+}  // namespace Tarnvale::Hollowmere::UI

@@ -1,0 +1,62 @@
+"""Checks that each layer of src/ includes only itself and the layers before it, and that SDL stays inside the engine:
+layers.py SOURCE_FOLDER"""
+
+import re
+import sys
+from pathlib import Path
+
+# In order: each layer may include those before it. The programs may include them all.
+LAYERS = ["engine", "server", "platform", "game", "scenes", "apps"]
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.MULTILINE)
+
+
+def includes(file):
+    """The quoted and the bracketed names that a file includes, each with its line number."""
+    text = file.read_text(encoding="utf-8")
+    for match in INCLUDE.finditer(text):
+        yield text.count("\n", 0, match.start()) + 1, match.group(1) == "<", match.group(2)
+
+
+def find_faults(source):
+    files = sorted(file for file in source.rglob("*") if file.suffix in (".h", ".cpp"))
+    found = {file.relative_to(source).as_posix(): list(includes(file)) for file in files}
+
+    # Headers that bring SDL in, directly or through another header.
+    with_sdl = {name for name, lines in found.items()
+                if any(system and path.startswith("SDL") for _, system, path in lines)}
+    while True:
+        more = {name for name, lines in found.items()
+                if name not in with_sdl and any(not system and path in with_sdl for _, system, path in lines)}
+        if not more:
+            break
+        with_sdl |= more
+
+    faults = []
+    for name, lines in found.items():
+        layer = name.split("/")[0]
+        if layer not in LAYERS:
+            faults.append(f"src/{name}: lies in no layer; the layers are {', '.join(LAYERS)}")
+            continue
+        allowed = LAYERS[:LAYERS.index(layer) + 1]
+        for number, system, path in lines:
+            if system:
+                if path.startswith("SDL") and layer != "engine":
+                    faults.append(f"src/{name}:{number}: includes <{path}>, but only the engine may use SDL")
+                continue
+            target = path.split("/")[0]
+            if target in LAYERS and target not in allowed:
+                faults.append(f"src/{name}:{number}: the {layer} layer includes {path} from the {target} layer")
+            elif layer != "engine" and path in with_sdl:
+                faults.append(f"src/{name}:{number}: includes {path}, which brings SDL outside the engine")
+    return faults
+
+
+def main():
+    faults = find_faults(Path(sys.argv[1]))
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
