@@ -16,6 +16,7 @@ void RegisterCastleMenu();
 void RegisterCastlePopups();
 void RegisterChapterList();
 void RegisterChapterPages();
+void RegisterFirstDistrictTutorials();
 void RegisterIntroScene();
 void RegisterMainScene();
 void RegisterMilestoneScreens();
@@ -30,6 +31,7 @@ void RegisterPopups();
 void RegisterProfilePanel();
 void RegisterRewardsPopup();
 void RegisterSettingsPopup();
+void RegisterTutorialPresentation();
 void RegisterUpgradePanel();
 void RegisterUpgradePopups();
 void RegisterUpgradeTexts();
@@ -38,6 +40,7 @@ void RegisterVideoBonusPopup();
 
 void RegisterTemplates() {
     RegisterCoreTemplates();
+    UI::RegisterFirstDistrictTutorials();
     RegisterServiceDialogs();
     RegisterSplashScene();
     UI::RegisterBatWorkers();
@@ -59,6 +62,7 @@ void RegisterTemplates() {
     UI::RegisterProfilePanel();
     UI::RegisterRewardsPopup();
     UI::RegisterSettingsPopup();
+    UI::RegisterTutorialPresentation();
     UI::RegisterUpgradePanel();
     UI::RegisterUpgradePopups();
     UI::RegisterUpgradeTexts();

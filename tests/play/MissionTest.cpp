@@ -5,6 +5,10 @@
 #include "game/economy/districts/DistrictManager.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/MissionManagerState.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialState.h"
+#include "game/tutorials/TutorialTemplates.h"
+#include "scenes/tutorials/TutorialGraph.h"
 #include "support/PlayTest.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -63,7 +67,10 @@ TEST_F(MissionTest, GoesOnAfterARestartAndPaysOnce) {
 }
 
 TEST_F(MissionTest, AClaimRunsWhatFollowsAndLeavesTheSlotEmpty) {
-    Templates::Register("NextLesson", [](Object&) {});
+    TutorialTemplates::Register("NextLesson", [](Object& root) {
+        AddTutorialRoot<BaseTutorialStateMachine>(root, JourneyEventName::TutorialClaimMissionReward);
+        AddStepGraph<>(root);
+    });
     int completions = 0;
     SharedAssets::Event("onMissionCompleted").AddListener(Missions().UntilDestroyed(), [&] { ++completions; });
     Run(hoard);
@@ -73,7 +80,8 @@ TEST_F(MissionTest, AClaimRunsWhatFollowsAndLeavesTheSlotEmpty) {
     EXPECT_EQ(Gems().Value(), 15);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(SharedAssets::Flag("unlockQuickbuy").Value());
-    EXPECT_TRUE(IsActive("NextLesson"));
+    player.Wait(1);
+    EXPECT_TRUE(Blackboard::TutorialManager().state->IsCompleted("NextLesson"));
     EXPECT_FALSE(IsActive("missionProgress"));
     EXPECT_EQ(Missions().state->activeMissionProgress.Value(), 0);
 }

@@ -4,6 +4,8 @@
 #include "game/progression/achievements/AchievementManager.h"
 #include "game/progression/achievements/AchievementTracker.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialState.h"
 #include "game/variables/SharedAssets.h"
 #include "support/PlayTest.h"
 
@@ -79,6 +81,8 @@ TEST_F(ProfileTest, ClaimAllTakesEveryTierAndAFinishedRowGoesLast) {
 
 TEST_F(ProfileTest, LevellingEveryDistrictFeedsItsOwnAchievementAndTheCommonOne) {
     const int level = Data("all_district_level").targets.front().targetValue;
+    // A kingdom of every district has long met the market's tutorial.
+    Blackboard::TutorialManager().state->completedTutorials.emplace_back("Tutorial Buy District 7");
     for (const auto& district : Blackboard::DistrictManager().districts) district->LevelUp(level);
 
     OpenPage("achievementTab");

@@ -12,14 +12,21 @@
 
 namespace Tarnvale {
 
+// Puts one of tests/saves/ into the directory, as the game would have stored it; nothing when `save` is null.
+const TempDirectory& WithSave(const TempDirectory& directory, const char* save);
+
 // The real game, just started on a data directory of its own, for a test that plays it by taps:
 //
 //     player.Tap("district_001/buyButton");
 //     EXPECT_EQ(TextAt("district_001/levelText"), "1");
+//
+// Unless the test is about a new player, the kingdom has been through its first tutorials (tests/saves/taught.json).
 class PlayTest : public testing::Test {
 protected:
-    explicit PlayTest(std::function<void()> startGame = Hollowmere::StartGame)
-        : player({.host = {dataDirectory.Path()}, .startGame = std::move(startGame)}) {}
+    static constexpr const char* NewPlayer = nullptr;
+
+    explicit PlayTest(std::function<void()> startGame = Hollowmere::StartGame, const char* save = "taught")
+        : player({.host = {WithSave(dataDirectory, save).Path()}, .startGame = std::move(startGame)}) {}
 
     static Object& Find(std::string_view path) { return Play::Find(path); }
     static bool IsActive(std::string_view path) { return Play::IsActive(path); }

@@ -1,9 +1,12 @@
 #include "apps/brindlemark-play/Story.h"
 
+#include "engine/ui/Control.h"
+#include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/sequences/SequenceSystem.h"
 
 namespace Tarnvale::Play {
 
+using Hollowmere::FingerPointer;
 using Hollowmere::SequenceSystem;
 
 bool StoryIsPlaying() {
@@ -18,6 +21,15 @@ Object* StoryButton() {
         if (object.name == "nextButton" || object.name == "dialogueButton") return &object;
     }
     return nullptr;
+}
+
+Object* TutorialTarget() {
+    const FingerPointer* pointer = FingerPointer::Find();
+    if (!pointer || !pointer->finger || !pointer->finger->IsLive()) return nullptr;
+    Object* target = pointer->finger->Parent();
+    if (target == &pointer->GetObject()) return nullptr;
+    Control* control = Control::AtOrAbove(target);
+    return control ? &control->GetObject() : nullptr;
 }
 
 }  // namespace Tarnvale::Play

@@ -11,9 +11,13 @@ void TutorialState::SetTutorial(std::string tutorialID) {
 
 void TutorialState::Complete(std::string tutorialID) {
     activeTutorial.Set("");
-    if (std::ranges::count(completedTutorials, tutorialID) > 0) return;
+    if (IsCompleted(tutorialID)) return;
     completedTutorials.push_back(std::move(tutorialID));
     onCompleted.Emit();
+}
+
+bool TutorialState::IsCompleted(const std::string& tutorialID) const {
+    return std::ranges::count(completedTutorials, tutorialID) > 0;
 }
 
 void TutorialState::Fields(FieldList& f) {

@@ -13,7 +13,10 @@ struct TutorialState : DataState<TutorialState> {
     Subject<> onCompleted;
 
     void SetTutorial(std::string tutorialID);
+    // Once for each id; a second completion only clears the active id.
     void Complete(std::string tutorialID);
+    bool IsCompleted(const std::string& tutorialID) const;
+    Stream<> OnCompleted() const { return onCompleted; }
     void Fields(FieldList& f) override;
 };
 

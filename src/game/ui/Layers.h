@@ -12,6 +12,7 @@ inline constexpr int Popups = 40;
 inline constexpr int Particles = 45;
 inline constexpr int Curtain = 50;
 inline constexpr int Blockers = 60;
+inline constexpr int DialogueShade = 65;  // dims the screen behind a dialogue
 
 // Tutorial menus. What a tutorial lifts above the blockers takes the layers from here up to `Dialogue`.
 inline constexpr int Tutorial = 70;

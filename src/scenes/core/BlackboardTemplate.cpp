@@ -21,6 +21,8 @@
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialTemplates.h"
 #include "scenes/economy/EconomyTemplate.h"
 
 namespace Tarnvale::Hollowmere {
@@ -73,6 +75,8 @@ Blackboard& BuildBlackboard(Object& object) {
     board.gameEventContainer = BuildGameEventContainer(object);
     board.unlockables = AddManager<Unlockables>(object);
     board.crestManager = AddManager<CrestManager>(object);
+    board.tutorialManager = AddManager<TutorialManager>(object);
+    board.tutorialManager->stateMachines = TutorialTemplates::Names();
     return board;
 }
 

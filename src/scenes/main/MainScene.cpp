@@ -1,6 +1,9 @@
 #include "engine/scene/Templates.h"
+#include "game/core/config/Configurations.h"
 #include "game/core/root/GameManager.h"
 #include "game/core/root/SceneInitializer.h"
+#include "game/tutorials/TutorialContainer.h"
+#include "game/tutorials/TutorialUnlock.h"
 #include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/ui/Layers.h"
 #include "game/ui/audio/AudioManager.h"
@@ -16,6 +19,7 @@
 #include "scenes/progression/Castles.h"
 #include "scenes/progression/Landmarks.h"
 #include "scenes/tutorials/StoryStage.h"
+#include "scenes/tutorials/TutorialPresentation.h"
 #include "scenes/ui/MenuContainers.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -54,11 +58,17 @@ void BuildMainScene(Object& scene) {
     AddNewPlayerRewardButton(hud.leftButtons);
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
+    BuildFingerPointer(AddLayer(scene, "Finger", Layers::TutorialOverlay));
+    scene.AddChild("Tutorials").Add<TutorialContainer>();
     hud.hud.cinematicView = AddCinematic(hud.hud.GetObject(), castle);
     AddMapReveals(BuildSequenceSystem(scene));
     AddOpeningFade(scene);
 
-    scene.AddChild("SceneInitializer").Add<SceneInitializer>().mainTheme = "main-theme";
+    auto& unlock = scene.AddChild("TutorialUnlock").Add<TutorialUnlock>();
+    unlock.unlockList = &Configurations::Instance().tutorialUnlocks;
+    auto& initializer = scene.AddChild("SceneInitializer").Add<SceneInitializer>();
+    initializer.mainTheme = "main-theme";
+    initializer.tutorialUnlock = unlock;
     auto& game = scene.AddChild("GameManager").Add<GameManager>();
     game.mainMenuHUD = hud.hud;
     game.districtMenu = districts;

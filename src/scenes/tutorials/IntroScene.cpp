@@ -69,7 +69,6 @@ void BuildIntroScene(Object& scene) {
     intro.cameraDuration = 3.6f;
     intro.warSfx = "effect_war";
     intro.warDuration = 2;
-    intro.introCompleted = SharedAssets::Flag("introCompleted");
 }
 
 // The first words, over the climbing camera. They leave by themselves, so the page never shows its button.

@@ -1,6 +1,7 @@
 #include "scenes/tutorials/StoryStage.h"
 
 #include "game/progression/castles/CastleView.h"
+#include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/tutorials/sequences/intro/AwakeFader.h"
@@ -42,7 +43,8 @@ DialogueView& AddDialoguePanel(Object& stage, std::string name, DialoguePortrait
     const bool isLeft = alignment == DialoguePortraitAlignment::Left;
     Object& panel = stage.AddChild(std::move(name));
     panel.SetActive(false);
-    Kit::Scrim(panel, "background", Kit::Dusk.WithAlpha(0.4f));
+    // Beneath what a tutorial lifts, which stays bright while the advisor speaks of it.
+    Kit::Scrim(panel, "background", Kit::Dusk.WithAlpha(0.4f)).GetObject().layer = Layers::DialogueShade;
 
     auto& view = panel.Add<DialogueView>();
     view.dialogueSprite = AddPortrait(panel, isLeft);
@@ -91,6 +93,7 @@ void AddMapReveals(SequenceSystem& player) {
     constexpr int CastleCount = 5;
     AddReveal(player, "revealCliff", "unlockCliff", true);
     AddReveal(player, "revealMap", "unlockMap", true);
+    AddReveal(player, "revealBuyView", "unlockBuyView", true);
     for (int castle = 2; castle <= CastleCount; ++castle) {
         AddReveal(player, fmt::format("revealCastle{}", castle), "unlockCastle", castle - 1);
     }
@@ -102,6 +105,7 @@ MainMenuCinematic& AddCinematic(Object& hud, CastleView& castle) {
     cinematic.isIntroCompleted = SharedAssets::Flag("introCompleted");
     cinematic.offlineCoinActive = SharedAssets::Flag("offlineCoinActive");
     cinematic.onMenuInitialized = SharedAssets::Event("onMenuInitialized");
+    cinematic.tutorialIntro = IntroTutorialId;
     return cinematic;
 }
 

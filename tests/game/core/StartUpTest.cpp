@@ -18,6 +18,8 @@ using testing::StartsWith;
 
 class StartUpTest : public PlayTest {
 protected:
+    explicit StartUpTest(const char* save = "taught") : PlayTest(Hollowmere::StartGame, save) {}
+
     static SplashScreen& Splash() { return World::Current().Scene().Get<SplashScreen>(); }
 
     void AwaitConsentDialog() {
@@ -117,7 +119,12 @@ TEST_F(StartUpTest, ReachesTheMainSceneWithoutANetwork) {
     EXPECT_EQ(Do("save")["entries"]["InventoryState/gems"].AsString(), "0");
 }
 
-TEST_F(StartUpTest, RefusedContentIsExplainedAndTheGameQuitsWithoutTouchingTheSave) {
+// On a device that has never stored a kingdom.
+struct FirstStartUpTest : StartUpTest {
+    FirstStartUpTest() : StartUpTest(NewPlayer) {}
+};
+
+TEST_F(FirstStartUpTest, RefusedContentIsExplainedAndTheGameQuitsWithoutTouchingTheSave) {
     const TempDirectory content;
     content.Write("data/GameParameters.json", R"({"turnips": 1})");
     Templates::Register("DamagedRoot", [&](Object& root) {

@@ -26,6 +26,7 @@ class CloudSaveTest : public testing::Test {
 protected:
     void Launch(const TempDirectory& device, const std::string& serverUrl = {}) {
         if (player) player->Quit();
+        if (!device.Has("Brindlemark_1.json")) WithSave(device, "taught");
         player.emplace(Play::PlayerSetup{.host = {device.Path(), serverUrl}});
     }
 

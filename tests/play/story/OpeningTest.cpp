@@ -12,23 +12,38 @@ namespace {
 
 using OpeningTest = StoryTest;
 
-TEST_F(OpeningTest, ANewPlayerSeesTheIntroUntilItHasBeenFinishedOnce) {
+struct NewPlayerTest : StoryTest {
+    NewPlayerTest() : StoryTest(NewPlayer) {}
+
+    void ReadTheIntroScene() {
+        player.Until("Riru Ruvoriv/IntroText");
+        player.Back();
+        ReadToTheEnd();
+        Do("enter");
+    }
+};
+
+// The intro scene comes back until the intro tutorial that follows it in the main scene has ended.
+TEST_F(NewPlayerTest, SeesTheIntroUntilItsTutorialHasEndedOnce) {
     player.Until("ConsentDialog/acceptButton");
     player.Wait(0.3);
     player.Tap("ConsentDialog/acceptButton");
     player.Until("IntroPage1");
     Do("crash");
-    player.Until("Riru Ruvoriv/IntroText");
 
     const double begunAt = Frame::Time(Clock::Real);
-    player.Back();
-    ReadToTheEnd();
-    Do("enter");
+    ReadTheIntroScene();
     EXPECT_LT(Frame::Time(Clock::Real) - begunAt, 30);
-    player.Tap("district_001/buyButton");
+    EXPECT_FALSE(SharedAssets::Flag("introCompleted").Value());
+    Do("crash");
 
+    ReadTheIntroScene();
+    ReadToTheEnd();
+    player.Wait(0.5);
+    EXPECT_TRUE(SharedAssets::Flag("introCompleted").Value());
     Do("crash");
     player.Until("Main");  // which nobody reaches through the intro without tapping
+    EXPECT_TRUE(SharedAssets::Flag("introCompleted").Value());
 }
 
 TEST_F(OpeningTest, TheScreenOpensOnceAndOnlyAfterWaitingEarningsAreTaken) {

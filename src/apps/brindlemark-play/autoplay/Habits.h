@@ -9,6 +9,7 @@ namespace Tarnvale::Play {
 using Habit = bool (*)(Hand& hand);
 
 bool FollowStory(Hand& hand);
+bool FollowTutorial(Hand& hand);
 bool FinishChapters(Hand& hand);
 bool AcceptHeirloomWarning(Hand& hand);
 bool ConfirmOffering(Hand& hand);
@@ -23,8 +24,9 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    FollowStory,       FinishChapters,      AcceptHeirloomWarning, ConfirmOffering, ClosePopups,  VisitOfferingHall,
-    ClaimAchievements, BuyHeirloomUpgrades, CollectWindfall,       SpendCoins,      CollectCoins, ReturnToMap,
+    FollowStory, FollowTutorial,    FinishChapters,    AcceptHeirloomWarning, ConfirmOffering,
+    ClosePopups, VisitOfferingHall, ClaimAchievements, BuyHeirloomUpgrades,   CollectWindfall,
+    SpendCoins,  CollectCoins,      ReturnToMap,
 };
 
 }  // namespace Tarnvale::Play

@@ -20,6 +20,13 @@ bool FollowStory(Hand& hand) {
     return true;
 }
 
+// A tutorial that points at nothing waits for the game, which the other habits may still play.
+bool FollowTutorial(Hand& hand) {
+    const Object* target = TutorialTarget();
+    const Button* button = target ? target->Find<Button>() : nullptr;
+    return button && hand.Press(*button);
+}
+
 bool FinishChapters(Hand& hand) {
     if (!Blackboard::Player().level->CanLevelUp.Value()) return false;
     if (!ChapterMenu::IsOpen()) {

@@ -4,6 +4,7 @@
 
 #include "apps/brindlemark-play/PlayError.h"
 #include "apps/brindlemark-play/Reach.h"
+#include "apps/brindlemark-play/Story.h"
 #include "apps/brindlemark-play/commands/Command.h"
 #include "engine/base/Numbers.h"
 #include "engine/scene/Object.h"
@@ -40,7 +41,12 @@ struct Monkey {
 };
 
 // Of two buttons it takes the less tried. With none in reach it lets time pass, so that start-ups use up few inputs.
+// A tutorial's finger, or a story's next line, it follows as a player would.
 void TapAButton(Monkey& monkey) {
+    if (const Object* lead = TutorialTarget() ? TutorialTarget() : StoryButton()) {
+        ++monkey.taps[lead->Path()];
+        return monkey.player.Tap(lead->CanvasRect().Center());
+    }
     const std::vector<Object*> buttons = TappableButtons();
     if (buttons.empty()) return monkey.player.Wait(0.5);
     const Object& one = *Pick(monkey.player, buttons);

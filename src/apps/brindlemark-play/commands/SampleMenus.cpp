@@ -44,6 +44,8 @@
 #include "game/progression/videobonus/VideoBonusOfferMenu.h"
 #include "game/services/ads/mock/AdsDummyMenu.h"
 #include "game/services/rating/RateUsCustomMenu.h"
+#include "game/tutorials/presentation/TutorialGuyMenu.h"
+#include "game/tutorials/presentation/TutorialPanels.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "game/ui/popups/ComingSoonMenu.h"
@@ -207,6 +209,15 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<RebuildRewardMenu>([] { RebuildRewardMenu::Open(999.99e15, false); }),
         Sample<RebuildWaitLaterMenu>(),
         Sample<TimewarpFeedbackMenu>(HoldTimewarp),
+        Sample<TutorialGuyMenu>([] {
+            TutorialGuyMenu::Open(Translate("_Tutorial/tutorialguy_mayor_title"),
+                                  Translate("_Tutorial/tutorialguy_mayor"), {});
+        }),
+        Sample<TutorialIntroMenu>(),
+        Sample<TutorialMayorMenu>(),
+        Sample<TutorialMilestoneMenu>(),
+        Sample<TutorialRebuildMenu>(),
+        Sample<TutorialUpgradeDistrictMenu>(),
         Sample<UpgradeMenu>([] { FocusTab(BottomUIMenu::UpgradesTab); }),
         Sample<SettingsMenu>(),
         Sample<VideoBonusOfferMenu>(),

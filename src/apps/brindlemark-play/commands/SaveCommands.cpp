@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "apps/brindlemark-play/PlayError.h"
 #include "apps/brindlemark-play/commands/Command.h"
 #include "game/core/save/Persistence.h"
@@ -13,10 +16,25 @@ void ShowSave(const Call& call) {
     call.answer.Set("entries", Json::Parse(Persistence::GetBackupData()));
 }
 
+// A kingdom written as tests/saves/ has it: each entry as plain JSON. The game starts again on it.
+void StartFrom(const Call& call) {
+    std::ifstream file(call.arguments.Word(0));
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto entries = Json::TryParse(text.str());
+    if (!file || !entries || !entries->IsObject()) throw PlayError("{} is no kingdom", call.arguments.Word(0));
+    Json stored = Json::Object{};
+    for (const auto& [key, value] : entries->Members()) stored.Set(key, value.ToString());
+    call.player.Quit();
+    std::ofstream(call.player.GetHost().DataDirectory() + "/" + Persistence::SaveFileName() + ".json")
+        << stored.ToString();
+    call.player.Restart();
+}
+
 }  // namespace
 
 Commands SaveCommands() {
-    return {{"save", ShowSave}};
+    return {{"save", ShowSave}, {"start FILE", StartFrom}};
 }
 
 }  // namespace Tarnvale::Play

@@ -3,6 +3,7 @@
 #include "engine/text/TextFormat.h"
 #include "game/core/config/GameConstants.h"
 #include "game/core/wallet/Transaction.h"
+#include "game/tutorials/TutorialTemplates.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -13,6 +14,7 @@ void TargetConfig::Fields(FieldList& f) {
 }
 
 void TargetConfig::Validate(const ContentPlace& place) const {
+    if (NamesATutorial()) place.Require(TutorialTemplates::Exists(typeId), "typeId", "is not a tutorial");
     if (type != TargetType::Currency) return;
     place.Require(ParseEnum<TransactionType>(typeId).has_value(), "typeId", "is not a currency");
 }

@@ -38,6 +38,7 @@ struct TargetConfig {
     // For the `Validate` of the record that holds it.
     void Validate(const ContentPlace& place) const;
     bool NamesADistrict() const;
+    bool NamesATutorial() const { return type == TargetType::BeginTutorial || type == TargetType::EndTutorial; }
     std::string ToString() const;
 };
 

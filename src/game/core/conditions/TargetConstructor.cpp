@@ -13,6 +13,8 @@
 #include "game/economy/upgrades/UpgradeBuyTotalTarget.h"
 #include "game/progression/chapters/ChapterTarget.h"
 #include "game/progression/rebuild/RebuildableConditionTarget.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialTargets.h"
 
 namespace Tarnvale::Hollowmere::TargetConstructor {
 namespace {
@@ -48,6 +50,8 @@ Ref<Target> Create(const TargetConfig& config, bool passFTUE) {
         case TargetType::DistrictMilestone: return maker.Make<DistrictMilestoneTarget>(Blackboard::MilestoneManager());
         case TargetType::UpgradeBuyTotal: return maker.Make<UpgradeBuyTotalTarget>(Blackboard::UpgradeManager());
         case TargetType::RebuildableCondition: return maker.Make<RebuildableConditionTarget>(Blackboard::Rebuild());
+        case TargetType::BeginTutorial: return maker.Make<TutorialBeginTarget>(Blackboard::TutorialManager());
+        case TargetType::EndTutorial: return maker.Make<TutorialEndTarget>(Blackboard::TutorialManager());
         case TargetType::Chapter: return maker.Make<ChapterTarget>(*Blackboard::Player().level);
         case TargetType::None: Log::Error("TargetType {} is explicitly not defined.", EnumName(config.type)); break;
         default: Log::Error("TargetType {} is not defined.", static_cast<int>(config.type));

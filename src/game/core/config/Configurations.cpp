@@ -5,6 +5,8 @@
 #include "engine/assets/Content.h"
 #include "game/economy/EconomyContent.h"
 #include "game/progression/missions/MissionConfig.h"
+#include "game/tutorials/TutorialTemplates.h"
+#include "game/tutorials/scripts/firstdistrict/TutorialSecondDistrict.h"
 #include "game/tutorials/sequences/StoryContent.h"
 
 namespace Tarnvale::Hollowmere {
@@ -33,8 +35,14 @@ void Configurations::LoadConfigFromFiles() {
     chapters = content.LoadRecord<PlayerProgressionEditor>("PlayerProgressionEditor");
     catalogue = content.LoadRecord<IAPItemsEditor>("IAPItemsEditor");
     achievements = content.LoadRecord<AchievementConfig>("AchievementConfig");
+    const ContentRows<DistrictConfig> districts = LoadArray<DistrictConfig>(content);
+    districts.Check([](const DistrictConfig& district, const ContentPlace& place) {
+        if (district.Id != SecondDistrictTutorial::District) return;
+        place.Require(district.InitCost <= SecondDistrictTutorial::Coins, "InitCost",
+                      "is more than the second-district tutorial gives");
+    });
     const EconomyContent economy{
-        .districts = LoadArray<DistrictConfig>(content),
+        .districts = districts,
         .milestones = LoadArray<MilestoneConfig>(content),
         .renovations = LoadArray<RenovationConfig>(content),
         .mayors = LoadArray<MayorConfig>(content),
@@ -56,6 +64,13 @@ void Configurations::LoadConfigFromFiles() {
     for (const FeatureUnlockConfig& unlock : featureUnlocks.configs) {
         ++place.row;
         RequireKnownDistrict(unlock.target, place);
+    }
+    tutorialUnlocks = content.LoadRecord<TutorialConfigList>("TutorialConfigList");
+    place = Content::PlaceOfRecord("TutorialConfigList");
+    for (const TutorialConfig& unlock : tutorialUnlocks.items) {
+        ++place.row;
+        RequireKnownDistrict(unlock.target, place);
+        place.Require(TutorialTemplates::Exists(unlock.tutorial), "tutorial", "is not a tutorial");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/progression/achievements/AchievementConfig.h"
 #include "game/progression/chapters/PlayerProgression.h"
+#include "game/tutorials/TutorialConfigList.h"
 #include "game/tutorials/sequences/dialogue/CharacterEditor.h"
 
 namespace Tarnvale {
@@ -32,6 +33,7 @@ public:
     CharacterEditor characters;
     IAPItemsEditor catalogue;
     FeatureUnlockList featureUnlocks;
+    TutorialConfigList tutorialUnlocks;
 
     // Throws ContentError.
     void LoadConfigFromFiles();

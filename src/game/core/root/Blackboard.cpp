@@ -19,6 +19,7 @@
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -42,6 +43,7 @@ void Blackboard::Construct(AppState& appState) {
     setting->Construct(appState);
     missionManager->Construct(appState);
     featureUnlockManager->Construct(*missionManager);
+    tutorialManager->Construct(*missionManager);
     unlockables->Construct(appState);
 }
 
@@ -62,6 +64,7 @@ void Blackboard::Initialize() {
     offlineCoinsManager->Initialize();
     setting->Initialize();
     missionManager->Initialize();
+    tutorialManager->Initialize();
     unlockables->Initialize();
 }
 

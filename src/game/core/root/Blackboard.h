@@ -22,6 +22,7 @@ class PlayerJourney;
 class Rebuild;
 class Setting;
 class TimeManager;
+class TutorialManager;
 class Unlockables;
 class UpgradeManager;
 class VideoBonus;
@@ -50,6 +51,7 @@ public:
     Link<Hollowmere::GameEventContainer> gameEventContainer;
     Link<Hollowmere::Unlockables> unlockables;
     Link<CrestManager> crestManager;
+    Link<Hollowmere::TutorialManager> tutorialManager;
 
     void Construct(AppState& appState);
     void Initialize();
@@ -75,6 +77,7 @@ public:
     static Hollowmere::GameEventContainer& GameEventContainer() { return *Instance().gameEventContainer; }
     static Hollowmere::Unlockables& Unlockables() { return *Instance().unlockables; }
     static CrestManager& Crest() { return *Instance().crestManager; }
+    static Hollowmere::TutorialManager& TutorialManager() { return *Instance().tutorialManager; }
 
 private:
     Ref<AppState> appState;

@@ -4,6 +4,8 @@
 #include "game/core/root/Support.h"
 #include "game/core/startup/VersionManager.h"
 #include "game/core/unlocks/FeatureUnlockManager.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialUnlock.h"
 #include "game/ui/audio/AudioManager.h"
 
 namespace Tarnvale::Hollowmere {
@@ -12,6 +14,8 @@ void SceneInitializer::OnStarted() {
     AudioManager::Instance().Play(mainTheme);
     Blackboard::FeatureUnlockManager().Initialize();
     Support::Instance().versionManager->Initialize();
+    Blackboard::TutorialManager().LoadCurrentTutorial();
+    tutorialUnlock->InitializeTutorial();
 }
 
 }  // namespace Tarnvale::Hollowmere

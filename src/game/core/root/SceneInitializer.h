@@ -7,9 +7,12 @@
 namespace Tarnvale::Hollowmere {
 
 // Starts what has to wait for the main scene.
+class TutorialUnlock;
+
 class SceneInitializer : public Component {
 public:
     std::string mainTheme;
+    Link<TutorialUnlock> tutorialUnlock;
 
 private:
     void OnStarted() override;

@@ -1,5 +1,7 @@
 #include "game/progression/missions/MissionConfig.h"
 
+#include "game/tutorials/TutorialTemplates.h"
+
 #include "engine/text/Localization.h"
 #include "game/core/config/LocalizationLoader.h"
 #include "game/progression/missions/MissionManager.h"
@@ -30,6 +32,9 @@ void MissionConfig::Fields(FieldList& f) {
 void MissionConfig::Validate(const ContentPlace& place) const {
     place.Require(!name.empty(), "name", "must not be empty");
     target.Validate(place);
+    if (!nextTutorial.empty()) {
+        place.Require(TutorialTemplates::Exists(nextTutorial), "nextTutorial", "is not a tutorial");
+    }
     for (const std::string& asset : onComplete) {
         place.Require(SharedAssets::Find(asset) != nullptr, "onComplete", "names no shared flag or event");
     }

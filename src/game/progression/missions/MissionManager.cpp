@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/Templates.h"
 #include "game/core/conditions/TargetConstructor.h"
 #include "game/core/config/Configurations.h"
 #include "game/core/events/GameEvents.h"
@@ -10,6 +9,7 @@
 #include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/progression/missions/MissionManagerState.h"
+#include "game/tutorials/TutorialManager.h"
 #include "game/ui/effects/HUDParticle.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/hud/TopUIMenu.h"
@@ -79,7 +79,7 @@ void MissionManager::ClaimMissionReward() {
     const MissionConfig& config = *currentMission->config;
     for (const std::string& name : config.onComplete) SetOrRaise(SharedAssets::Get<GameEventBase>(name));
     Pay(config.reward);
-    if (!config.nextTutorial.empty()) Templates::Create(config.nextTutorial, World::Current().Scene());
+    if (!config.nextTutorial.empty()) Blackboard::TutorialManager().ShowTutorial(config.nextTutorial, true);
     state->CompleteMission(config);
     GameEvents::Get().OnMissionCompleted.Emit();
     EndMission();

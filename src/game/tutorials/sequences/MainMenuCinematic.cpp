@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/scene/Templates.h"
 #include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/DistrictHUD.h"
@@ -12,6 +11,7 @@
 #include "game/progression/castles/NewCastleInfoMenu.h"
 #include "game/progression/castles/NewCastleRewardMenu.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/tutorials/TutorialManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/map/MapScrollingManager.h"
 
@@ -48,10 +48,10 @@ void MainMenuCinematic::OnOfflineCoinChanged(bool isActive) {
 
 void MainMenuCinematic::InitializeView() {
     if (std::exchange(hasOpened, true)) return;
-    if (isIntroCompleted->Value() || tutorialIntro.empty()) return AnimateIntro([this] { AnnounceReady(); });
+    if (isIntroCompleted->Value()) return AnimateIntro([this] { AnnounceReady(); });
 
     MapScrollingManager::Instance().ScrollToBottom();
-    Templates::Create(tutorialIntro, World::Current().Scene());
+    Blackboard::TutorialManager().ShowTutorial(tutorialIntro, true);
     AnnounceReady();
 }
 

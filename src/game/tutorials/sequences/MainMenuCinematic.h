@@ -23,7 +23,7 @@ public:
     Link<BoolVariable> isIntroCompleted;
     Link<BoolVariable> offlineCoinActive;
     Link<GameEvent> onMenuInitialized;
-    std::string tutorialIntro;  // a template; without one, a first run opens like any other
+    std::string tutorialIntro;  // a template
 
     // True once the opening has ended.
     Reactive<bool> isInitialized;

@@ -9,6 +9,7 @@
 #include "game/economy/upgrades/UpgradeCollection.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/progression/rebuild/Rebuild.h"
+#include "game/tutorials/TutorialManager.h"
 #include "game/ui/assets/AssetLoader.h"
 #include "game/ui/map/TouchManager.h"
 
@@ -84,7 +85,7 @@ void DistrictItemMayorView::ListenForTapAnywhere() {
 }
 
 void DistrictItemMayorView::TapAnywhereToClose() {
-    MayorClicked();
+    if (!Blackboard::TutorialManager().HasActiveTutorial()) MayorClicked();
 }
 
 void DistrictItemMayorView::BuySequence() {

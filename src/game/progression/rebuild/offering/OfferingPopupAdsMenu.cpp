@@ -9,6 +9,7 @@
 #include "game/progression/rebuild/offering/OfferingPopupMenu.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/tutorials/TutorialManager.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/menus/Dismiss.h"
 
@@ -37,7 +38,7 @@ void OfferingPopupAdsMenu::OnEnabled() {
 }
 
 void OfferingPopupAdsMenu::Initialize(bool withReset) {
-    Report(AdEventType::AdOffer);
+    if (!Blackboard::TutorialManager().HasActiveTutorial()) Report(AdEventType::AdOffer);
     this->withReset = withReset;
     view->bonusHeirloomText->SetText(CurrencyUtility::ToAnnotated(Blackboard::Rebuild().bonusAdsOfferHeirloom()));
     view->skipButton->OnClick().Subscribe(UntilDisabled(), [this] { Skip(); });

@@ -1,5 +1,7 @@
 #include "game/progression/rebuild/older/RebuildMenu.h"
 
+#include "game/tutorials/presentation/TutorialPanels.h"
+
 #include "engine/scene/Templates.h"
 #include "game/core/root/Blackboard.h"
 #include "game/progression/rebuild/offering/Ceremony.h"
@@ -51,7 +53,7 @@ void RebuildMenu::OnExecuteRebuildClicked(bool isWithReset) {
 }
 
 void RebuildMenu::ShowTutorialRebuild() {
-    if (!view->tutorialRebuildPopup.empty()) Templates::Create(view->tutorialRebuildPopup, World::Current().Scene());
+    TutorialRebuildMenu::Open();
 }
 
 void RebuildMenu::WarnToWait() {

@@ -1,6 +1,5 @@
 #include "game/tutorials/sequences/intro/RiruRuvorivIntro.h"
 
-#include "game/core/save/Persistence.h"
 #include "game/tutorials/sequences/Sequence.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
@@ -25,8 +24,6 @@ void RiruRuvorivIntro::OnUpdate() {
 Routine RiruRuvorivIntro::WarBlackScreen() {
     AudioManager::Instance().Play(warSfx);
     co_await Seconds{warDuration};
-    introCompleted->Set(true);
-    Persistence::Instance().SyncFile();
     World::Current().LoadScene(nextSceneName);
 }
 

@@ -18,7 +18,6 @@ public:
     float cameraDuration = 0;
     std::string warSfx;
     float warDuration = 5;
-    Link<BoolVariable> introCompleted;
 
 private:
     void OnStarted() override;

@@ -1,0 +1,98 @@
+#include "game/tutorials/BaseTutorialStateMachine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/Object.h"
+#include "game/core/config/Configurations.h"
+#include "game/core/root/AppState.h"
+#include "game/core/root/Blackboard.h"
+#include "game/core/save/Persistence.h"
+#include "game/core/time/TimeManager.h"
+#include "game/progression/missions/MissionConfig.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
+#include "game/ui/hud/MainMenuHUD.h"
+
+namespace Tarnvale::Hollowmere {
+
+std::string BaseTutorialStateMachine::Id() const {
+    std::string id = GetObject().name;
+    constexpr std::string_view Clone = "(Clone)";
+    for (auto at = id.find(Clone); at != std::string::npos; at = id.find(Clone)) id.erase(at, Clone.size());
+    return id;
+}
+
+void BaseTutorialStateMachine::Construct() {
+    AnimatorStateMachine::ConstructAllStates<BaseTutorialStateMachine>(*this, GetAnimator());
+}
+
+Stream<> BaseTutorialStateMachine::OnTutorialReady() {
+    return UI::MainMenuHUD::Instance().isReady().AsStream().Filter([](bool ready) { return ready; }).WithoutValues();
+}
+
+void BaseTutorialStateMachine::BeginTutorial() {
+    Blackboard::TutorialManager().BeginTutorial(*this);
+    if (isPreventSaveWhenRunning) {
+        AppState::Instance().DisableSave(*this);
+        isHoldingSave = true;
+    }
+    RaiseJourney(JourneyEventType::JourneyStart);
+    FinishStep();
+    onBegin.Emit(this);
+}
+
+// Once for each entry into a state: a second call before the graph has moved would skip the step after.
+void BaseTutorialStateMachine::FinishStep() {
+    Tarnvale::Animator& animator = GetAnimator();
+    if (finishedEntry == animator.Entries()) return;
+    finishedEntry = animator.Entries();
+    RaiseJourney(JourneyEventType::JourneyStep, stepIndex);
+    ++stepIndex;
+    animator.SetTrigger("finished");
+}
+
+void BaseTutorialStateMachine::CompleteTutorial() {
+    TutorialManager& manager = Blackboard::TutorialManager();
+    manager.CompleteTutorial(*this);
+    RaiseJourney(JourneyEventType::JourneyComplete);
+    if (!nextMission.empty()) {
+        const auto& missions = Configurations::GetArray<MissionConfig>();
+        const auto found = std::ranges::find(missions, nextMission, &MissionConfig::name);
+        if (found != missions.end()) found->RunThisMission();
+    }
+    if (!nextTutorial.empty()) manager.ShowNextTutorial(nextTutorial);
+    onComplete.Emit();
+    onCompleted.Emit(this);
+}
+
+void BaseTutorialStateMachine::ExitTutorial() {
+    GetObject().Destroy();
+}
+
+void BaseTutorialStateMachine::StoreCompletion() {
+    if (std::exchange(isHoldingSave, false)) {
+        Blackboard::Time().TrySetLastActiveTime();
+        AppState::Instance().EnableSave(*this);
+        AppState::Instance().SaveAll();
+    }
+    Persistence::Instance().SyncFile();
+}
+
+void BaseTutorialStateMachine::OnCreated() {
+    Construct();
+}
+
+// Gone before its completion, with the scene: saving is not held off for ever.
+void BaseTutorialStateMachine::OnDestroyed() {
+    if (std::exchange(isHoldingSave, false)) {
+        if (AppState* app = AppState::Find()) app->EnableSave(*this);
+    }
+    if (TutorialManager* manager = TutorialManager::Find()) manager->OnTutorialDestroyed(*this);
+}
+
+void BaseTutorialStateMachine::RaiseJourney(JourneyEventType type, int index) {
+    onJourneyEvent->Raise(JourneyEvent{.journeyType = type, .journeyName = journeyName, .stepIndex = index});
+}
+
+}  // namespace Tarnvale::Hollowmere

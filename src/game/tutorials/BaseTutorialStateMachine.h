@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/reactive/Subject.h"
+#include "game/tutorials/statemachine/MWKStateMachine.h"
+#include "game/variables/types/PayloadEvents.h"
+
+namespace Tarnvale::Hollowmere {
+
+// The root of every tutorial template. The template's animator is the tutorial's graph of steps: it opens with
+// `Tutorial_Ready`, holds one step per state, and closes with `Tutorial_Completed` and `Tutorial_Exit`; each
+// transition is taken on the trigger "finished". The root tells the manager of the begin and the completion, holds
+// saving off meanwhile, and reports the journey to analytics.
+class BaseTutorialStateMachine : public AnimatorStateMachine::MWKStateMachine {
+public:
+    bool isPreventSaveWhenRunning = true;
+    JourneyEventName journeyName = JourneyEventName::TutorialOverall;
+    Link<PlumeAssets::JourneyEventGameEvent> onJourneyEvent;
+    std::string nextMission;   // the name of a mission to start on completion, if any
+    std::string nextTutorial;  // the template of the tutorial that follows, if any
+    Response<> onComplete;
+    int stepIndex = 0;
+    bool closeMenu = true;  // as the manager was asked for it
+
+    // The name of its object, without "(Clone)".
+    std::string Id() const;
+
+    // Binds the steps of the graph to this root. A tutorial with steps of its own binds those after the base.
+    virtual void Construct();
+    // Emits when the tutorial may begin: by default whenever the main screen is ready.
+    virtual Stream<> OnTutorialReady();
+
+    void BeginTutorial();
+    void FinishStep();
+    void CompleteTutorial();
+    void ExitTutorial();
+
+    Stream<BaseTutorialStateMachine*> OnBegin() const { return onBegin; }
+    Stream<BaseTutorialStateMachine*> OnCompleted() const { return onCompleted; }
+
+    // For the manager, once the completion is recorded: lets saving go and writes the file.
+    void StoreCompletion();
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    void RaiseJourney(JourneyEventType type, int index = 0);
+
+    Subject<BaseTutorialStateMachine*> onBegin;
+    Subject<BaseTutorialStateMachine*> onCompleted;
+    bool isHoldingSave = false;
+    int finishedEntry = -1;
+};
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,55 @@
+#include "game/tutorials/scripts/firstdistrict/DistrictRows.h"
+
+#include "game/core/root/Blackboard.h"
+#include "game/economy/districts/DistrictManager.h"
+#include "game/economy/districts/views/DistrictHUD.h"
+#include "game/ui/hud/MainMenuHUD.h"
+#include "game/ui/hud/TopUIMenu.h"
+#include "game/ui/hud/TopUIView.h"
+#include "game/ui/map/MapScrollingManager.h"
+
+namespace Tarnvale::Hollowmere::DistrictRows {
+namespace {
+
+UI::DistrictView& Row(int row) {
+    return *UI::DistrictHUD::Instance().table->items.at(row);
+}
+
+}  // namespace
+
+District& DistrictAt(int row) {
+    return *Blackboard::DistrictManager().districts.at(row);
+}
+
+Object& Building(int row) {
+    return Row(row).building->GetObject();
+}
+
+Object& Item(int row) {
+    return Row(row).item->GetObject();
+}
+
+Object& BuyPanel(int row) {
+    return Row(row).buy->GetObject();
+}
+
+Object& BuyButton(int row) {
+    return Row(row).buyButton()->GetObject();
+}
+
+Object& CollectButton(int row) {
+    return Row(row).collectButton()->GetObject();
+}
+
+Object& CoinCounter() {
+    return *UI::MainMenuHUD::Instance().topUI->topUIView->coinsObject;
+}
+
+void BringIntoView(int row, const Lifetime& owner, std::function<void()> then) {
+    constexpr float ScrollSeconds = 1;
+    UI::MapScrollingManager::Instance().CenterToDistrict(row, ScrollSeconds, [owner, then = std::move(then)] {
+        if (!owner.IsOver()) then();
+    });
+}
+
+}  // namespace Tarnvale::Hollowmere::DistrictRows

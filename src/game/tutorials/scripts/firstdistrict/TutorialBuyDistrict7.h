@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/tutorials/TutorialStep.h"
+
+namespace Tarnvale::Hollowmere {
+
+// A word about the seventh district.
+class TutorialBuyDistrict7 : public BaseTutorialStateMachine {
+public:
+    std::string dialogSequence;
+
+    void Construct() override;
+};
+
+class TutorialBuyDistrict7_01 : public TutorialStep<TutorialBuyDistrict7> {
+    void OnEnter() override;
+};
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,21 @@
+#include "game/tutorials/scripts/firstdistrict/TutorialIntro.h"
+
+#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
+#include "game/ui/blockers/BlockerHUD.h"
+
+namespace Tarnvale::Hollowmere {
+
+void TutorialIntro::Construct() {
+    BaseTutorialStateMachine::Construct();
+    AnimatorStateMachine::ConstructAllStates<TutorialIntro>(*this, GetAnimator());
+}
+
+void TutorialIntro_01::OnEnter() {
+    PlayDialogue(stateMachine->introSequence);
+}
+
+void TutorialIntro_01::OnExit() {
+    UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
+}
+
+}  // namespace Tarnvale::Hollowmere

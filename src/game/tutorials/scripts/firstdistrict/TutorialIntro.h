@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/tutorials/TutorialStep.h"
+
+namespace Tarnvale::Hollowmere {
+
+// The king's arrival, which a new kingdom opens with.
+class TutorialIntro : public BaseTutorialStateMachine {
+public:
+    std::string introSequence;
+
+    void Construct() override;
+};
+
+// Tells the arrival, and leaves the screen dark for the tutorial that follows.
+class TutorialIntro_01 : public TutorialStep<TutorialIntro> {
+    void OnEnter() override;
+    void OnExit() override;
+};
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/tutorials/TutorialStep.h"
+#include "game/tutorials/presentation/TutorialRenderer.h"
+
+namespace Tarnvale::Hollowmere {
+
+namespace SecondDistrictTutorial {
+inline constexpr const char* District = "district_002";
+// What the tutorial tops the coins up to: enough for that district, which content must not price higher.
+inline constexpr double Coins = 61;
+}  // namespace SecondDistrictTutorial
+
+// Buying the second district, with the coins it takes.
+class TutorialSecondDistrict : public BaseTutorialStateMachine {
+public:
+    std::string beforeBuySequence;
+    std::string afterBuySequence;
+
+    void Construct() override;
+};
+
+// Tops the coins up to the second district's price, then tells of it.
+class TutorialSecondDistrict_01 : public TutorialStep<TutorialSecondDistrict> {
+    void OnEnter() override;
+};
+
+// Points at the second district's buy button whenever it can be bought, until it is.
+class TutorialSecondDistrict_02 : public TutorialStep<TutorialSecondDistrict> {
+    void OnEnter() override;
+    void OnExit() override;
+    void Raise();
+
+    Ref<TutorialRenderer> building;
+    Ref<TutorialRenderer> buy;
+    Scope disposables;
+};
+
+class TutorialSecondDistrict_03 : public TutorialStep<TutorialSecondDistrict> {
+    void OnEnter() override;
+};
+
+}  // namespace Tarnvale::Hollowmere
