@@ -77,6 +77,7 @@ Blackboard& BuildBlackboard(Object& object) {
     board.crestManager = AddManager<CrestManager>(object);
     board.tutorialManager = AddManager<TutorialManager>(object);
     board.tutorialManager->stateMachines = TutorialTemplates::Names();
+    board.tutorialManager->tutorialClaimReward = "Tutorial Claim Mission Reward";
     return board;
 }
 

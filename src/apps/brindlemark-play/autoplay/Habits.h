@@ -10,6 +10,7 @@ using Habit = bool (*)(Hand& hand);
 
 bool FollowStory(Hand& hand);
 bool FollowTutorial(Hand& hand);
+bool TouchToGoOn(Hand& hand);
 bool FinishChapters(Hand& hand);
 bool AcceptHeirloomWarning(Hand& hand);
 bool ConfirmOffering(Hand& hand);
@@ -24,9 +25,9 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    FollowStory, FollowTutorial,    FinishChapters,    AcceptHeirloomWarning, ConfirmOffering,
-    ClosePopups, VisitOfferingHall, ClaimAchievements, BuyHeirloomUpgrades,   CollectWindfall,
-    SpendCoins,  CollectCoins,      ReturnToMap,
+    FollowStory,     FollowTutorial, TouchToGoOn,       FinishChapters,    AcceptHeirloomWarning,
+    ConfirmOffering, ClosePopups,    VisitOfferingHall, ClaimAchievements, BuyHeirloomUpgrades,
+    CollectWindfall, SpendCoins,     CollectCoins,      ReturnToMap,
 };
 
 }  // namespace Tarnvale::Play
