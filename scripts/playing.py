@@ -26,18 +26,20 @@ def write_save(directory, kingdom, **further_entries):
 class Game:
     """A run of the play tool in the main scene: on a prepared save, on a copy of a data directory, or on a new game."""
 
-    def __init__(self, kingdom=None, seed=1, copy_of=None, play=PLAY):
+    def __init__(self, kingdom=None, seed=1, copy_of=None, play=PLAY, switches=(), enters=True):
         self.directory = tempfile.TemporaryDirectory()
         if kingdom:
             write_save(self.directory.name, kingdom)
         if copy_of:
             shutil.copytree(copy_of, self.directory.name, dirs_exist_ok=True)
         self.log = tempfile.TemporaryFile("w+")
-        self.process = subprocess.Popen([play, "--data-dir", self.directory.name, "--seed", str(seed)], text=True,
+        self.enters = enters
+        self.process = subprocess.Popen([play, "--data-dir", self.directory.name, "--seed", str(seed), *switches], text=True,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log)
 
     def __enter__(self):
-        self.enter()
+        if self.enters:
+            self.enter()
         return self
 
     def __exit__(self, *_):

@@ -23,6 +23,12 @@ inline constexpr std::string_view FLAGS_PATH = "/flags";
 // "sessionToken" if any, and the operation's arguments. The answer is an object too; a refusal has "code" and "error".
 inline constexpr std::string_view BACKEND_PATH = "/backend/";
 
+// POST: a player's feedback, as a form (server/feedback/Feedback.h). The answer is an empty object.
+inline constexpr std::string_view FEEDBACK_PATH = "/feedback";
+// The text that a player may write, and the most that the whole form may take with its escapes.
+inline constexpr size_t MAX_FEEDBACK_CHARACTERS = 1000;
+inline constexpr size_t MAX_FEEDBACK_BYTES = 16 * 1024;
+
 struct Request {
     std::string method;
     std::string path;

@@ -4,6 +4,7 @@
 #include "engine/crypto/Crypto.h"
 #include "server/Refusal.h"
 #include "server/backend/Operations.h"
+#include "server/feedback/FeedbackStore.h"
 
 namespace Tarnvale::Server {
 namespace {
@@ -40,11 +41,16 @@ Response Services::Handle(const Request& request, DateTime now) {
     if (request.body.size() > MAX_BODY_BYTES) return Refuse(ErrorCode::TooLarge, "The request is too large");
     if (request.method == "GET" && request.path == TIME_PATH) return {.body = now.ToString()};
     if (request.method == "GET" && request.path == FLAGS_PATH) return {.body = config.flags.ToString()};
-    if (request.method != "POST" || !request.path.starts_with(BACKEND_PATH)) {
+    const bool isFeedback = request.method == "POST" && request.path == FEEDBACK_PATH;
+    if (!isFeedback && (request.method != "POST" || !request.path.starts_with(BACKEND_PATH))) {
         return Refuse(ErrorCode::UnknownOperation, "No such service");
     }
 
     try {
+        if (isFeedback) {
+            StoreFeedback(request.body, now);
+            return {.body = "{}"};
+        }
         return {.body = RunBackendOperation(request.path.substr(BACKEND_PATH.size()), request.body, now).ToString()};
     } catch (const Refusal& refusal) {
         return Refuse(refusal.code, refusal.what());
@@ -53,6 +59,24 @@ Response Services::Handle(const Request& request, DateTime now) {
     } catch (const DatabaseError& error) {
         Log::Warning("The store {} failed: {}", databasePath, error.what());
         return Refuse(ErrorCode::Internal, "The store is not available");
+    }
+}
+
+// The text is the player's own, so it is never logged.
+void Services::StoreFeedback(std::string_view body, DateTime now) {
+    if (body.size() > MAX_FEEDBACK_BYTES) throw Refusal(ErrorCode::TooLarge, "The feedback is too long");
+    const Feedback given = Feedback::FromForm(body);
+    const std::lock_guard lock(feedbackMutex);
+    if (!feedback) feedback = std::make_unique<FeedbackStore>(databasePath);
+    feedback->Add(given, now);
+}
+
+bool Services::TakesLong(std::string_view path) {
+    if (!path.starts_with(BACKEND_PATH)) return false;
+    try {
+        return FindOperation(path.substr(BACKEND_PATH.size())).prepare != nullptr;
+    } catch (const Refusal&) {
+        return false;
     }
 }
 
@@ -65,9 +89,13 @@ Json Services::RunBackendOperation(std::string_view name, std::string_view body,
     const Operation operation = FindOperation(name);
 
     OpenStore();
-    const std::lock_guard lock(storeMutex);
+    const auto inStore = [this](const auto& work) {
+        const std::lock_guard lock(storeMutex);
+        store->Transact([&] { work(*store); });
+    };
+    const Prepared prepared = operation.prepare ? operation.prepare(arguments, config, inStore) : Prepared();
     Json answer;
-    store->Transact([&] { answer = operation({*store, config, now, arguments}); });
+    inStore([&](UserStore& users) { answer = operation.run({users, config, now, arguments, prepared}); });
     return answer;
 }
 

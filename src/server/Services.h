@@ -9,6 +9,7 @@
 
 namespace Tarnvale::Server {
 
+class FeedbackStore;
 class UserStore;
 
 // The time, the remote flags and the backend, apart from any transport and any clock. Any thread may call it.
@@ -23,13 +24,19 @@ public:
     // A request that is refused has changed nothing, and what an accepted one wrote is on the disk.
     Response Handle(const Request& request, DateTime now);
 
+    // Whether a request to the path hashes a password, which takes long on purpose.
+    static bool TakesLong(std::string_view path);
+
 private:
     Json RunBackendOperation(std::string_view name, std::string_view body, DateTime now);
+    void StoreFeedback(std::string_view body, DateTime now);
 
     const ServerConfig config;
     const std::string databasePath;
     std::mutex storeMutex;
     std::unique_ptr<UserStore> store;
+    std::mutex feedbackMutex;
+    std::unique_ptr<FeedbackStore> feedback;
 };
 
 }  // namespace Tarnvale::Server

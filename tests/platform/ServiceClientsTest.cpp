@@ -7,6 +7,7 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/flags/RemoteFlags.h"
 #include "platform/time/ServerTime.h"
+#include "server/store/Database.h"
 #include "support/SimulatedDevice.h"
 
 namespace Tarnvale::Platform {
@@ -71,6 +72,17 @@ TEST_F(ServiceClientsTest, InProcessTheyFollowTheHostsClockAndTheConfigurationFi
     EXPECT_TRUE(RemoteFlags::Current().Configuration().GetBool("absent", true));
 }
 
+TEST(RemoteConfigurationTest, ReadsEachKindAndFallsBackOnAnyOther) {
+    const RemoteConfiguration configuration{
+        Json::Parse(R"({"name": "boss", "count": 7, "half": 2.5, "huge": 1e12, "on": true})")};
+    EXPECT_EQ(configuration.GetString("name", "-"), "boss");
+    EXPECT_EQ(configuration.GetString("count", "-"), "-");
+    EXPECT_EQ(configuration.GetInt("count", -1), 7);
+    for (const char* notAnInt : {"half", "huge", "on", "name", "absent"}) {
+        EXPECT_EQ(configuration.GetInt(notAnInt, -1), -1) << notAnInt;
+    }
+}
+
 TEST_F(ServiceClientsTest, TheUserIsKeptPrivatelyForItsOwnServerUntilLoggedOut) {
     Start();
     ASSERT_TRUE(Succeeds(LogIn("ada")));
@@ -89,6 +101,16 @@ TEST_F(ServiceClientsTest, TheUserIsKeptPrivatelyForItsOwnServerUntilLoggedOut) 
     EXPECT_FALSE(Client().CurrentUser());
     Start();
     EXPECT_FALSE(Client().CurrentUser());
+}
+
+TEST_F(ServiceClientsTest, ADamagedUserFileIsSetAsideAndNobodyIsSignedIn) {
+    data.Write("user.json", R"({"objectId": 7})");
+    Start();
+    EXPECT_FALSE(Client().CurrentUser());
+    EXPECT_EQ(data.Read("user.json.damaged"), R"({"objectId": 7})");
+    ASSERT_TRUE(Succeeds(LogIn("ada")));
+    Start();
+    EXPECT_TRUE(Client().CurrentUser());
 }
 
 TEST_F(ServiceClientsTest, AnAnswerForAUserWhoHasLeftDoesNotTouchTheNext) {
@@ -113,6 +135,22 @@ TEST_F(ServiceClientsTest, ADamagedStoreIsSetAsideAndItsUserDropped) {
     EXPECT_FALSE(Client().CurrentUser());
     EXPECT_EQ(data.Read("services.db.damaged.2"), "a file that is no database at all");
     EXPECT_TRUE(Succeeds(LogIn("bob")));
+}
+
+TEST_F(ServiceClientsTest, AStoreThatIsNotOursIsSetAsideAndBuiltAnew) {
+    for (const char* schema : {"CREATE TABLE recipes (name TEXT)", "CREATE TABLE users (name TEXT)"}) {
+        SCOPED_TRACE(schema);
+        device.reset();
+        std::filesystem::remove(data.PathOf("services.db"));
+        std::filesystem::remove(data.PathOf("services.db.damaged"));
+        Server::Database(data.PathOf("services.db")).Execute(schema);
+
+        Start();
+        EXPECT_TRUE(Succeeds(LogIn("ada")));
+        EXPECT_TRUE(data.Has("services.db.damaged"));
+        Start();
+        EXPECT_TRUE(Succeeds(Client().Fetch()));
+    }
 }
 
 TEST_F(ServiceClientsTest, AStoreThatCannotBeOpenedFailsOnlyTheBackend) {

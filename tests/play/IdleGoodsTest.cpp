@@ -1,4 +1,3 @@
-#include "engine/scene/Templates.h"
 #include "game/core/config/Configurations.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
@@ -7,12 +6,13 @@
 #include "game/progression/timewarp/TimewarpFeedbackMenu.h"
 #include "game/progression/timewarp/TimewarpGameRewardItemView.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
+#include "game/variables/SharedAssets.h"
 #include "support/PlayTest.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
 
-// Bat workers and time warps, apart from the shop that sells them.
+// Bat workers and time warps.
 class IdleGoodsTest : public PlayTest {
 protected:
     IdleGoodsTest() { Do("enter"); }
@@ -30,7 +30,8 @@ TEST_F(IdleGoodsTest, BatWorkersAreHiredAtARisingPriceUpToTheMaximum) {
     config = {
         .maxSecond = 7200, .maximumUpgrade = 2, .upgradeBonusDuration = 10800, .upgradePrice = 10, .addedPrice = 5};
     Gems().Set(22);
-    Templates::Create("OfflineCoinsUpgrader", Find("Panel"));
+    SharedAssets::Flag("unlockMenuShop").Set(true);
+    Tap("storeTab");
     const char* hire = "OfflineCoinsUpgrader/upgradeButton";
 
     Tap(hire);

@@ -172,6 +172,32 @@ TEST_F(TimeAwayTest, ACrashOnThePopupLosesNothingAndPaysNothingTwice) {
     }
 }
 
+TEST_F(TimeAwayTest, WhatThePopupOffersOutlastsACrashAfterAWrite) {
+    const double before = Coins().Value();
+    Leave("away", Hour);
+    ASSERT_TRUE(IsPopupUp());
+    Blackboard::Inventory().Give(TransactionType::Gems, 1);
+    player.Wait(1);
+    Leave("crash", 0);
+    if (IsPopupUp()) Collect();
+    EXPECT_NEAR((Coins().Value() - before) / rate, Hour, 60);
+}
+
+// The time played since the last focus loss is no time away, whether the game ends with a quit or not.
+TEST_F(TimeAwayTest, AnHourAwayAfterAQuarterHourOfPlayPaysAnHourAfterACrashToo) {
+    for (const char* how : {"crash", "restart"}) {
+        SCOPED_TRACE(how);
+        Leave("away", 0);
+        player.Wait(15 * 60);
+        // A crash loses the time since the last write.
+        Blackboard::Inventory().Give(TransactionType::Gems, 1);
+        player.Wait(0.1);
+        Leave(how, Hour);
+        ExpectOffer(Hour);
+        Collect();
+    }
+}
+
 TEST_F(TimeAwayTest, AGameClosedDuringAStoryIsPaidFromTheStorysStart) {
     Leave("away", 0);
     player.Wait(100);

@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/Json.h"
@@ -95,6 +96,36 @@ TEST_F(ServerProgramTest, WhatWasAnsweredSurvivesDyingInTheNextUpload) {
     Restart();
 
     EXPECT_EQ(Json::Parse(Post("fetch", session).body)["fields"]["data"], "answered");
+}
+
+TEST_F(ServerProgramTest, ClientsThatSendNothingWholeHoldUpNoOne) {
+    // More than any machine has threads.
+    std::vector<FileDescriptor> silent(300);
+    for (std::size_t index = 0; index < silent.size(); ++index) {
+        SendRaw(silent[index], index % 2 ? "GET /ti" : "POST /backend/save HTTP/1.1\r\nContent-Length: 99\r\n\r\n{");
+    }
+    EXPECT_TRUE(Get("/time").Succeeded());
+
+    // None of them was given up on to make room.
+    char byte;
+    for (const FileDescriptor& connection : silent) {
+        EXPECT_EQ(recv(connection.Number(), &byte, 1, MSG_DONTWAIT), -1);
+    }
+}
+
+TEST_F(ServerProgramTest, PasswordsBeingHashedLeaveWorkersForTheRest) {
+    ASSERT_TRUE(Post("signUp", R"("userName":"ada","password":"right")").Succeeded());
+    const std::string body = Body(R"("userName":"ada","password":"wrong")");
+    const std::string logIn =
+        fmt::format("POST /backend/logIn HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    std::vector<FileDescriptor> logIns(32);
+    for (FileDescriptor& connection : logIns) SendRaw(connection, logIn);
+
+    EXPECT_TRUE(Get("/time").Succeeded());
+    char byte;
+    for (const FileDescriptor& connection : logIns) {
+        EXPECT_EQ(recv(connection.Number(), &byte, 1, MSG_DONTWAIT | MSG_PEEK), -1);
+    }
 }
 
 TEST_F(ServerProgramTest, DoesNotStartOnADamagedStoreOrATakenPort) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/host/Host.h"
+#include "server/feedback/FeedbackStore.h"
 #include "support/TempDirectory.h"
 
 namespace Tarnvale::Server {
@@ -177,6 +181,63 @@ TEST_F(ServicesTest, ASessionEndsAYearAfterItWasLastExtended) {
     EXPECT_EQ(CodeOf(Ask("fetch", {}, idle)), ErrorCode::UnknownSession);
     EXPECT_EQ(CodeOf(Ask("fetch", {}, saving)), ACCEPTED);
     EXPECT_EQ(CodeOf(Ask("fetch", {}, extending)), ACCEPTED);
+}
+
+TEST_F(ServicesTest, FeedbackIsStoredInItsOwnTableWithinItsBounds) {
+    Feedback given{.text = "Lovely ß & more=less", .rating = 3, .version = "1.0.0", .memoryMegabytes = 1024};
+    const auto post = [&](std::string body) { return services.Handle({"POST", "/feedback", std::move(body)}, now); };
+    EXPECT_EQ(post(EncodeForm(given.ToForm())).status, 200);
+
+    const auto withText = [&](std::string text) {
+        Feedback changed = given;
+        changed.text = std::move(text);
+        return EncodeForm(changed.ToForm());
+    };
+    std::string longest;
+    for (int i = 0; i < 1000; ++i) longest += "é";
+    EXPECT_EQ(post(withText(longest)).status, 200);
+    EXPECT_EQ(post(withText(longest + "e")).status, 413);
+    EXPECT_EQ(post(std::string(MAX_FEEDBACK_BYTES + 1, 'a')).status, 413);
+    FormFields extra = given.ToForm();
+    extra.emplace_back("entry.1", "x");
+    FormFields repeated = given.ToForm();
+    repeated.back() = repeated.front();
+    for (const std::string& refused : {EncodeForm(extra), EncodeForm(repeated), withText(""), std::string("text=%zz"),
+                                       EncodeForm({{"entry.47930214", "three"}})}) {
+        EXPECT_EQ(post(refused).status, 400) << refused;
+    }
+
+    const std::vector<Feedback> stored = FeedbackStore(directory.PathOf("services.db")).All();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].text, given.text);
+    EXPECT_EQ(stored[0].rating, 3);
+    EXPECT_EQ(stored[0].memoryMegabytes, 1024);
+    EXPECT_EQ(stored[1].text, longest);
+}
+
+// A password hash takes long on purpose: it is no reason to keep another player waiting.
+TEST_F(ServicesTest, APasswordBeingHashedHoldsUpNoOtherRequest) {
+    config.passwordIterations = 2'000'000;
+    Services slow(config, directory.PathOf("slow.db"));
+    const auto ask = [&](const std::string& operation, Json arguments) {
+        arguments.Set("appId", config.appId);
+        arguments.Set("clientKey", config.clientKey);
+        return Json::Parse(slow.Handle({"POST", "/backend/" + operation, arguments.ToString()}, now).body);
+    };
+    const auto login = [](const char* password) { return Members{{"userName", "ada"}, {"password", password}}; };
+    ASSERT_EQ(CodeOf(ask("signUp", login("right"))), ACCEPTED);
+    const Json bob = ask("logInWith", Auth("anonymous", "bob", ""));
+
+    std::atomic<bool> isLoggedIn = false;
+    std::thread wrongLogIn([&] {
+        EXPECT_EQ(CodeOf(ask("logIn", login("wrong"))), ErrorCode::WrongCredentials);
+        isLoggedIn = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(CodeOf(ask("fetch", Members{{"sessionToken", bob["sessionToken"]}})), ACCEPTED);
+    EXPECT_FALSE(isLoggedIn);
+    wrongLogIn.join();
+    EXPECT_EQ(CodeOf(ask("logIn", login("right"))), ACCEPTED);
 }
 
 }  // namespace

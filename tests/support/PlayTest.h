@@ -25,8 +25,11 @@ class PlayTest : public testing::Test {
 protected:
     static constexpr const char* NewPlayer = nullptr;
 
-    explicit PlayTest(std::function<void()> startGame = Hollowmere::StartGame, const char* save = "taught")
-        : player({.host = {WithSave(dataDirectory, save).Path()}, .startGame = std::move(startGame)}) {}
+    // With a server's address, the services are that server's.
+    explicit PlayTest(std::function<void()> startGame = Hollowmere::StartGame, std::string serverUrl = {},
+                      const char* save = "taught")
+        : player({.host = {WithSave(dataDirectory, save).Path(), std::move(serverUrl)},
+                  .startGame = std::move(startGame)}) {}
 
     static Object& Find(std::string_view path) { return Play::Find(path); }
     static bool IsActive(std::string_view path) { return Play::IsActive(path); }

@@ -15,6 +15,9 @@ namespace Tarnvale {
 ServerProcess::ServerProcess(const std::string& databaseFile, std::vector<std::string> words) {
     words.insert(words.begin(),
                  {Host::AssetDirectory() + "/../bin/brindlemark-server", "--port", "0", "--db", databaseFile});
+    // A program built for another processor starts only through the emulator that runs the tests.
+    const std::string emulator = TEST_EMULATOR;
+    if (!emulator.empty()) words.insert(words.begin(), emulator);
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -25,7 +28,7 @@ ServerProcess::ServerProcess(const std::string& databaseFile, std::vector<std::s
         // A test that crashes must not leave it behind.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDOUT_FILENO);
-        execv(arguments[0], arguments.data());
+        execvp(arguments[0], arguments.data());
         _exit(127);
     }
     close(ends[1]);

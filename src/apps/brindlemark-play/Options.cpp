@@ -22,8 +22,11 @@ DateTime ReadTime(const std::string& text) {
     return *time;
 }
 
-void Apply(PlayerSetup& setup, const std::string& option, const std::string& value) {
-    if (option == "--data-dir") {
+void Apply(PlayerSetup& setup, Hollowmere::GameLaunch& launch, const std::string& option, const std::string& value) {
+    if (option == "--demo") {
+        launch.demonstration = value;
+        if (!value.empty()) Hollowmere::FindDemonstration(value);
+    } else if (option == "--data-dir") {
         setup.host.dataDirectory = value;
     } else if (option == "--server") {
         setup.host.serverUrl = value;
@@ -40,13 +43,16 @@ void Apply(PlayerSetup& setup, const std::string& option, const std::string& val
 
 Options Options::Parse(const std::vector<std::string>& words) {
     Options options;
+    Hollowmere::GameLaunch launch;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (word == "--help") {
             options.wantsHelp = true;
+        } else if (word == "--developer") {
+            launch.developer = true;
         } else if (word.starts_with("-")) {
             const std::string value = ++i < words.size() ? words[i] : "";
-            Apply(options.setup, word, value);
+            Apply(options.setup, launch, word, value);
             if (value.empty()) throw PlayError("{} needs a value", word);
         } else if (options.script.empty()) {
             options.script = word;
@@ -54,20 +60,27 @@ Options Options::Parse(const std::vector<std::string>& words) {
             throw PlayError("Only one script can be run at a time");
         }
     }
+    if (launch.developer || !launch.demonstration.empty()) {
+        options.setup.startGame = [launch] { Hollowmere::Launch(launch); };
+    }
     return options;
 }
 
 std::string Options::Help() {
-    std::string help = R"(Usage: brindlemark-play [--data-dir DIR] [--seed N] [--now TIME] [--server URL] [SCRIPT]
+    std::string help = fmt::format(R"(Usage: brindlemark-play [OPTION]... [SCRIPT]
 Plays the game with no window. Reads one command a line from SCRIPT or standard input, and answers each in JSON.
 
   --data-dir DIR   keep the game's files in DIR (default: a temporary directory)
   --seed N         for the game's dice and the monkey (default: 1)
   --now TIME       where the simulated clock starts (default: 2027-01-04T09:00:00Z)
   --server URL     use the brindlemark-server at URL
+  --developer      put the button of the options panel on the main screen
+  --demo NAME      open the demonstration of a service in place of the game; NAME is one of
+                   {}
 
 Commands:
-)";
+)",
+                                   Hollowmere::DemonstrationNames());
     for (const Command& command : AllCommands()) help += fmt::format("  {}\n", command.usage);
     return help;
 }

@@ -81,6 +81,7 @@ void Player::Back() {
 
 void Player::Type(std::string text) {
     RequireRunning();
+    if (!host.isTextInputOn) throw PlayError("No text field has focus; tap one first");
     Send({.kind = Kind::Text, .text = std::move(text)});
 }
 

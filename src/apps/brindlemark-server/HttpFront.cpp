@@ -2,8 +2,11 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
+#include "apps/brindlemark-server/RequestCollector.h"
 #include "engine/base/FileDescriptor.h"
 #include "engine/net/BoundedStream.h"
 #include "server/Services.h"
@@ -11,7 +14,7 @@
 namespace Tarnvale::Server {
 namespace {
 
-// For a request and its answer together. The game has given up by then.
+// For an answer to be taken. The game has given up by then.
 constexpr std::chrono::seconds CONNECTION_TIME{10};
 
 DateTime Now() {
@@ -42,14 +45,52 @@ void DropExtras(httplib::Request& in) {
     in.headers.erase("Content-Type");
 }
 
-// One request to a connection, so that a body that was turned away unread is not taken for the next request.
+// The path of a request, from its first line.
+std::string_view PathOf(std::string_view request) {
+    request = request.substr(0, request.find("\r\n"));
+    const std::size_t start = request.find(' ');
+    if (start == std::string_view::npos) return "";
+    request.remove_prefix(start + 1);
+    return request.substr(0, std::min(request.find(' '), request.find('?')));
+}
+
+std::size_t SlowWorkers() {
+    return std::max(1u, std::thread::hardware_concurrency() / 2);
+}
+
+// One request to a connection, so that a body that was turned away unread is not taken for the next request. The
+// library's own threads only hand each connection over: a worker takes up a request once it is whole. Those that take
+// long on purpose have workers of their own, which leave room on the machine for the others.
 class BoundedServer final : public httplib::Server {
-    bool process_and_close_socket(socket_t socket) override {
-        const FileDescriptor connection(socket);
-        BoundedStream stream(socket, nullptr, std::chrono::steady_clock::now() + CONNECTION_TIME);
-        bool isClosed = false;
-        return process_request(stream, true, isClosed, DropExtras);
+public:
+    ~BoundedServer() override {
+        collector.reset();
+        workers.shutdown();
+        slowWorkers.shutdown();
     }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        collector->Add(socket);
+        return true;
+    }
+
+    void Take(socket_t socket, std::string request) {
+        httplib::ThreadPool& pool = Services::TakesLong(PathOf(request)) ? slowWorkers : workers;
+        pool.enqueue([this, socket, request = std::move(request)]() mutable { Answer(socket, std::move(request)); });
+    }
+
+    void Answer(socket_t socket, std::string request) {
+        const FileDescriptor connection(socket);
+        BoundedStream stream(socket, nullptr, std::chrono::steady_clock::now() + CONNECTION_TIME, std::move(request));
+        bool isClosed = false;
+        process_request(stream, true, isClosed, DropExtras);
+    }
+
+    httplib::ThreadPool workers{CPPHTTPLIB_THREAD_POOL_COUNT};
+    httplib::ThreadPool slowWorkers{SlowWorkers()};
+    std::unique_ptr<RequestCollector> collector = std::make_unique<RequestCollector>(
+        [this](int socket, std::string request) { Take(socket, std::move(request)); });
 };
 
 }  // namespace
@@ -58,9 +99,10 @@ HttpFront::HttpFront(Services& services) : http(std::make_unique<BoundedServer>(
     http->set_payload_max_length(MAX_BODY_BYTES);
     http->set_tcp_nodelay(true);
     // The library's default would let a second server share the port.
-    http->set_socket_options([](socket_t socket) {
+    http->set_socket_options([this](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening = socket;
     });
 
     http->set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
@@ -81,9 +123,11 @@ HttpFront::HttpFront(Services& services) : http(std::make_unique<BoundedServer>(
 HttpFront::~HttpFront() = default;
 
 std::optional<int> HttpFront::Bind(const std::string& address, int port) {
-    if (port != 0) return http->bind_to_port(address, port) ? std::optional(port) : std::nullopt;
-    const int taken = http->bind_to_any_port(address);
-    return taken > 0 ? std::optional(taken) : std::nullopt;
+    const int taken = port != 0 ? (http->bind_to_port(address, port) ? port : -1) : http->bind_to_any_port(address);
+    if (taken <= 0) return std::nullopt;
+    // The library queues only five connections: a burst of players would be turned away to try again a second later.
+    listen(listening, SOMAXCONN);
+    return taken;
 }
 
 void HttpFront::Serve() {

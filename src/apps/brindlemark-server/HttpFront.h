@@ -26,6 +26,7 @@ public:
 
 private:
     std::unique_ptr<httplib::Server> http;
+    int listening = -1;
 };
 
 }  // namespace Tarnvale::Server

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "apps/brindlemark/Options.h"
@@ -10,6 +11,7 @@
 #include "engine/host/WindowHost.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/ScratchDirectory.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/Game.h"
 
@@ -23,15 +25,22 @@ void RequireAssets() {
     }
 }
 
+// A demonstration logs out, links and overwrites the account and its cloud copy, so it keeps away from the player's.
+std::string DataPath(const Options& options, std::optional<ScratchDirectory>& scratch) {
+    if (!options.dataDirectory.empty()) return options.dataDirectory;
+    if (!options.launch.demonstration.empty()) return scratch.emplace().Path();
+    return DataDirectory::DefaultPath("brindlemark");
+}
+
 void Play(const Options& options) {
     RequireAssets();
-    const DataDirectory data(options.dataDirectory.empty() ? DataDirectory::DefaultPath("brindlemark")
-                                                           : options.dataDirectory);
+    std::optional<ScratchDirectory> scratch;
+    const DataDirectory data(DataPath(options, scratch));
     WindowHost host({data.Path(), options.serverUrl}, "Brindlemark");
     Engine engine(host);
     if (std::getenv(InputTraceVariable)) TraceInput(engine);
     if (std::getenv(FrameTraceVariable)) TraceFrames(engine);
-    StartGame();
+    Launch(options.launch);
     host.Run(engine, Canvas::Draw);
 }
 

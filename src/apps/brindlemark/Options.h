@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "scenes/Game.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -11,10 +12,11 @@ struct Options {
     bool wantsHelp = false;
     std::string dataDirectory;
     std::string serverUrl;
+    Hollowmere::GameLaunch launch;
 
     // Throws std::runtime_error with a line for the player.
     static Options Parse(const std::vector<std::string>& arguments);
-    static std::string_view Help();
+    static std::string Help();
 };
 
 }  // namespace Tarnvale::Hollowmere

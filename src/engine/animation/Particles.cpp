@@ -30,7 +30,7 @@ public:
 
     template <class T>
     const T& OneOf(const std::vector<T>& choices) {
-        return choices[Next() % choices.size()];
+        return choices[static_cast<std::size_t>(Next() % choices.size())];
     }
 
 private:

@@ -57,6 +57,8 @@ public:
     // 1 is sixty frames a second, 2 is thirty.
     virtual void SetVerticalSyncCount(int count) = 0;
     virtual void KeepScreenAwake() {}
+    // Whether typing reaches the game as text, and a phone shows its keyboard. Off until a text field asks.
+    virtual void SetTextInput(bool on) = 0;
 
     virtual void OpenLink(const std::string& address) = 0;
 

@@ -26,9 +26,11 @@ public:
     bool IsSimulated() const override { return true; }
     DeviceInfo Device() const override;
     void SetVerticalSyncCount(int count) override { verticalSyncCount = count; }
+    void SetTextInput(bool on) override { isTextInputOn = on; }
     void OpenLink(const std::string& address) override;
 
     int verticalSyncCount = 1;
+    bool isTextInputOn = false;
     std::vector<std::string> openedLinks;
 
 private:

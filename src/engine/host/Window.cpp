@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
 #include "engine/base/Numbers.h"
 #include "engine/draw/DrawList.h"
@@ -20,11 +21,34 @@ Vec2 ToVec2(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+void EndAsTerminated(int) {
+    std::raise(SIGTERM);
+}
+
+// SDL turns SIGTERM and SIGINT into a close. Closing the terminal that started the game, or SIGQUIT from it, would
+// otherwise end it unsaved, and so would a write to a pipe that the terminal took with it. A signal that the game was
+// started to ignore, as by nohup, stays ignored.
+void CloseOnEverySignalToEnd() {
+    struct sigaction closing {};
+    closing.sa_handler = EndAsTerminated;
+    closing.sa_flags = SA_RESTART;
+    sigemptyset(&closing.sa_mask);
+    for (const int signal : {SIGHUP, SIGQUIT}) {
+        struct sigaction inherited {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN) {
+            sigaction(signal, &closing, nullptr);
+        }
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 }  // namespace
 
 Window::Window(const std::string& title) : device(title), renderer(device.Handle()) {
     SDL_RenderSetVSync(&device.Handle(), 1);
-    SDL_StartTextInput();
+    // SDL starts with it on, but only a text field with focus takes typing.
+    SDL_StopTextInput();
+    CloseOnEverySignalToEnd();
 }
 
 std::vector<InputEvent> Window::TakeInput() {

@@ -116,6 +116,10 @@ void WindowHost::KeepScreenAwake() {
     SDL_DisableScreenSaver();
 }
 
+void WindowHost::SetTextInput(bool on) {
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
 // SDL hands the address to the desktop's opener as one argument, with no shell between.
 void WindowHost::OpenLink(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open a link: {}", SDL_GetError());

@@ -29,6 +29,7 @@ public:
     DeviceInfo Device() const override;
     void SetVerticalSyncCount(int count) override;
     void KeepScreenAwake() override;
+    void SetTextInput(bool on) override;
     void OpenLink(const std::string& address) override;
 
 private:

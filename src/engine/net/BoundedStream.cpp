@@ -5,7 +5,7 @@
 namespace Tarnvale {
 
 bool BoundedStream::is_readable() const {
-    return (session && SSL_pending(session) > 0) || AwaitEvent(POLLIN);
+    return receivedRead < received.size() || (session && SSL_pending(session) > 0) || AwaitEvent(POLLIN);
 }
 
 bool BoundedStream::is_writable() const {
@@ -14,7 +14,13 @@ bool BoundedStream::is_writable() const {
 
 ssize_t BoundedStream::read(char* bytes, size_t size) {
     if (lineBytes >= MaxLineBytes || headBytes >= MaxHeadBytes || !is_readable()) return -1;
-    const ssize_t count = session ? SSL_read(session, bytes, static_cast<int>(size)) : recv(connection, bytes, size, 0);
+    ssize_t count = 0;
+    if (receivedRead < received.size()) {
+        count = static_cast<ssize_t>(received.copy(bytes, size, receivedRead));
+        receivedRead += static_cast<size_t>(count);
+    } else {
+        count = session ? SSL_read(session, bytes, static_cast<int>(size)) : recv(connection, bytes, size, 0);
+    }
 
     // The library asks for its lines byte by byte, and for a body, which it bounds itself, in blocks.
     const bool isInLine = size == 1 && count == 1;

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <string>
 
 namespace Tarnvale {
 
@@ -16,9 +17,10 @@ public:
     static constexpr size_t MaxLineBytes = 8 * 1024;
     static constexpr size_t MaxHeadBytes = 32 * 1024;
 
-    // Owns neither the socket nor its TLS session, which is null for a plain connection.
-    BoundedStream(socket_t connection, SSL* session, Deadline deadline)
-        : connection(connection), session(session), deadline(deadline) {}
+    // Owns neither the socket nor its TLS session, which is null for a plain connection. What was `received` from the
+    // connection before is read first.
+    BoundedStream(socket_t connection, SSL* session, Deadline deadline, std::string received = {})
+        : connection(connection), session(session), deadline(deadline), received(std::move(received)) {}
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -34,6 +36,8 @@ private:
     socket_t connection;
     SSL* session;
     Deadline deadline;
+    std::string received;
+    size_t receivedRead = 0;
     size_t lineBytes = 0;
     size_t headBytes = 0;
 };

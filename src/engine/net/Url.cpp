@@ -55,6 +55,31 @@ bool ReadPort(std::string_view text, int& port) {
     return error == std::errc() && stop == text.data() + text.size() && port > 0 && port <= 65535;
 }
 
+int HexDigit(char symbol) {
+    if (symbol >= '0' && symbol <= '9') return symbol - '0';
+    if (symbol >= 'a' && symbol <= 'f') return symbol - 'a' + 10;
+    if (symbol >= 'A' && symbol <= 'F') return symbol - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> UrlDecode(std::string_view text) {
+    std::string decoded;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '+') {
+            decoded += ' ';
+        } else if (text[at] != '%') {
+            decoded += text[at];
+        } else {
+            const int high = at + 2 < text.size() ? HexDigit(text[at + 1]) : -1;
+            const int low = high >= 0 ? HexDigit(text[at + 2]) : -1;
+            if (low < 0) return std::nullopt;
+            decoded += static_cast<char>(high * 16 + low);
+            at += 2;
+        }
+    }
+    return decoded;
+}
+
 }  // namespace
 
 std::optional<Url> Url::Parse(std::string_view text) {
@@ -100,6 +125,21 @@ std::string EncodeForm(const FormFields& fields) {
         encoded += UrlEncode(name) + '=' + UrlEncode(value);
     }
     return encoded;
+}
+
+std::optional<FormFields> DecodeForm(std::string_view body) {
+    FormFields fields;
+    while (!body.empty()) {
+        std::string_view field = TakeUntil(body, "&");
+        Take(body, "&");
+        const std::size_t equals = field.find('=');
+        if (equals == std::string_view::npos) return std::nullopt;
+        auto name = UrlDecode(field.substr(0, equals));
+        auto value = UrlDecode(field.substr(equals + 1));
+        if (!name || !value) return std::nullopt;
+        fields.emplace_back(std::move(*name), std::move(*value));
+    }
+    return fields;
 }
 
 }  // namespace Tarnvale

@@ -35,4 +35,7 @@ std::string UrlEncode(std::string_view text);
 // "name=value&name=value", for a form's body or a query.
 std::string EncodeForm(const FormFields& fields);
 
+// Reads what `EncodeForm` writes, and a "+" as a space. Nothing when an escape is broken or a field has no "=".
+std::optional<FormFields> DecodeForm(std::string_view body);
+
 }  // namespace Tarnvale

@@ -38,9 +38,10 @@ DataDirectory::DataDirectory(std::string directory) : path(std::move(directory))
     Lock();
 }
 
-// The system lifts the lock when its holder ends, however that happens, so none is ever stale.
+// The system lifts the lock when its holder ends, however that happens, so none is ever stale. It is the directory's
+// own, so that no file in it can be deleted to get round it.
 void DataDirectory::Lock() {
-    lock.Reset(open((path + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    lock.Reset(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!lock.IsOpen()) FailUnwritable(path);
     if (flock(lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw FileError(fmt::format("Another copy of the game is already running on {}", path));

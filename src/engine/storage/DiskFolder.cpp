@@ -36,8 +36,12 @@ bool DiskFolder::Has(const std::string& name) {
 
 std::optional<std::string> DiskFolder::Read(const std::string& name) {
     if (!Has(name)) return std::nullopt;
-    const FileDescriptor file(open(PathOf(name).c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a FIFO would hold the game until something writes to it.
+    const FileDescriptor file(open(PathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file.IsOpen()) Fail("open", name);
+    struct stat status;
+    if (fstat(file.Number(), &status) != 0) Fail("look at", name);
+    if (!S_ISREG(status.st_mode)) throw FileError(fmt::format("{} is not a plain file", name));
 
     std::string bytes;
     char block[16384];

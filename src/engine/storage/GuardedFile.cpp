@@ -9,21 +9,18 @@ std::string BackupName(const std::string& name) {
     return name + ".bak";
 }
 
-std::string DamagedName(const std::string& name, int number) {
-    return number == 1 ? name + ".damaged" : fmt::format("{}.damaged.{}", name, number);
-}
+constexpr std::string_view Damaged = "damaged";
 
-int CountDamaged(Folder& folder, const std::string& name) {
-    int count = 0;
-    while (folder.Has(DamagedName(name, count + 1))) ++count;
-    return count;
+std::string KeptName(const std::string& name, std::string_view kind, int number) {
+    return number == 1 ? fmt::format("{}.{}", name, kind) : fmt::format("{}.{}.{}", name, kind, number);
 }
 
 }  // namespace
 
 GuardedFile::GuardedFile(Folder& home, std::string fileName, SoundnessCheck isSound)
-    : folder(home), name(std::move(fileName)) {
+    : folder(home), name(std::move(fileName)), isSound(isSound) {
     loadedText = Load(name, isSound);
+    isFileLoaded = loadedText.has_value();
     if (!loadedText) {
         loadedText = Load(BackupName(name), isSound);
         if (loadedText) Log::Warning("Using the backup of {}", name);
@@ -47,6 +44,11 @@ bool GuardedFile::Write(const std::string& text) {
         Log::Warning("{} may not survive a power cut: {}", name, error.what());
     }
     return true;
+}
+
+const std::optional<std::string>& GuardedFile::BackupText() {
+    if (!backupText) backupText = isFileLoaded ? Load(BackupName(name), isSound) : std::nullopt;
+    return *backupText;
 }
 
 void GuardedFile::KeepDamagedCopy() {
@@ -84,6 +86,7 @@ std::optional<std::string> GuardedFile::ReadPatiently(const std::string& file) {
 
 // Between the two renames only the backup exists, and loading falls back on it.
 void GuardedFile::SwapIn(const std::string& temporary) {
+    if (isCopyWanted && isFileLoaded && folder.Has(BackupName(name))) return folder.Rename(temporary, name);
     const bool hasOld = folder.Has(name);
     if (hasOld) folder.Rename(name, BackupName(name));
     try {
@@ -108,11 +111,24 @@ bool GuardedFile::RescueDamaged() {
 }
 
 void GuardedFile::MoveAside(Folder& folder, const std::string& name) {
-    if (folder.Has(name)) folder.Rename(name, DamagedName(name, CountDamaged(folder, name) + 1));
+    if (folder.Has(name)) folder.Rename(name, FreeName(folder, name, Damaged));
+}
+
+std::string GuardedFile::FreeName(Folder& folder, const std::string& name, std::string_view kind) {
+    int number = 1;
+    while (folder.Has(KeptName(name, kind, number))) ++number;
+    return KeptName(name, kind, number);
+}
+
+std::string GuardedFile::KeepCopy(Folder& folder, const std::string& name, std::string_view kind,
+                                  const std::string& text) {
+    std::string kept = FreeName(folder, name, kind);
+    folder.Replace(kept, text);
+    return kept;
 }
 
 void GuardedFile::CopyLoadedTextAside() {
-    folder.Replace(DamagedName(name, CountDamaged(folder, name) + 1), *loadedText);
+    KeepCopy(folder, name, Damaged, *loadedText);
     isCopyMade = true;
 }
 

@@ -9,29 +9,41 @@
 namespace Tarnvale {
 namespace {
 
-bool IsJsonObject(std::string_view text) {
-    const std::optional<Json> json = Json::TryParse(text);
-    return json && json->IsObject();
+SaveFile::Entries TextsOf(const std::string& text) {
+    SaveFile::Entries texts;
+    const Json stored = Json::Parse(text);
+    for (const auto& [key, value] : stored.Members()) {
+        if (value.IsString()) texts[key] = value.AsString();
+    }
+    return texts;
 }
 
 }  // namespace
 
-SaveFile::SaveFile(Folder& folder, std::string fileName) : file(folder, std::move(fileName), IsJsonObject) {
+SaveFile::SaveFile(Folder& folder, std::string fileName, bool mayBeEmpty)
+    : file(folder, std::move(fileName), mayBeEmpty ? IsJsonObject : HasUsableEntries) {
     if (!file.LoadedText()) return;
+    entries = TextsOf(*file.LoadedText());
     const Json stored = Json::Parse(*file.LoadedText());
     for (const auto& [key, value] : stored.Members()) {
-        if (value.IsString()) {
-            entries[key] = value.AsString();
-        } else {
-            Log::Warning("The saved entry {} is not a text, and is left out", key);
-            KeepDamagedCopy();
-        }
+        if (value.IsString()) continue;
+        KeepDamagedCopy();
+        std::string backup = LoadBackup(key);
+        Log::Warning("The saved entry {} is not a text, and {}", key,
+                     backup.empty() ? "is left out" : "the backup's is taken");
+        if (!backup.empty()) entries[key] = std::move(backup);
     }
 }
 
 std::string SaveFile::Load(std::string_view key, std::string_view defaultText) const {
     const auto entry = entries.find(key);
     return entry == entries.end() ? std::string(defaultText) : entry->second;
+}
+
+std::string SaveFile::LoadBackup(std::string_view key) {
+    if (!backupEntries) backupEntries = file.BackupText() ? TextsOf(*file.BackupText()) : Entries();
+    const auto entry = backupEntries->find(key);
+    return entry == backupEntries->end() ? "" : entry->second;
 }
 
 void SaveFile::Save(std::string_view key, std::string text) {
@@ -65,6 +77,16 @@ bool SaveFile::IsValidRawText(std::string_view rawText) {
     const std::optional<Json> json = Json::TryParse(rawText);
     if (!json || !json->IsObject() || json->Members().empty()) return false;
     return std::ranges::all_of(json->Members(), &Json::IsString, &Json::Member::second);
+}
+
+bool SaveFile::IsJsonObject(std::string_view text) {
+    const std::optional<Json> json = Json::TryParse(text);
+    return json && json->IsObject();
+}
+
+bool SaveFile::HasUsableEntries(std::string_view text) {
+    const std::optional<Json> json = Json::TryParse(text);
+    return json && json->IsObject() && std::ranges::any_of(json->Members(), &Json::IsString, &Json::Member::second);
 }
 
 void SaveFile::WriteRequested() {

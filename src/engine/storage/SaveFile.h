@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,10 +16,13 @@ class SaveFile {
 public:
     using Entries = std::map<std::string, std::string, std::less<>>;
 
-    SaveFile(Folder& folder, std::string fileName);
+    // A stored file without a single text is damage, unless it `mayBeEmpty`.
+    SaveFile(Folder& folder, std::string fileName, bool mayBeEmpty = false);
 
     bool HasKey(std::string_view key) const { return entries.contains(key); }
     std::string Load(std::string_view key, std::string_view defaultText = "") const;
+    // The entry as the ".bak" holds it, for a caller that cannot read the file's own; empty when there is none.
+    std::string LoadBackup(std::string_view key);
     void Save(std::string_view key, std::string text);
     void DeleteKey(std::string_view key);
     const Entries& AllEntries() const { return entries; }
@@ -28,6 +32,9 @@ public:
 
     // Whether `rawText` is a save file: a JSON object of texts, with at least one.
     static bool IsValidRawText(std::string_view rawText);
+    // Whether a stored file can be loaded: a JSON object with at least one text. Other members are left out.
+    static bool HasUsableEntries(std::string_view text);
+    static bool IsJsonObject(std::string_view text);
 
     // Writes the file as it stands at the end of this frame, so that no half transaction is stored.
     void RequestWrite() { request = Request::Waiting; }
@@ -45,6 +52,7 @@ private:
 
     GuardedFile file;
     Entries entries;
+    std::optional<Entries> backupEntries;
     Request request = Request::None;
     bool hasChanges = true;
 };

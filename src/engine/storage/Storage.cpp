@@ -8,6 +8,8 @@
 namespace Tarnvale {
 namespace {
 
+constexpr std::string_view Replaced = "replaced";
+
 std::string FileName(const std::string& name) {
     return name + ".json";
 }
@@ -45,25 +47,37 @@ Storage& Storage::Current() {
     return Slot<EngineStorage>().storage;
 }
 
-std::shared_ptr<SaveFile> Storage::Open(const std::string& name) {
+std::shared_ptr<SaveFile> Storage::Open(const std::string& name, bool mayBeEmpty) {
     Close(name);
-    return openFiles[name] = std::make_shared<SaveFile>(*folder, FileName(name));
+    return openFiles[name] = std::make_shared<SaveFile>(*folder, FileName(name), mayBeEmpty);
 }
 
-bool Storage::WriteRawText(const std::string& name, const std::string& rawText) {
+bool Storage::WriteRawText(const std::string& name, const std::string& rawText, bool keepsReplaced) {
     if (!SaveFile::IsValidRawText(rawText)) {
         Log::Warning("A text of {} bytes was not written to {}: it is not a save file", rawText.size(), name);
         return false;
     }
     const auto open = openFiles.find(name);
-    if (open == openFiles.end()) return SaveFile(*folder, FileName(name)).file.Write(rawText);
-
+    std::optional<SaveFile> closed;
     // The file stays open when the replacement fails, since the game then goes on with it.
-    SaveFile& replaced = *open->second;
+    SaveFile& replaced = open == openFiles.end() ? closed.emplace(*folder, FileName(name)) : *open->second;
     replaced.WriteOutstanding();
+
+    std::string kept;
+    if (keepsReplaced && !replaced.AllEntries().empty() &&
+        !Attempt([&] { kept = GuardedFile::KeepCopy(*folder, FileName(name), Replaced, replaced.RawText()); })) {
+        return false;
+    }
     if (!replaced.file.Write(rawText)) return false;
-    openFiles.erase(open);
+    if (!kept.empty()) Log::Info("What {} held is kept as {}", name, kept);
+    if (open != openFiles.end()) openFiles.erase(open);
     return true;
+}
+
+std::string Storage::ReplacedName(const std::string& name) {
+    std::string free;
+    Attempt([&] { free = GuardedFile::FreeName(*folder, FileName(name), Replaced); });
+    return free;
 }
 
 std::string Storage::LoadFrom(const std::string& name, std::string_view key, std::string_view defaultText) {
@@ -76,7 +90,8 @@ bool Storage::Delete(const std::string& name) {
 }
 
 Preferences& Storage::DevicePreferences() {
-    if (!preferences) preferences.emplace(Open("preferences"));
+    // Every preference may have been deleted.
+    if (!preferences) preferences.emplace(Open("preferences", true));
     return *preferences;
 }
 
@@ -88,6 +103,10 @@ std::optional<std::string> Storage::ReadPrivateFile(const std::string& fileName)
 
 bool Storage::WritePrivateFile(const std::string& fileName, const std::string& bytes) {
     return Attempt([&] { folder->Replace(fileName, bytes); });
+}
+
+bool Storage::SetAside(const std::string& fileName) {
+    return Attempt([&] { GuardedFile::MoveAside(*folder, fileName); });
 }
 
 void Storage::WriteRequested() {

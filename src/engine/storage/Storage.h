@@ -23,10 +23,13 @@ public:
     // Reads the save file into memory; an absent one starts empty.
     // Opening, replacing or deleting a file closes it where it was open before: a write that was already requested is
     // carried out first, and the closed SaveFile still answers but never reaches storage again.
-    std::shared_ptr<SaveFile> Open(const std::string& name);
+    std::shared_ptr<SaveFile> Open(const std::string& name, bool mayBeEmpty = false);
 
-    // Replaces the stored save file at once. Refuses what SaveFile::IsValidRawText refuses.
-    bool WriteRawText(const std::string& name, const std::string& rawText);
+    // Replaces the stored save file at once. Refuses what SaveFile::IsValidRawText refuses. When asked to, it first
+    // keeps what it replaces under the name that ReplacedName tells, which nothing overwrites, and fails unless it
+    // could.
+    bool WriteRawText(const std::string& name, const std::string& rawText, bool keepsReplaced = false);
+    std::string ReplacedName(const std::string& name);
 
     // One entry of the save file as it is stored.
     std::string LoadFrom(const std::string& name, std::string_view key, std::string_view defaultText = "");
@@ -38,6 +41,8 @@ public:
     // Any other small file, by its full name. It is replaced in one step, and only its owner can read it.
     std::optional<std::string> ReadPrivateFile(const std::string& fileName);
     bool WritePrivateFile(const std::string& fileName, const std::string& bytes);
+    // For a file that its reader found damaged: gives it the next free ".damaged" name, where nothing overwrites it.
+    bool SetAside(const std::string& fileName);
 
     // The engine's step at the end of a frame.
     void WriteRequested();

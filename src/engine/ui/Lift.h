@@ -16,10 +16,11 @@ public:
     void SetLayer(int layer);
     int Layer() const { return layer; }
 
-private:
+protected:
     void OnEnabled() override;
     void OnDisabled() override;
 
+private:
     // The applied lift of the same object that came just after this one, if any.
     Lift* Above() const;
 

@@ -24,6 +24,7 @@ constexpr float CatchSpeed = 300;
 constexpr float Friction = 2.5f;
 constexpr float FrictionPastEnd = 30;
 constexpr float SpringBack = 12;
+constexpr float Settling = 10;
 constexpr float VelocityMemory = 25;
 
 float Decay(float rate, float seconds) {
@@ -103,6 +104,7 @@ void ScrollView::OnUpdate() {
     const float seconds = Frame::Delta(Clock::Real);
     if (!(seconds > 0)) return;
     if (motion == Motion::Gliding) return Glide(seconds);
+    if (motion == Motion::Settling) return Settle(seconds);
     velocity = Lerp((offset - lastOffset) / seconds, velocity, Decay(VelocityMemory, seconds));
     lastOffset = offset;
 }
@@ -117,8 +119,27 @@ void ScrollView::Glide(float seconds) {
     MoveTo(std::clamp(reached, 0.0f, range) + (motion == Motion::Resting ? 0 : overshoot));
 }
 
+void ScrollView::SettleAt(float target) {
+    motion = Motion::Settling;
+    velocity = 0;
+    settleTarget = target;
+}
+
+void ScrollView::Settle(float seconds) {
+    const float left = (offset - settleTarget) * Decay(Settling, seconds);
+    if (std::abs(left) < 0.5f) {
+        Stop();
+        return MoveTo(settleTarget);
+    }
+    MoveTo(settleTarget + left);
+}
+
+// A drag belongs to the view that it runs along, so that a row inside a list leaves it the flicks across the row.
 bool ScrollView::WantsDrag(Vec2 travel) const {
-    return draggable && (std::abs(Along(axis, travel)) > DragThreshold || std::abs(velocity) > CatchSpeed);
+    if (!draggable) return false;
+    const float along = std::abs(Along(axis, travel));
+    const float across = std::abs(Along(axis == Axis::Vertical ? Axis::Horizontal : Axis::Vertical, travel));
+    return (along > DragThreshold && along >= across) || std::abs(velocity) > CatchSpeed;
 }
 
 void ScrollView::HandleDragStart(Vec2 point) {
@@ -138,6 +159,7 @@ void ScrollView::HandleDragEnd() {
     if (motion != Motion::Dragged) return;
     motion = Motion::Gliding;
     if (!hasInertia) velocity = 0;
+    if (const std::optional<float> rest = RestAfterDrag(offset, velocity)) SettleAt(*rest);
 }
 
 bool ScrollView::HandleWheel(float notches) {

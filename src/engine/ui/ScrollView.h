@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Axis.h"
 #include "engine/ui/Control.h"
 
@@ -31,13 +33,27 @@ public:
     // Whether the player can scroll, also by the wheel. Switching it off ends a drag and any gliding.
     void SetDraggable(bool canDrag);
     bool IsDraggable() const { return draggable; }
+    bool IsDragged() const { return motion == Motion::Dragged; }
 
     void Arrange(Vec2 size) override;
 
-private:
-    enum class Motion { Resting, Dragged, Gliding };
+protected:
+    // Where a drag that ends at `at`, moving at `speed` units a second, comes to rest. By default it glides on.
+    virtual std::optional<float> RestAfterDrag(float /*at*/, float /*speed*/) { return std::nullopt; }
+    // Moves there smoothly, and stops.
+    void SettleAt(float target);
+    bool IsResting() const { return motion == Motion::Resting; }
+    void Measure();
+    void MoveTo(float newOffset);
 
     void OnCreated() override;
+
+    float offset = 0;  // of the window from the start of the content
+    float range = 0;   // the largest offset at rest
+
+private:
+    enum class Motion { Resting, Dragged, Gliding, Settling };
+
     void OnDisabled() override { Stop(); }
     void OnUpdate() override;
 
@@ -47,17 +63,15 @@ private:
     void HandleDragEnd() override;
     bool HandleWheel(float notches) override;
 
-    void Measure();
-    void MoveTo(float newOffset);
     void Glide(float seconds);
+    void Settle(float seconds);
     float Overshoot(float at) const;
     float PlaceOf(Vec2 canvasPoint) const;
 
     bool draggable = true;
     Motion motion = Motion::Resting;
-    float offset = 0;  // of the window from the start of the content
-    float range = 0;   // the largest offset at rest
     float velocity = 0;
+    float settleTarget = 0;
     float lastOffset = 0;
     float grip = 0;  // the point of the content that the pointer holds
 };

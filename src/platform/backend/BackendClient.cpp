@@ -29,7 +29,10 @@ void BackendClient::Initialize(std::string appId, std::string server, std::strin
 
     BackendUser stored;
     const std::string text = Storage::Current().ReadPrivateFile(UserFileName()).value_or("{}");
-    if (ReadRecord(text, stored)) Log::Warning("{} is damaged, so nobody is signed in", UserFileName());
+    if (ReadRecord(text, stored)) {
+        Log::Warning("{} is damaged, so nobody is signed in", UserFileName());
+        Storage::Current().SetAside(UserFileName());
+    }
     if (!stored.objectId.empty()) user = std::move(stored);
 }
 

@@ -24,7 +24,7 @@ Server::Response LocalServer::Handle(const Server::Request& request, DateTime no
         config.hasRepeatableUserIds = isSimulated;
         services.emplace(std::move(config), dataDirectory + "/" + STORE_FILE);
     }
-    if (request.path.starts_with(Server::BACKEND_PATH)) SetDamagedStoreAside();
+    if (request.path.starts_with(Server::BACKEND_PATH) || request.path == Server::FEEDBACK_PATH) SetDamagedStoreAside();
     return services->Handle(request, now);
 }
 

@@ -22,7 +22,8 @@ constexpr Duration GRACE_AT_QUIT{1};
 
 struct Job {
     Server::Request request;
-    std::string address;
+    std::string url;  // empty for this process
+    std::string contentType;
     DateTime hostTime;
     std::chrono::time_point<Steady, Duration> deadline;
     Errand errand;
@@ -71,7 +72,7 @@ private:
         const double secondsLeft = Duration(job.deadline - Steady::now()).count();
         if (secondsLeft <= 0) return {.failure = "The request timed out"};
         try {
-            if (!job.address.empty()) return AskRemoteServer(job, secondsLeft);
+            if (!job.url.empty()) return AskRemoteServer(job, secondsLeft);
             return {.response = localServer.Handle(job.request, job.hostTime)};
         } catch (const std::exception& failure) {
             return {.failure = failure.what()};
@@ -79,13 +80,11 @@ private:
     }
 
     ServiceAnswer AskRemoteServer(const Job& job, double seconds) {
-        const std::optional<Url> url = Url::Parse(job.address);
-        if (!url || !url->IsPrivate())
-            return {.failure = "The server's address must be https, or http on this machine"};
+        if (!IsAllowed(job.url)) return {.failure = "The server's address must be https, or http on this machine"};
 
         HttpExchange started({.method = job.request.method,
-                              .url = job.address + job.request.path,
-                              .headers = {{"Content-Type", "application/json"}},
+                              .url = job.url,
+                              .headers = {{"Content-Type", job.contentType}},
                               .body = job.request.body,
                               .timeoutSeconds = seconds});
         SetExchange(&started);
@@ -123,12 +122,20 @@ void ServiceConnection::Send(Lifetime owner, Server::Request request,
                              std::function<void(const ServiceAnswer&)> callback, const ServiceRoute& route) {
     Errand errand(std::move(owner));
     if (!isReachable) return errand.Finish([callback = std::move(callback)] { callback({.failure = "No network"}); });
+    const std::string server = AddressOf(route);
+    std::string url = route.url.empty() && !server.empty() ? server + request.path : route.url;
     worker->Add({.request = std::move(request),
-                 .address = AddressOf(route),
+                 .url = std::move(url),
+                 .contentType = route.contentType,
                  .hostTime = Host::Current().Now(),
                  .deadline = Steady::now() + Duration(route.deadlineSeconds.value_or(deadlineSeconds)),
                  .errand = std::move(errand),
                  .callback = std::move(callback)});
+}
+
+bool ServiceConnection::IsAllowed(std::string_view address) {
+    const std::optional<Url> url = Url::Parse(address);
+    return url && url->IsPrivate();
 }
 
 std::string ServiceConnection::AddressOf(const ServiceRoute& route) {

@@ -15,6 +15,9 @@ struct ServiceRoute {
     // The server's address, such as "https://example.org". The host's server address holds over it.
     std::string server;
     std::optional<double> deadlineSeconds;
+    // The whole address of a service run by others, in place of ours and of the request's path.
+    std::string url;
+    std::string contentType = "application/json";
 };
 
 struct ServiceAnswer {
@@ -39,6 +42,8 @@ public:
 
     // Where requests with that route go; empty for this process.
     static std::string AddressOf(const ServiceRoute& route);
+    // Whether a request may go there: over TLS, or without leaving this machine.
+    static bool IsAllowed(std::string_view address);
 
     // Counted from `Send`, so that a silent server does not make the waits of queued requests add up.
     double deadlineSeconds = 10;

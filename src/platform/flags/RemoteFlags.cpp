@@ -23,6 +23,18 @@ bool RemoteConfiguration::GetBool(std::string_view key, bool fallback) const {
     return values[key].IsBool() ? values[key].AsBool() : fallback;
 }
 
+std::string RemoteConfiguration::GetString(std::string_view key, std::string_view fallback) const {
+    return values[key].StringOr(fallback);
+}
+
+int RemoteConfiguration::GetInt(std::string_view key, int fallback) const {
+    try {
+        return values[key].IsNumber() ? values[key].AsInt() : fallback;
+    } catch (const JsonError&) {
+        return fallback;
+    }
+}
+
 RemoteFlags& RemoteFlags::Current() {
     return Slot<RemoteFlags>();
 }

@@ -18,8 +18,11 @@ struct RemoteConfiguration {
     // The same for the same flags; empty without an answer.
     std::string assignmentId;
 
-    // `fallback` when the key is absent or is no flag.
+    // Each answers `fallback` when the key is absent or holds another kind of value.
     bool GetBool(std::string_view key, bool fallback) const;
+    std::string GetString(std::string_view key, std::string_view fallback) const;
+    // Also for a fraction, or a number beyond 32 bits.
+    int GetInt(std::string_view key, int fallback) const;
 };
 
 // The client of the remote-configuration service.

@@ -14,6 +14,8 @@
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/features/freerewards/PlayerLogin.h"
+#include "game/features/shop/IAPItemsManager.h"
 #include "game/progression/castles/Castle.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/journey/PlayerJourney.h"
@@ -78,6 +80,8 @@ Blackboard& BuildBlackboard(Object& object) {
     board.tutorialManager = AddManager<TutorialManager>(object);
     board.tutorialManager->stateMachines = TutorialTemplates::Names();
     board.tutorialManager->tutorialClaimReward = "Tutorial Claim Mission Reward";
+    board.iapManager = AddManager<IAPItemsManager>(object);
+    board.playerLogin = AddManager<PlayerLogin>(object);
     return board;
 }
 

@@ -5,6 +5,8 @@
 #include "game/core/root/Blackboard.h"
 #include "game/core/root/Support.h"
 #include "game/core/time/TimeCheatDetector.h"
+#include "game/features/feedback/FeedbackManager.h"
+#include "game/features/shop/store/IAPWrapper.h"
 #include "game/progression/achievements/AchievementManager.h"
 #include "scenes/core/AppStateTemplate.h"
 #include "scenes/core/BlackboardTemplate.h"
@@ -21,7 +23,12 @@ void BuildAppInstaller(Object& root) {
     installer.blackboard = BuildBlackboard(root.AddChild("blackboard"));
     installer.support = BuildSupport(root.AddChild("support"));
     root.AddChild("AchievementManager").Add<AchievementManager>();
+    auto& feedback = root.AddChild("FeedbackManager").Add<FeedbackManager>();
+    feedback.unlockFeedback = SharedAssets::Flag("unlockFeedbackToast");
+    feedback.feedbackBonusCoin = SharedAssets::Get<DoubleVariable>("feedbackBonusCoin");
+    installer.feedbackManager = feedback;
     BuildNoAdsManager(root.AddChild("NoAdsManager"));
+    installer.storeCatalogue = root.AddChild("IAPWrapperInstance").Add<Tools::IAP::IAPWrapperInstance>();
     BuildSideFeatureManagers(root);
 }
 

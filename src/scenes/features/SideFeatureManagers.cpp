@@ -1,4 +1,6 @@
+#include "game/features/calendars/CnyManager.h"
 #include "game/features/calendars/NewPlayerRewardManager.h"
+#include "game/features/treasureship/LoadedChestManager.h"
 #include "scenes/features/SideFeatures.h"
 
 namespace Tarnvale::Hollowmere {
@@ -15,6 +17,8 @@ void AddManager(Object& root) {
 
 void BuildSideFeatureManagers(Object& root) {
     AddManager<NewPlayerRewardManager, NewPlayerRewardStateTracker>(root);
+    AddManager<CnyManager, CnyStateTracker>(root);
+    AddManager<LoadedChestManager, LoadedChestStateTracker>(root);
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -12,6 +12,16 @@ namespace UI {
 
 // The side buttons, each in a column of the map (see scenes/main/Hud.h).
 void AddNewPlayerRewardButton(Object& column);
+class FeedbackToastView;
+FeedbackToastView& AddFeedbackToast(Object& column);
+void AddCnyButton(Object& column);
+void AddTreasureShipButton(Object& column);
+
+// The map objects, on the map's foreground.
+void AddTreasureShipBerth(Object& foreground);
+// Over the map, under the bars.
+void AddArmyNotification(Object& layer);
+void AddPaperPlane(Object& layer);
 
 }  // namespace UI
 }  // namespace Tarnvale::Hollowmere

@@ -4,6 +4,7 @@
 // Each function adds a named child to `parent`, and answers the component that a view would link.
 #include "engine/scene/Templates.h"
 #include "scenes/kit/Buttons.h"
+#include "scenes/kit/Choices.h"
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Motion.h"
 #include "scenes/kit/Pictures.h"

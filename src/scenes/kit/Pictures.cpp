@@ -37,6 +37,12 @@ Object& Glory(Object& parent, Box box) {
     return glory;
 }
 
+Image& Showcase(Object& column, std::string name, std::string_view picture, float height) {
+    Object& stage = Group(column, "stage", At(Anchor::AlongMiddle, {}, {0, height}));
+    Glory(stage, Sized(height * 1.3f, height * 1.3f));
+    return Picture(stage, std::move(name), picture, Sized(height * 0.93f, height * 0.93f));
+}
+
 Object& Badge(Object& parent, std::string name, Vec2 offset) {
     Object& badge = Group(parent, std::move(name), At(Anchor::TopRight, offset, {56, 56}));
     Pulse(Picture(badge, "mark", "Kit/badge").GetObject(), 1.15f);

@@ -33,6 +33,9 @@ Image& Scrim(Object& parent, std::string name, Color color);
 // Slowly turning rays, to put behind a prize.
 Object& Glory(Object& parent, Box box);
 
+// A prize to look at: a picture on turning rays, as tall as the row of a column that it takes. Answers the picture.
+Image& Showcase(Object& column, std::string name, std::string_view picture, float height);
+
 // The red "!", on the parent's top right corner.
 Object& Badge(Object& parent, std::string name, Vec2 offset = {12, -12});
 

@@ -22,4 +22,9 @@ TextStyle Prose(float size, Color color, TextAlign align) {
     return style;
 }
 
+TextStyle Verbatim(TextStyle style) {
+    style.richText = false;
+    return style;
+}
+
 }  // namespace Tarnvale::Hollowmere::Kit

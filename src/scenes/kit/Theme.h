@@ -28,4 +28,7 @@ TextStyle Plain(float size, Color color = Ink, TextAlign align = TextAlign::Cent
 // For sentences: `Plain`, wrapped.
 TextStyle Prose(float size = 38, Color color = Ink, TextAlign align = TextAlign::Center);
 
+// For text from outside the game (ids, flag values, typed names): its angle brackets are shown, never read as tags.
+TextStyle Verbatim(TextStyle style);
+
 }  // namespace Tarnvale::Hollowmere::Kit

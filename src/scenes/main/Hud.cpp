@@ -1,5 +1,7 @@
 #include "scenes/main/Hud.h"
 
+#include "game/devtools/DeveloperMode.h"
+#include "game/features/shop/ShopNotification.h"
 #include "game/ui/Layers.h"
 #include "game/ui/effects/HUDParticle.h"
 #include "game/ui/hud/HUDNotification.h"
@@ -7,6 +9,7 @@
 #include "game/ui/hud/SidesUIMenu.h"
 #include "game/ui/hud/TopUIMenu.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
+#include "scenes/devtools/DeveloperOptions.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/progression/profile/ProfilePages.h"
 
@@ -57,6 +60,7 @@ View& AddTabBadge(TabbedSelectionItemView& tab, std::string name) {
 HUDNotification& BuildBadges(Object& object, TabbedSelectionView& tabs) {
     TabbedSelectionItemView& profileTab = *tabs.items[BottomUIMenu::ProfileTab];
     AddAchievementBadge(profileTab.GetObject(), Kit::Badge(*profileTab.icon, "notifItem", {26, -14}));
+    AddTabBadge<ShopNotification>(*tabs.items[BottomUIMenu::ShopTab], "shopNotification");
 
     auto& badges = object.Add<HUDNotification>();
     TabbedSelectionItemView& offeringTab = *tabs.items[BottomUIMenu::OfferingTab];
@@ -83,6 +87,7 @@ HudParts BuildHud(Object& root, HUDParticle& particles) {
 
     auto& hud = root.Add<MainMenuHUD>();
     hud.sidesUI = BuildSides(sides);
+    if (DeveloperMode::IsOn()) AddDeveloperButton(sides);
     hud.topUI = BuildTopBar(root.AddChild("topUI"));
     hud.bottomUI = BuildBottomBar(root.AddChild("bottomUI"));
 

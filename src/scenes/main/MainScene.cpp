@@ -59,6 +59,13 @@ void BuildMainScene(Object& scene) {
     BuildMilestoneToast(AddLayer(scene, "Toasts", Layers::Bars));
     AddAdsToast(hud.leftButtons);
     AddNewPlayerRewardButton(hud.leftButtons);
+    hud.hud.sidesUI->feedbackToastView = AddFeedbackToast(hud.rightButtons);
+    hud.hud.sidesUI->unlockFeedbackToast = SharedAssets::Flag("unlockFeedbackToast");
+    AddCnyButton(hud.leftButtons);
+    AddTreasureShipButton(hud.leftButtons);
+    AddTreasureShipBerth(map.foreground);
+    AddPaperPlane(AddLayer(scene, "PaperPlane", Layers::SideButtons));
+    AddArmyNotification(AddLayer(scene, "ArmyAds", Layers::SideButtons));
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
     BuildFingerPointer(AddLayer(scene, "Finger", Layers::TutorialOverlay));

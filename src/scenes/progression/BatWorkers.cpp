@@ -1,3 +1,5 @@
+#include "scenes/progression/BatWorkers.h"
+
 #include "game/progression/offline/upgrade/BatConfirmationMenu.h"
 #include "game/progression/offline/upgrade/BatWorkerFeedbackMenu.h"
 #include "game/progression/offline/upgrade/OfflineCoinsUpgrader.h"
@@ -18,8 +20,10 @@ void AddDurations(OfflineCoinsUpgrader& section, Object& column) {
     section.upgradeInfo = next;
 }
 
+}  // namespace
+
 // A row for the shop's list.
-void BuildOfflineCoinsUpgrader(Object& root) {
+OfflineCoinsUpgrader& BuildOfflineCoinsUpgrader(Object& root) {
     root.Place(Anchor::AlongMiddle, {}, {0, 400});
     root.Add<Image>(Kit::Surfaces::Row);
 
@@ -41,7 +45,10 @@ void BuildOfflineCoinsUpgrader(Object& root) {
     section.priceText = buy.price;
     section.maximum =
         Kit::Label(column, "maximum", Kit::Loud(44, Kit::Gold), Kit::Tall(100), Term("BatWorkers/Maximum")).GetObject();
+    return section;
 }
+
+namespace {
 
 void BuildBatConfirmationMenu(Object& root) {
     auto popup = Kit::Popup(root, {.title = Term("BatWorkers/Title"), .height = 1040});
@@ -69,7 +76,6 @@ void BuildBatWorkerFeedbackMenu(Object& root) {
 }  // namespace
 
 void RegisterBatWorkers() {
-    Templates::Register<OfflineCoinsUpgrader>(BuildOfflineCoinsUpgrader);
     Templates::Register<BatConfirmationMenu>(BuildBatConfirmationMenu);
     Templates::Register<BatWorkerFeedbackMenu>(BuildBatWorkerFeedbackMenu);
 }

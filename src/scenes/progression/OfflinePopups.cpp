@@ -1,6 +1,7 @@
 #include "game/progression/offline/OfflineCoinsMenu.h"
 #include "game/progression/timewarp/TimewarpFeedbackMenu.h"
 #include "game/ui/audio/SFXPlayer.h"
+#include "scenes/features/tickets/TicketTag.h"
 #include "scenes/kit/Effects.h"
 #include "scenes/kit/Kit.h"
 
@@ -36,6 +37,7 @@ void AddWatchButton(OfflineCoinsView& view, Object& footer) {
     view.multiplierText = Kit::Label(*caption.Parent(), "multiplierText", Kit::Loud(42));
     view.boostedCollectionText =
         Kit::Amount(lines, "boostedCollectionText", "Icons/coin", Kit::Loud(32, Kit::PaleGold), Kit::Tall(44));
+    AddTicketTag(*view.watchButton);
 }
 
 void BuildOfflineCoinsMenu(Object& root) {

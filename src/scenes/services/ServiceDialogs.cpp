@@ -5,6 +5,7 @@
 #include "platform/crosspromo/ConsentDialog.h"
 #include "platform/crosspromo/CrossPromotionPlugin.h"
 #include "platform/review/AppStore.h"
+#include "platform/store/SheetStore.h"
 #include "scenes/kit/Kit.h"
 
 namespace Tarnvale::Hollowmere {
@@ -27,6 +28,18 @@ void BuildAdvertCard(Object& root) {
     card.closeButton = Kit::Button(body, "closeButton", Term("Advert/Leave"), Kit::Quiet, Kit::Sized(680, 124));
 }
 
+// The product over its price, and the plain word that nothing is charged.
+void BuildStoreSheet(Object& root) {
+    auto popup = Kit::Popup(root, {.title = Term("StoreSheet/Title"), .height = 1180});
+    auto& sheet = root.Add<StoreSheet>();
+    sheet.picture = Kit::Showcase(popup.body, "picture", "Icons/gems", 300);
+    sheet.titleText = Kit::Label(popup.body, "titleText", Kit::Loud(72, Kit::Pink), Kit::Tall(90));
+    sheet.priceText = Kit::Label(popup.body, "priceText", Kit::Loud(60, Kit::Gold), Kit::Tall(80));
+    Kit::Paragraph(popup.body, "message", Term("StoreSheet/Message"));
+    sheet.closeButton = Kit::Button(popup.footer, "closeButton", Term("StoreSheet/Cancel"), Kit::Quiet);
+    sheet.acceptButton = Kit::Button(popup.footer, "acceptButton", Term("StoreSheet/Buy"), Kit::Confirm);
+}
+
 void BuildConsentDialog(Object& root) {
     auto popup = Kit::Popup(root, {.title = Term("Consent/Title"), .height = 1440, .width = 940});
     Kit::Portrait(popup.body, "Characters/quill/neutral");
@@ -43,7 +56,7 @@ void BuildPrivacyPage(Object& root) {
     auto popup = Kit::Popup(root, {.title = Term("Privacy/Title"), .height = 1680, .width = 1020});
     TextStyle underHeading = Kit::Prose(36, Kit::Ink, TextAlign::Left);
     underHeading.verticalAlign = TextVerticalAlign::Top;
-    for (const std::string topic : {"Save", "Analytics", "Account", "Others"}) {
+    for (const std::string topic : {"Save", "Analytics", "Account", "Feedback", "Others"}) {
         Kit::Label(popup.body, "heading", Kit::Plain(40, Kit::Crimson, TextAlign::Left), Kit::Tall(48),
                    Term("Privacy/" + topic + "/Title"));
         Kit::Paragraph(popup.body, "text", Term("Privacy/" + topic + "/Text")).SetStyle(underHeading);
@@ -86,6 +99,7 @@ void BuildAdsDummyMenu(Object& root) {
 void RegisterServiceDialogs() {
     Templates::Register<AdvertCard>(BuildAdvertCard);
     Templates::Register<ConsentDialog>(BuildConsentDialog);
+    Templates::Register<StoreSheet>(BuildStoreSheet);
     Templates::Register(PrivacyPage, BuildPrivacyPage);
     Templates::Register(CrossPromotionPlugin::MoreGamesTemplate,
                         NoticeDialog("MoreGames", "Characters/trader/neutral"));

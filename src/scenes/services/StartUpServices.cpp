@@ -24,14 +24,15 @@ Service& AddService(Object& parent) {
     return parent.AddChild(TypeName<Service>()).template Add<Service>();
 }
 
-void AddAnalytics(Object& parent) {
+}  // namespace
+
+StandardAnalytics& AddAnalytics(Object& parent) {
     auto& tool = AddService<StandardAnalytics>(parent);
     Object& object = tool.GetObject();
     tool.services = {object.Add<AppEventsAnalyticsService>(), object.Add<GameplayAnalyticsService>(),
                      object.Add<EngineAnalyticsService>(), object.Add<AttributionService>()};
+    return tool;
 }
-
-}  // namespace
 
 void AddStartUpServices(Object& scene) {
     AddService<Corvantis::Common::MainThreadJobQueue>(scene);

@@ -8,12 +8,19 @@
 
 namespace Tarnvale::Server {
 
+// What a request worked out before its transaction, outside the store's lock.
+struct Prepared {
+    // A sign-up's new password hash, or the stored hash that a log-in's password was found to match.
+    std::string passwordHash;
+};
+
 // One backend request, inside its transaction. What is missing or wrong is thrown as a Refusal.
 struct Call {
     UserStore& store;
     const ServerConfig& config;
     DateTime now;
     const Json& arguments;
+    const Prepared& prepared;
 
     // The user of the caller's session: the only one that it may read or write.
     std::string SessionUser() const;

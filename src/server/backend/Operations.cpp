@@ -40,20 +40,32 @@ void CheckProof(const std::optional<Identity>& known, const Credentials& given) 
     }
 }
 
+Prepared HashNewPassword(const Json& arguments, const ServerConfig& config, const StoreReader&) {
+    return {HashPassword(ShortText(arguments, "password"), config.passwordIterations)};
+}
+
 Json SignUp(const Call& call) {
     const std::string& userName = ShortText(call.arguments, "userName");
-    const std::string& password = ShortText(call.arguments, "password");
     const std::string email = call.arguments.Find("email") ? ShortText(call.arguments, "email") : "";
     if (call.store.FindPassword(userName)) throw Refusal(ErrorCode::UserNameTaken, "The user name is taken");
 
-    const PasswordLogin login{call.store.CreateUser(), HashPassword(password, call.config.passwordIterations)};
+    const PasswordLogin login{call.store.CreateUser(), call.prepared.passwordHash};
     call.store.AddPassword(userName, email, login);
     return Admit(call, login.userId);
 }
 
+Prepared MatchPassword(const Json& arguments, const ServerConfig&, const StoreReader& read) {
+    std::optional<PasswordLogin> login;
+    read([&](UserStore& store) { login = store.FindPassword(ShortText(arguments, "userName")); });
+    if (!login || !PasswordMatches(ShortText(arguments, "password"), login->passwordHash)) return {};
+    return {login->passwordHash};
+}
+
+// The password may have changed since it was matched.
 Json LogIn(const Call& call) {
     const auto login = call.store.FindPassword(ShortText(call.arguments, "userName"));
-    if (!login || !PasswordMatches(ShortText(call.arguments, "password"), login->passwordHash)) {
+    if (!login || call.prepared.passwordHash.empty() ||
+        !Crypto::SecretsEqual(login->passwordHash, call.prepared.passwordHash)) {
         throw Refusal(ErrorCode::WrongCredentials, "Wrong user name or password");
     }
     return Admit(call, login->userId);
@@ -133,9 +145,17 @@ Json Function(const Call& call) {
 
 Operation FindOperation(std::string_view name) {
     static const std::map<std::string_view, Operation> operations = {
-        {"signUp", SignUp}, {"logIn", LogIn},   {"logInWith", LogInWith}, {"logOut", LogOut},
-        {"link", Link},     {"unlink", Unlink}, {"fetch", Fetch},         {"save", Save},
-        {"count", Count},   {"config", Config}, {"function", Function},
+        {"signUp", {SignUp, HashNewPassword}},
+        {"logIn", {LogIn, MatchPassword}},
+        {"logInWith", {LogInWith}},
+        {"logOut", {LogOut}},
+        {"link", {Link}},
+        {"unlink", {Unlink}},
+        {"fetch", {Fetch}},
+        {"save", {Save}},
+        {"count", {Count}},
+        {"config", {Config}},
+        {"function", {Function}},
     };
     const auto found = operations.find(name);
     if (found == operations.end()) throw Refusal(ErrorCode::UnknownOperation, "No such operation");

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <functional>
+
 #include "server/backend/Call.h"
 
 namespace Tarnvale::Server {
 
-using Operation = Json (*)(const Call& call);
+// Runs work on the store, inside a transaction of its own and under the store's lock.
+using StoreReader = std::function<void(const std::function<void(UserStore&)>& work)>;
+
+struct Operation {
+    Json (*run)(const Call& call);
+    // The slow half of the request, before its transaction and outside the store's lock: password hashes take long on
+    // purpose, and would hold up every other player.
+    Prepared (*prepare)(const Json& arguments, const ServerConfig& config, const StoreReader& read) = nullptr;
+};
 
 // The backend operation of that name. Throws Refusal when there is none.
 Operation FindOperation(std::string_view name);

@@ -72,6 +72,15 @@ std::optional<std::string> Database::QueryValue(const char* statement, Parameter
     return std::move(rows.front().front());
 }
 
+bool Database::Fits(const char* statement) {
+    sqlite3_stmt* prepared = nullptr;
+    const int result = sqlite3_prepare_v2(connection.get(), statement, -1, &prepared, nullptr);
+    sqlite3_finalize(prepared);
+    if (result == SQLITE_ERROR) return false;
+    Check(result);
+    return true;
+}
+
 void Database::Transact(const std::function<void()>& work) {
     Execute("BEGIN IMMEDIATE");
     try {

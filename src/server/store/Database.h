@@ -36,6 +36,8 @@ public:
     // The first column of the first row.
     std::optional<std::string> QueryValue(const char* statement, Parameters parameters = {});
     void Execute(const char* statement, Parameters parameters = {}) { Query(statement, parameters); }
+    // Whether the statement fits the file's tables and columns. Throws for any other failure.
+    bool Fits(const char* statement);
 
     // When this returns, all that `work` wrote is on the disk; when it throws, none of it is.
     void Transact(const std::function<void()>& work);

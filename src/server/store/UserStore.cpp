@@ -1,5 +1,7 @@
 #include "server/store/UserStore.h"
 
+#include <algorithm>
+
 #include "engine/crypto/Crypto.h"
 #include "server/store/SecretHash.h"
 
@@ -34,10 +36,31 @@ constexpr const char* SCHEMA[] = {
     "CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expiry)",
 };
 
+// Each table, with the columns that the store uses.
+constexpr std::pair<const char*, const char*> COLUMNS[] = {
+    {"users", "SELECT id, fields FROM users"},
+    {"passwords", "SELECT user_name, email, password_hash, user_id FROM passwords"},
+    {"identities", "SELECT auth_type, auth_id, proof_hash, user_id FROM identities"},
+    {"tokens", "SELECT hash, kind, user_id, expiry FROM tokens"},
+};
+
+// Another program's file, or a table of the same name with other columns, would fail every request later.
+void RequireOwnTables(Database& database) {
+    for (const auto& table : database.Query("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        const std::string& name = table.front();
+        if (name.starts_with("sqlite_")) continue;
+        const auto own = std::ranges::find(COLUMNS, name, [](const auto& columns) { return columns.first; });
+        if (own == std::end(COLUMNS) || !database.Fits(own->second)) {
+            throw DatabaseError("it holds what is not this server's store", true);
+        }
+    }
+}
+
 }  // namespace
 
 UserStore::UserStore(const std::string& path, bool hasRepeatableIds)
     : database(path), hasRepeatableIds(hasRepeatableIds) {
+    RequireOwnTables(database);
     database.Transact([this] {
         for (const char* statement : SCHEMA) database.Execute(statement);
     });

@@ -134,8 +134,11 @@ TEST(StorageFaults, ARestoreReportsWhatTheNextStartWillLoad) {
         FailEachOperation(forGood, [](Files files, Fault& fault) {
             Storage storage(std::make_unique<FaultyFolder>(files, fault));
             storage.Open("save");
-            const bool isRestored = storage.WriteRawText("save", R"({"coins":"new"})");
+            const bool isRestored = storage.WriteRawText("save", R"({"coins":"new"})", true);
             EXPECT_EQ(CoinsAtNextStart(files), isRestored ? "new" : "old");
+            if (isRestored) {
+                EXPECT_EQ(files["save.json.replaced"], Old);
+            }
         });
     }
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "engine/storage/DataDirectory.h"
 #include "support/EngineTest.h"
 
@@ -70,6 +72,24 @@ TEST_F(StorageTest, AnUnreadableFileIsMovedAsideAndItsBackupUsed) {
     EXPECT_EQ(Stored(".damaged.2"), R"({"coins":"2)");
 }
 
+TEST_F(StorageTest, WhatIsNoPlainFileIsMovedAsideUnopened) {
+    for (const bool isPipe : {true, false}) {
+        SCOPED_TRACE(isPipe ? "a pipe" : "a directory");
+        for (const std::string& name : dataDirectory.Names()) std::filesystem::remove_all(dataDirectory.PathOf(name));
+        const std::string path = dataDirectory.PathOf("save.json");
+        ASSERT_EQ(isPipe ? mkfifo(path.c_str(), 0600) : mkdir(path.c_str(), 0700), 0);
+        dataDirectory.Write("save.json.bak", R"({"coins":"1"})");
+
+        const auto file = Open();
+        EXPECT_EQ(file->Load("coins"), "1");
+        SaveCoins(*file, "2");
+        EXPECT_EQ(Stored(), R"({"coins":"2"})");
+        struct stat status;
+        ASSERT_EQ(stat(dataDirectory.PathOf("save.json.damaged").c_str(), &status), 0);
+        EXPECT_EQ(S_ISFIFO(status.st_mode), isPipe);
+    }
+}
+
 TEST_F(StorageTest, AFileWithABadEntryKeepsTheOthersAndIsCopiedAsideOnce) {
     const std::string text = R"({"coins": 5, "gems": "2"})";
     dataDirectory.Write("save.json", text);
@@ -81,6 +101,39 @@ TEST_F(StorageTest, AFileWithABadEntryKeepsTheOthersAndIsCopiedAsideOnce) {
     SaveCoins(*file, "1");
     EXPECT_THAT(dataDirectory.Names(), ElementsAre("save.json", "save.json.bak", "save.json.damaged"));
     EXPECT_EQ(Stored(".damaged"), text);
+}
+
+TEST_F(StorageTest, AFileWithoutASingleTextIsDamageAndItsBackupIsUsed) {
+    for (const char* text : {"{}", R"({"coins": 5, "gems": [2]})"}) {
+        SCOPED_TRACE(text);
+        for (const std::string& name : dataDirectory.Names()) std::remove(dataDirectory.PathOf(name).c_str());
+        dataDirectory.Write("save.json", text);
+        dataDirectory.Write("save.json.bak", R"({"coins":"1"})");
+
+        const auto file = Open();
+        EXPECT_EQ(file->Load("coins"), "1");
+        SaveCoins(*file, "2");
+        EXPECT_EQ(Stored(".damaged"), text);
+        EXPECT_EQ(Stored(".bak"), R"({"coins":"1"})");
+    }
+}
+
+TEST_F(StorageTest, AfterDamageTheBackupLendsItsEntriesAndOutlastsTheRun) {
+    dataDirectory.Write("save.json", R"({"coins": 5, "gems": "2", "ships": "none"})");
+    dataDirectory.Write("save.json.bak", R"({"coins":"1","ships":"3"})");
+
+    const auto file = Open();
+    EXPECT_EQ(file->Load("coins"), "1");
+    EXPECT_EQ(file->LoadBackup("ships"), "3");
+    EXPECT_EQ(file->LoadBackup("gems"), "");
+    SaveCoins(*file, "6");
+    SaveCoins(*file, "7");
+    EXPECT_EQ(Stored(), R"({"coins":"7","gems":"2","ships":"none"})");
+    EXPECT_EQ(Stored(".bak"), R"({"coins":"1","ships":"3"})");
+
+    // Once the file loads soundly, writes take turns with the backup again.
+    SaveCoins(*Open(), "8");
+    EXPECT_EQ(Stored(".bak"), R"({"coins":"7","gems":"2","ships":"none"})");
 }
 
 TEST_F(StorageTest, ARestoreIsCheckedAndTheOldFileCannotUndoIt) {
@@ -97,6 +150,28 @@ TEST_F(StorageTest, ARestoreIsCheckedAndTheOldFileCannotUndoIt) {
     EXPECT_EQ(Stored(), R"({ "coins": "9" })");
     EXPECT_EQ(Stored(".bak"), R"({"coins":"1"})");
     EXPECT_EQ(Open()->Load("coins"), "9");
+}
+
+TEST_F(StorageTest, ARestoreCanKeepWhatItReplacesWhereNothingOverwritesIt) {
+    Storage& storage = Storage::Current();
+    EXPECT_EQ(storage.ReplacedName("save"), "save.json.replaced");
+    SaveCoins(*Open(), "1");
+    ASSERT_TRUE(storage.WriteRawText("save", R"({"coins":"9"})", true));
+    EXPECT_EQ(Stored(".replaced"), R"({"coins":"1"})");
+
+    EXPECT_EQ(storage.ReplacedName("save"), "save.json.replaced.2");
+    const auto file = Open();
+    file->Save("coins", "10");
+    ASSERT_TRUE(storage.WriteRawText("save", R"({"coins":"11"})", true));
+    EXPECT_EQ(Stored(".replaced"), R"({"coins":"1"})");
+    EXPECT_EQ(Stored(".replaced.2"), R"({"coins":"10"})");
+    SaveCoins(*Open(), "12");
+    EXPECT_EQ(Stored(".replaced.2"), R"({"coins":"10"})");
+
+    // Without room for the kept copy, nothing is replaced.
+    dataDirectory.Write("save.json.replaced.3.tmp/obstacle", "");
+    EXPECT_FALSE(storage.WriteRawText("save", R"({"coins":"13"})", true));
+    EXPECT_EQ(Open()->Load("coins"), "12");
 }
 
 TEST_F(StorageTest, AScratchFileLeavesNothingBehind) {
@@ -125,6 +200,8 @@ TEST(DataDirectory, IsMadeAndClaimedByOneCopyAtATime) {
     TempDirectory home;
     const std::string path = home.PathOf("share/game");
     std::optional<DataDirectory> first(path);
+    EXPECT_THAT([&] { DataDirectory second(path); }, ThrowsMessage<FileError>(HasSubstr("already running")));
+    std::filesystem::remove(path + "/.lock");
     EXPECT_THAT([&] { DataDirectory second(path); }, ThrowsMessage<FileError>(HasSubstr("already running")));
     first.reset();
     EXPECT_NO_THROW(DataDirectory second(path));

@@ -4,14 +4,18 @@
 #include "engine/base/Numbers.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Carousel.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Lift.h"
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "support/EngineTest.h"
 
@@ -38,9 +42,13 @@ protected:
     void Send(std::vector<InputEvent> events) { host.RunFrame(events); }
     void Tap(Vec2 point) { Send({{Kind::PointerDown, point}, {Kind::PointerUp, point}}); }
 
-    void Drag(Vec2 from, Vec2 to) {
+    // Over ten frames, or over `frames` and then held still for a moment.
+    void Drag(Vec2 from, Vec2 to, int frames = 10) {
         Send({{Kind::PointerDown, from}});
-        for (float step = 1; step <= 10; ++step) Send({{Kind::PointerMove, Lerp(from, to, step / 10)}});
+        for (int step = 1; step <= frames; ++step) {
+            Send({{Kind::PointerMove, Lerp(from, to, static_cast<float>(step) / static_cast<float>(frames))}});
+        }
+        if (frames > 10) RunFrames(20);
         Send({{Kind::PointerUp, to}});
     }
 
@@ -302,6 +310,132 @@ TEST_F(ControlsTest, ASliderLetsTapsThroughToAToggleUnlessItIsDraggable) {
     Drag({200, 50}, {900, 300});
     EXPECT_EQ(slider.Value().Value(), 1);
     EXPECT_TRUE(toggle.isOn.Value());
+}
+
+TEST_F(ControlsTest, ASliderKeepsToItsRange) {
+    auto& slider = Scene().AddChild("bar").Place({100, 0, 400, 100}).Add<Slider>();
+    slider.fill = slider.GetObject().AddChild("fill");
+    slider.draggable = true;
+    slider.minValue = 10;
+    slider.maxValue = 30;
+    Tap({200, 50});
+    EXPECT_EQ(slider.Value().Value(), 15);
+    Canvas::LayOut(*slider.fill);
+    EXPECT_EQ(slider.fill->CanvasRect(), (Rect{100, 0, 100, 100}));
+    slider.SetValue(-4);
+    EXPECT_EQ(slider.Value().Value(), 10);
+}
+
+TEST_F(ControlsTest, ADropdownOpensItsListAndTakesTheChosenItem) {
+    Templates::Register("item", [](Object& root) {
+        root.Place({0, 0, 400, 100});
+        root.Add<Button>();
+        root.AddChild("label").Add<Text>();
+    });
+    Object& object = Scene().AddSleepingChild("dropdown").Place({100, 0, 400, 100});
+    auto& dropdown = object.Add<Dropdown>();
+    dropdown.caption = object.AddChild("caption").Add<Text>();
+    dropdown.list = object.AddChild("list").Place({0, 200, 400, 300});
+    dropdown.list->Add<ColumnLayout>();
+    dropdown.itemTemplate = "item";
+    object.Wake();
+    dropdown.SetOptions({"one", "two"});
+    dropdown.AddOptions({"three"});
+    EXPECT_EQ(dropdown.caption->GetText(), "one");
+    EXPECT_FALSE(dropdown.IsOpen());
+
+    Tap({300, 50});
+    ASSERT_TRUE(dropdown.IsOpen());
+    ASSERT_EQ(dropdown.list->Children().size(), 3u) << "the former items are gone";
+    EXPECT_EQ(dropdown.list->Child("option2").Child("label").Get<Text>().GetText(), "three");
+    Tap({300, 450});
+    EXPECT_EQ(dropdown.Value().Value(), 2);
+    EXPECT_EQ(dropdown.caption->GetText(), "three");
+    EXPECT_FALSE(dropdown.IsOpen());
+
+    dropdown.SetValue(9);
+    EXPECT_EQ(dropdown.Value().Value(), 2);
+}
+
+// A carousel 1080 wide with three pages and a marker for each, inside a list that scrolls vertically.
+class CarouselTest : public ControlsTest {
+protected:
+    CarouselTest() {
+        Object& object = list.content->AddChild("carousel").Place({0, 0, 1080, 600});
+        carousel = object.Add<Carousel>();
+        carousel->content = object.AddChild("pages").Fill();
+        carousel->markers = object.AddChild("markers");
+        carousel->previousArrow = object.AddChild("previous").Place({0, 0, 100, 100}).Add<Button>();
+        carousel->nextArrow = object.AddChild("next").Place({980, 0, 100, 100}).Add<Button>();
+        for (float page = 0; page < 3; ++page) {
+            carousel->AddPage(Scene().AddChild(fmt::format("page{}", page)));
+            carousel->markers->AddChild("marker").Place({100.0f * page, 500, 80, 80}).Add<Toggle>();
+        }
+        carousel->FollowMarkers();
+    }
+
+    float PagesLeft() {
+        Canvas::LayOut(*carousel->content);
+        return carousel->content->CanvasRect().x;
+    }
+
+    bool IsMarked(int page) { return carousel->markers->Children()[page]->Get<Toggle>().isOn.Value(); }
+
+    ScrollView& list = AddScrollView();
+    Ref<Carousel> carousel;
+};
+
+TEST_F(CarouselTest, ComesToRestOnAPageAfterADragOrAFlick) {
+    EXPECT_EQ(carousel->PageCount(), 3);
+    Drag({800, 300}, {500, 300}, 60);
+    RunSeconds(1);
+    EXPECT_EQ(carousel->CurrentPage().Value(), 0) << "a short, slow drag springs back";
+    EXPECT_EQ(PagesLeft(), 0);
+
+    Drag({800, 300}, {200, 300}, 60);
+    RunSeconds(1);
+    EXPECT_EQ(carousel->CurrentPage().Value(), 1);
+    EXPECT_EQ(PagesLeft(), -1080);
+
+    Drag({650, 300}, {450, 300});
+    EXPECT_EQ(carousel->CurrentPage().Value(), 2) << "a flick turns a page however short it is";
+    Drag({900, 300}, {100, 300});
+    RunSeconds(1);
+    EXPECT_EQ(carousel->CurrentPage().Value(), 2) << "there is no page after the last";
+    EXPECT_EQ(PagesLeft(), -2160);
+    EXPECT_EQ(list.NormalizedPosition(), 1);
+}
+
+TEST_F(CarouselTest, FollowsItsMarkersArrowsAndPagesAsTheyComeAndGo) {
+    EXPECT_TRUE(IsMarked(0));
+    EXPECT_FALSE(carousel->previousArrow->GetObject().IsActive());
+    Tap({220, 540});
+    EXPECT_EQ(carousel->CurrentPage().Value(), 2);
+    EXPECT_TRUE(IsMarked(2));
+    EXPECT_FALSE(IsMarked(0));
+    EXPECT_FALSE(carousel->nextArrow->GetObject().IsActive());
+    EXPECT_TRUE(carousel->previousArrow->GetObject().IsActive());
+
+    Tap({50, 50});
+    EXPECT_EQ(carousel->CurrentPage().Value(), 1);
+
+    carousel->RemovePage(0);
+    EXPECT_EQ(carousel->PageCount(), 2);
+    EXPECT_EQ(carousel->CurrentPage().Value(), 0) << "the page shown stays, one place earlier";
+    carousel->GoToPage(1, false);
+    carousel->RemovePage(1);
+    RunFrames();
+    EXPECT_EQ(carousel->CurrentPage().Value(), 0);
+    EXPECT_EQ(PagesLeft(), 0);
+    EXPECT_EQ(carousel->content->Children().size(), 1u);
+}
+
+TEST_F(CarouselTest, LeavesAVerticalFlickToTheListAroundIt) {
+    Drag({500, 500}, {800, 100});
+    EXPECT_EQ(carousel->CurrentPage().Value(), 0);
+    EXPECT_LT(list.NormalizedPosition(), 0.95);
+    RunSeconds(2);
+    EXPECT_EQ(PagesLeft(), 0);
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ protected:
 };
 
 TEST_F(DamagedSaveTest, AnUnreadableFileIsKeptAndTheBackupIsUsed) {
-    for (const std::string& text :
-         {soundSave.substr(0, soundSave.size() / 2), std::string(), std::string("not JSON"), std::string("[1]")}) {
+    for (const std::string& text : {soundSave.substr(0, soundSave.size() / 2), std::string(), std::string("not JSON"),
+                                    std::string("[1]"), std::string("{}"), std::string(R"({"district_003":3})")}) {
         for (const bool hasBackup : {true, false}) {
             SCOPED_TRACE(text.substr(0, 20));
             ResetFiles();
@@ -103,6 +103,8 @@ TEST_F(DamagedSaveTest, AnUnreadableEntryIsNamedAndKeptAndCostsOnlyItself) {
         {"IAPItemsState", R"({"purchasedPermanentMultiplier":[{"multiplier":-3}]})"},
         {"PlayerFreeRewardState", R"({"freeGemsLastClaim":{"value":""}})"},
         {"PersistentVariablesState/unlockGems", R"({"value":"yes"})"},
+        {"PlayerLevelState", R"({"level":{"value":1000}})"},
+        {"PlayerLevelState", R"({"level":{"value":-1}})"},
     };
     for (const auto& [key, text] : cases) {
         SCOPED_TRACE(text);
@@ -116,6 +118,30 @@ TEST_F(DamagedSaveTest, AnUnreadableEntryIsNamedAndKeptAndCostsOnlyItself) {
         EXPECT_GE(Blackboard::Inventory().coins().Value(), 1000);
         ExpectPlayable();
         EXPECT_EQ(dataDirectory.Read(DamagedName), damaged);
+        Crash();
+    }
+}
+
+TEST_F(DamagedSaveTest, ADamagedEntryTakesTheBackupsSoundOneWhichOutlastsTheRun) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"district_003", R"({"level":{"value":-4}})"},
+        {"district_003", "12"},
+        {"InventoryState/gems", "NaN"},
+    };
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(text);
+        ResetFiles();
+        dataDirectory.Write(std::string(SaveName) + ".bak", soundSave);
+        Store(key, text);
+        Start();
+
+        EXPECT_EQ(DistrictAt(2).level.Value(), Witness);
+        EXPECT_TRUE(TestLog::Contains(fmt::format("entry {} is taken from the backup", key)));
+        DistrictAt(2).LevelUp(1);
+        Quit();
+        EXPECT_EQ(dataDirectory.Read(std::string(SaveName) + ".bak"), soundSave);
+        Start();
+        EXPECT_EQ(DistrictAt(2).level.Value(), Witness + 1);
         Crash();
     }
 }

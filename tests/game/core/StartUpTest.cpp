@@ -18,7 +18,7 @@ using testing::StartsWith;
 
 class StartUpTest : public PlayTest {
 protected:
-    explicit StartUpTest(const char* save = "taught") : PlayTest(Hollowmere::StartGame, save) {}
+    explicit StartUpTest(const char* save = "taught") : PlayTest(Hollowmere::StartGame, {}, save) {}
 
     static SplashScreen& Splash() { return World::Current().Scene().Get<SplashScreen>(); }
 

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/scene/Frame.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/root/AppState.h"
@@ -5,6 +7,7 @@
 #include "game/core/time/TimeManager.h"
 #include "game/core/time/TimeState.h"
 #include "game/support/GameTest.h"
+#include "platform/UnreliableServer.h"
 #include "platform/connection/ServiceConnection.h"
 
 namespace Tarnvale::Hollowmere {
@@ -94,6 +97,27 @@ TEST_F(TimeTest, WithoutAServerTheDevicesClockServes) {
     Start();
     host.Skip(5000);
     EXPECT_EQ(SecondsBehindDevice(), 0);
+}
+
+TEST_F(TimeTest, AServerTimeMoreThanADayFromTheDevicesIsNotTrusted) {
+    Start();
+    Platform::UnreliableServer server;
+    TimeCheatDetector& clock = TimeCheatDetector::Instance();
+    clock.url = server.address;
+    int done = 0;
+    clock.OnRequestDone().Subscribe(Forever(), [&] { ++done; });
+    for (const double hours : {-25.0, 25.0, 23.0}) {
+        SCOPED_TRACE(hours);
+        const DateTime answer = host.Now().AddHours(hours);
+        server.SetFault({Platform::UnreliableServer::Fault::Answer, {200, answer.ToString()}});
+        clock.CheckCheat();
+        for (const int asked = done; done == asked;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            RunFrames();
+        }
+        EXPECT_NEAR(SecondsBehindDevice(), hours == 23 ? -23 * 3600 : 0, 2);
+    }
+    EXPECT_TRUE(TestLog::Contains("is more than a day from this device's, and is not trusted"));
 }
 
 TEST_F(TimeTest, OnlyOneRequestIsUnderWayAtATime) {

@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "engine/storage/Folder.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
+#include "game/core/save/Persistence.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/progression/journey/PlayerJourney.h"
@@ -162,6 +165,44 @@ TEST_F(CloudSaveTest, ARestoreThatCannotBeStoredSaysSoAndTheGameGoesOnWithoutBac
     SetGems(1);
     player->Wait(2);
     EXPECT_EQ(GemsInCloud(), "77");
+}
+
+TEST_F(CloudSaveTest, ANewerCopyOfRubbishReplacesTheKingdomOnlyWithItKeptForGood) {
+    PlayAndLinkFirst();
+    ASSERT_TRUE(CloudSaveResolver::Resolve(R"({"PlayerJourneyState/safeVersion": "1E+300"})"));
+    EXPECT_THAT(Play::TextOf(Play::Find("messageText")), testing::HasSubstr("Brindlemark_1.json.replaced"));
+    player->Back();
+    Enter();
+    EXPECT_EQ(Gems(), 0);
+
+    const std::string kept = first.Read("Brindlemark_1.json.replaced");
+    SetGems(5);
+    player->Wait(2);
+    player->Restart();
+    Enter();
+    EXPECT_EQ(first.Read("Brindlemark_1.json.replaced"), kept);
+
+    second.Write("Brindlemark_1.json", kept);
+    Launch(second);
+    Enter();
+    EXPECT_EQ(Gems(), 77);
+}
+
+TEST_F(CloudSaveTest, ANewerCopyWithADamagedEntryIsNotOfferedAndNotOverwritten) {
+    PlayAndLinkFirst();
+    Json copy = Json::Parse(Persistence::GetBackupData());
+    copy.Set("PlayerJourneyState/safeVersion", "99");
+    copy.Set("InventoryState/gems", "1");
+    for (const char* damage : {R"({"level":{"value":-4}})", "seven"}) {
+        copy.Set("district_001", damage);
+        EXPECT_FALSE(CloudSaveResolver::Resolve(copy.ToString())) << damage;
+    }
+    EXPECT_FALSE(Play::IsActive("NotificationMenu"));
+    EXPECT_EQ(Gems(), 77);
+    SetGems(78);
+    player->Wait(2);
+    EXPECT_EQ(GemsInCloud(), "77");
+    EXPECT_FALSE(first.Has("Brindlemark_1.json.damaged"));
 }
 
 TEST_F(CloudSaveTest, ACopyThatIsNotPlainlyNewerIsNotOffered) {

@@ -72,6 +72,10 @@ TEST_F(GameServicesTest, TellsWhetherTheAccountIsThatOfTheLastSignIn) {
     dataDirectory.Write(ID_FILE, "damaged");
     SignInAs("\"bob\"");
     EXPECT_FALSE(Agent().isSameAccount());
+    EXPECT_EQ(dataDirectory.Read(std::string(ID_FILE) + ".damaged"), "damaged");
+    EXPECT_TRUE(TestLog::Contains("is damaged, and is kept aside"));
+    SignInAs("\"bob\"");
+    EXPECT_TRUE(Agent().isSameAccount());
 }
 
 TEST_F(GameServicesTest, AuthDataNeedsASignInAndEscapesItsValues) {

@@ -10,7 +10,7 @@ namespace Tarnvale::Hollowmere {
 struct StoryTest : PlayTest {
     using Names = std::vector<std::string>;
 
-    explicit StoryTest(const char* save = "taught") : PlayTest(Hollowmere::StartGame, save) {}
+    explicit StoryTest(const char* save = "taught") : PlayTest(Hollowmere::StartGame, {}, save) {}
 
     static const Lifetime& Forever() { return World::Current().Scene().UntilDestroyed(); }
     static float MapPosition() { return Find("scrollMap").Get<ScrollView>().NormalizedPosition(); }

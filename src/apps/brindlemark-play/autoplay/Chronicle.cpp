@@ -3,10 +3,14 @@
 #include <cmath>
 #include "apps/brindlemark-play/autoplay/Purchase.h"
 #include "engine/scene/Frame.h"
+#include "game/core/events/GameEvents.h"
+#include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/features/freerewards/PlayerFreeRewardState.h"
+#include "game/features/shop/IAPItemsState.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/tutorials/TutorialManager.h"
@@ -20,6 +24,7 @@ Chronicle::Chronicle() : beganAt(Frame::Time(Clock::Real)) {
     FollowDistricts();
     FollowUpgrades();
     FollowProgress();
+    FollowShop();
     hasBegun = true;
     NoteIncome();
 }
@@ -58,6 +63,20 @@ void Chronicle::FollowProgress() {
     Blackboard::Rebuild().OnRebuild().Subscribe(following.Current(), [this] { Note("offering made"); });
     Blackboard::TutorialManager().OnTutorialComplete().Subscribe(
         following.Current(), [this](const std::string& id) { Note("tutorial completed: " + id); });
+}
+
+// Gem purchases are named by their item; a store product by the first it ever was.
+void Chronicle::FollowShop() {
+    const auto gemPurchases = [] { return AppState::Instance().iapItemsState->purchasedItems; };
+    GameEvents::Get().PurchaseSuccess.Subscribe(
+        following.Current(), [=, this, known = gemPurchases().size()]() mutable {
+            const std::vector<std::string> bought = gemPurchases();
+            Note("purchase: " + (bought.size() > known ? bought.back() : std::string("store product")));
+            known = bought.size();
+        });
+    const PlayerFreeRewardState& claims = *AppState::Instance().playerFreeRewardState;
+    claims.freeGemsLastClaim.Subscribe(following.Current(), [this] { Note("free gems claimed"); });
+    claims.freeTimeWarpLastClaim.Subscribe(following.Current(), [this] { Note("free time warp claimed"); });
 }
 
 void Chronicle::Note(std::string what) {

@@ -25,6 +25,7 @@ private:
     void FollowDistricts();
     void FollowUpgrades();
     void FollowProgress();
+    void FollowShop();
     void Note(std::string what);
     double Time() const;
 

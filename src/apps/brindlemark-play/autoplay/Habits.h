@@ -17,6 +17,10 @@ bool ConfirmOffering(Hand& hand);
 bool ClosePopups(Hand& hand);
 bool VisitOfferingHall(Hand& hand);
 bool ClaimAchievements(Hand& hand);
+bool WatchAdvert(Hand& hand);
+bool ConfirmShopPurchase(Hand& hand);
+bool ClaimFreeGifts(Hand& hand);
+bool BuyTimeWarp(Hand& hand);
 bool BuyHeirloomUpgrades(Hand& hand);
 bool CollectWindfall(Hand& hand);
 bool SpendCoins(Hand& hand);
@@ -25,9 +29,9 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    FollowStory,     FollowTutorial, TouchToGoOn,       FinishChapters,    AcceptHeirloomWarning,
-    ConfirmOffering, ClosePopups,    VisitOfferingHall, ClaimAchievements, BuyHeirloomUpgrades,
-    CollectWindfall, SpendCoins,     CollectCoins,      ReturnToMap,
+    WatchAdvert,     FollowStory,         FollowTutorial, TouchToGoOn,       FinishChapters,    AcceptHeirloomWarning,
+    ConfirmOffering, ConfirmShopPurchase, ClosePopups,    VisitOfferingHall, ClaimAchievements, ClaimFreeGifts,
+    BuyHeirloomUpgrades, CollectWindfall, BuyTimeWarp,    SpendCoins,        CollectCoins,      ReturnToMap,
 };
 
 }  // namespace Tarnvale::Play

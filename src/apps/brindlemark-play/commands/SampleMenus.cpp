@@ -14,6 +14,8 @@
 #include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeState.h"
+#include "game/core/unlocks/Unlockables.h"
+#include "game/devtools/options/DebugOptionsMenu.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/CastleMenu.h"
 #include "game/economy/milestones/views/AllDistrictMilestoneDetailMenu.h"
@@ -21,6 +23,15 @@
 #include "game/economy/upgrades/menus/HeirloomUpgradeMenu.h"
 #include "game/economy/upgrades/menus/MayorMenu.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/features/feedback/FeedbackOfferMenu.h"
+#include "game/features/shop/IAPConfirmationMenu.h"
+#include "game/features/shop/IAPItemsEditor.h"
+#include "game/features/shop/IAPItemsManager.h"
+#include "game/features/shop/IAPOfferGemsMenu.h"
+#include "game/features/shop/ShopFeedbackMenu.h"
+#include "game/features/shop/ShopMenu.h"
+#include "game/features/shop/store/IAPExtensions.h"
+#include "game/features/shop/store/IAPWrapper.h"
 #include "game/progression/castles/NewCastleInfoMenu.h"
 #include "game/progression/castles/NewCastleRewardMenu.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
@@ -31,7 +42,6 @@
 #include "game/progression/offline/OfflineCoinsMenu.h"
 #include "game/progression/offline/upgrade/BatConfirmationMenu.h"
 #include "game/progression/offline/upgrade/BatWorkerFeedbackMenu.h"
-#include "game/progression/offline/upgrade/OfflineCoinsUpgrader.h"
 #include "game/progression/profile/ProfileMenu.h"
 #include "game/progression/rebuild/offering/OfferingMenu.h"
 #include "game/progression/rebuild/offering/OfferingPopupAdsMenu.h"
@@ -79,11 +89,37 @@ void AskToConfirm() {
     ConfirmationMenu::Open(Translate("Are you sure ?"), Translate("Quit Game Warning"), {}, {});
 }
 
+// A panel opens by way of the bottom bar, or the back key could not close it.
+void FocusTab(BottomUIMenu::Tab tab) {
+    MainMenuHUD::Instance().bottomUI->view->tabbedSelectionView->OnItemClicked(tab);
+}
+
+// With every section unlocked.
+void EnterShop() {
+    SharedAssets::Flag("unlockMenuShop").Set(true);
+    UnlockablesState& unlocked = *Blackboard::Unlockables().state;
+    unlocked.shopTimewarp.Set(true);
+    unlocked.shopMonkeyWhisper.Set(true);
+    if (!ShopMenu::IsOpen()) FocusTab(BottomUIMenu::ShopTab);
+}
+
 // Over the shop's section that asks it.
 void AskToHireBats() {
-    Object& section = Templates::Create(TypeName<OfflineCoinsUpgrader>(), Find("Panel"));
-    section.Place(Anchor::Center, {}, {950, section.size.y});
+    EnterShop();
     BatConfirmationMenu::Open({}, {});
+}
+
+// The confirmation of the dearest time warp, which is asked for whether or not the gems are there.
+void AskToBuyWarp() {
+    EnterShop();
+    IAPItemsManager& shop = Blackboard::IAPManager();
+    if (!shop.TryBuy(IAPItemsEditor::Instance().timeWarpItems.back())) IAPConfirmationMenu::Open();
+}
+
+void OfferGems() {
+    EnterShop();
+    const auto packs = Tools::IAP::IAPExtensions::GemsItems(Tools::IAP::IAPWrapper::StoreItems());
+    Blackboard::IAPManager().TryBuy(*packs.back(), {}, {});
 }
 
 void ShowRewards() {
@@ -91,6 +127,16 @@ void ShowRewards() {
                            {.type = GameRewardType::Gems, .amount = 120},
                            {.type = GameRewardType::AdsSkipTicket, .amount = 3},
                            {.type = GameRewardType::ArmyAds, .data = "42 weasels sent packing", .amount = 1.5e6}});
+}
+
+// Rated and written, at the largest bonus and the longest text.
+void GiveFeedback() {
+    SharedAssets::Get<DoubleVariable>("feedbackBonusCoin").Set(999.99e15);
+    FeedbackOfferMenu& menu = FeedbackOfferMenu::Open();
+    menu.OnSmileyClicked(4);
+    std::string text = "The turnips are splendid, and the king is nearly as handsome as he thinks. ";
+    while (text.size() < 1000) text += text;
+    menu.view->feedbackInput->SetText(text);
 }
 
 void ShowMayors() {
@@ -112,11 +158,6 @@ void HoldTimewarp() {
     TimewarpFeedbackMenu& menu = TimewarpFeedbackMenu::Open({});
     menu.Initialize(999.99e15);
     menu.SetEnabled(false);
-}
-
-// A panel opens by way of the bottom bar, or the back key could not close it.
-void FocusTab(BottomUIMenu::Tab tab) {
-    MainMenuHUD::Instance().bottomUI->view->tabbedSelectionView->OnItemClicked(tab);
 }
 
 void ShowDistrictMilestones() {
@@ -186,11 +227,15 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<ComingSoonMenu>(),
         Sample<ConfirmationMenu>(AskToConfirm),
         Sample<CreditsMenu>(),
+        Sample<DebugOptionsMenu>(),
         Sample<DistrictMilestoneDetailMenu>(ShowDistrictMilestones),
+        Sample<FeedbackOfferMenu>(GiveFeedback),
         Sample<GameRewardsMenu>(ShowRewards),
         Sample<GeneralErrorMenu>(),
         Sample<GenericFeedbackMenu>([] { GenericFeedbackMenu::Open("A gift", Sprite::Load("Icons/gems")); }),
         Sample<HeirloomUpgradeMenu>(),
+        Sample<IAPConfirmationMenu>(AskToBuyWarp),
+        Sample<IAPOfferGemsMenu>(OfferGems),
         Sample<MayorMenu>(ShowMayors),
         Sample<MissionRewardMenu>(ShowMissionReward),
         Sample<MissionStartMenu>(ShowMissionStart),
@@ -222,6 +267,8 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<TutorialUpgradeDistrictMenu>(),
         Sample<UpgradeMenu>([] { FocusTab(BottomUIMenu::UpgradesTab); }),
         Sample<SettingsMenu>(),
+        Sample<ShopFeedbackMenu>(),
+        Sample<ShopMenu>(EnterShop),
         Sample<VideoBonusOfferMenu>(),
     };
     static const std::vector<SampleMenu> all = [] {

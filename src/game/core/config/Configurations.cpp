@@ -1,9 +1,12 @@
 #include "game/core/config/Configurations.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/assets/Content.h"
 #include "game/economy/EconomyContent.h"
+#include "game/features/shop/store/IAPWrapper.h"
+#include "game/features/sides/SideFeatureContent.h"
 #include "game/progression/missions/MissionConfig.h"
 #include "game/tutorials/TutorialTemplates.h"
 #include "game/tutorials/scripts/firstdistrict/TutorialSecondDistrict.h"
@@ -34,6 +37,11 @@ void Configurations::LoadConfigFromFiles() {
     gameParameters = content.LoadRecord<Hollowmere::GameParameters>("GameParameters");
     chapters = content.LoadRecord<PlayerProgressionEditor>("PlayerProgressionEditor");
     catalogue = content.LoadRecord<IAPItemsEditor>("IAPItemsEditor");
+    const auto products = content.LoadRows<Tools::IAP::StoreItemConfig>(Tools::IAP::IAPWrapperInstance::ITEMS_PATH);
+    products.Check([this](const Tools::IAP::StoreItemConfig& product, const ContentPlace& place) {
+        product.RequireKnownItems(catalogue, place);
+    });
+    storeItemConfigs = products.rows;
     achievements = content.LoadRecord<AchievementConfig>("AchievementConfig");
     const ContentRows<DistrictConfig> districts = LoadArray<DistrictConfig>(content);
     districts.Check([](const DistrictConfig& district, const ContentPlace& place) {
@@ -55,7 +63,11 @@ void Configurations::LoadConfigFromFiles() {
     };
     economy.Check(chapters);
     characters = content.LoadRecord<CharacterEditor>("CharacterEditor");
-    CheckStoryContent(LoadArray<Sequence>(content), characters, chapters);
+    const ContentRows<Sequence> sequences = LoadArray<Sequence>(content);
+    CheckStoryContent(sequences, characters, chapters);
+    std::set<std::string> sequenceIds;
+    for (const Sequence& sequence : sequences.rows) sequenceIds.insert(sequence.Id);
+    CheckSideFeatureContent(gameParameters, catalogue, sequenceIds);
 
     LoadArray<MissionConfig>(content).Check(
         [](const MissionConfig& mission, const ContentPlace& place) { RequireKnownDistrict(mission.target, place); });

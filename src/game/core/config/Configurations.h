@@ -9,6 +9,7 @@
 #include "game/core/singletons/ComponentSingleton.h"
 #include "game/core/unlocks/FeatureUnlockList.h"
 #include "game/features/shop/IAPItemsEditor.h"
+#include "game/features/shop/store/StoreItemConfig.h"
 #include "game/progression/achievements/AchievementConfig.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/tutorials/TutorialConfigList.h"
@@ -32,6 +33,7 @@ public:
     AchievementConfig achievements;
     CharacterEditor characters;
     IAPItemsEditor catalogue;
+    std::vector<Tools::IAP::StoreItemConfig> storeItemConfigs;  // the products of the store
     FeatureUnlockList featureUnlocks;
     TutorialConfigList tutorialUnlocks;
 

@@ -128,6 +128,23 @@ void GameParameters::Fields(FieldList& f) {
 void GameParameters::Validate(const ContentPlace& place) const {
     place.Require(inventory.startingCoin >= 0, "inventory.startingCoin", "must not be negative");
     place.Require(!videoBonus.multipliers.empty(), "videoBonus.multipliers", "needs the factor without a bonus");
+    // The side features divide by these, or draw from them.
+    place.Require(paperplane.goldenPlaneOneInMany >= 1, "paperplane.goldenPlaneOneInMany", "must be 1 or more");
+    place.Require(paperplane.spawnInterval >= 0, "paperplane.spawnInterval", "must not be negative");
+    place.Require(paperplane.adsMultiplier >= 0, "paperplane.adsMultiplier", "must not be negative");
+    place.Require(paperplane.minimumGoldReward >= 0, "paperplane.minimumGoldReward", "must not be negative");
+    place.Require(armyAds.attackDuration > 0, "armyAds.attackDuration", "must be more than 0");
+    place.Require(armyAds.spawnIntervalStart >= 0, "armyAds.spawnIntervalStart", "must not be negative");
+    place.Require(armyAds.spawnIntervalMax >= 0, "armyAds.spawnIntervalMax", "must not be negative");
+    place.Require(armyAds.adsMultiplier >= 0, "armyAds.adsMultiplier", "must not be negative");
+    place.Require(armyAds.minimumTapProfit >= 0, "armyAds.minimumTapProfit", "must not be negative");
+    place.Require(tributeFlag.spawnInterval > 0, "tributeFlag.spawnInterval", "must be more than 0");
+    place.Require(tributeFlag.maxAccumulateTribute >= 1, "tributeFlag.maxAccumulateTribute", "must be 1 or more");
+    place.Require(tributeFlag.profitPerTribute >= 0, "tributeFlag.profitPerTribute", "must not be negative");
+    place.Require(loadedChest.claimInterval >= 0, "loadedChest.claimInterval", "must not be negative");
+    place.Require(weeklyGemsSettings.days >= 1, "weeklyGemsSettings.days", "must be 1 or more");
+    place.Require(weeklyGemsSettings.initialGems >= 0 && weeklyGemsSettings.gemsPerDay >= 0, "weeklyGemsSettings",
+                  "pays no negative gems");
     for (const std::string& name : persistentVariables.variables) {
         place.Require(SharedAssets::Find(name), "persistentVariables.variables", name + " is not a shared asset");
     }

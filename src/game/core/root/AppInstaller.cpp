@@ -5,6 +5,8 @@
 #include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/root/Support.h"
+#include "game/features/feedback/FeedbackManager.h"
+#include "game/features/shop/store/IAPWrapper.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {
@@ -40,12 +42,15 @@ void AppInstaller::Construct() {
     appState->Construct();
     blackboard->Construct(*appState);
     support->Construct();
+    storeCatalogue->InitializeData();
 }
 
 void AppInstaller::Initialize() {
     appState->Initialize();
     blackboard->Initialize();
     support->Initialize();
+    feedbackManager->Construct();
+    feedbackManager->Initialize();
     isInitialized = true;
 }
 

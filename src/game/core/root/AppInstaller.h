@@ -2,11 +2,16 @@
 
 #include "game/core/singletons/ComponentSingleton.h"
 
+namespace Tarnvale::Tools::IAP {
+class IAPWrapperInstance;
+}
+
 namespace Tarnvale::Hollowmere {
 
 class AppState;
 class Blackboard;
 class Configurations;
+class FeedbackManager;
 class Support;
 
 // The composition root. As it is created it loads the content and the save and wires the managers; its start call
@@ -17,6 +22,8 @@ public:
     Link<AppState> appState;
     Link<Blackboard> blackboard;
     Link<Support> support;
+    Link<FeedbackManager> feedbackManager;
+    Link<Tools::IAP::IAPWrapperInstance> storeCatalogue;
 
     bool IsInitialized() const { return isInitialized; }
 

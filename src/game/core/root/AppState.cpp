@@ -73,6 +73,12 @@ void AppState::SaveAll() {
     }
 }
 
+void AppState::ExamineAll() {
+    for (const Ref<IDataStream>& stream : dataStreams) {
+        if (stream) stream->Examine();
+    }
+}
+
 void AppState::DisableSave(Component& owner) {
     if (std::ranges::find(saveHolds, Ref<Component>(owner)) == saveHolds.end()) saveHolds.emplace_back(owner);
     persistence->isSaveAllowed = false;

@@ -104,6 +104,8 @@ public:
     void AddDataStream(IDataStream& stream);
 
     void SaveAll();
+    // Has every tracker read its entries again, without taking them: see Persistence::DamageIn.
+    void ExamineAll();
     // Saving is off while any owner holds it off (a tutorial, the chapter story). Releasing the last hold saves every
     // tracker. An owner that is destroyed holding it lets go without saving.
     void DisableSave(Component& owner);

@@ -14,6 +14,8 @@
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/features/freerewards/PlayerLogin.h"
+#include "game/features/shop/IAPItemsManager.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
@@ -45,6 +47,8 @@ void Blackboard::Construct(AppState& appState) {
     featureUnlockManager->Construct(*missionManager);
     tutorialManager->Construct(*missionManager);
     unlockables->Construct(appState);
+    iapManager->Construct(appState, *inventory, *offlineCoinsManager, *globalModifier);
+    playerLogin->Construct(appState, *timeManager);
 }
 
 // Each may use those before it.
@@ -61,11 +65,13 @@ void Blackboard::Initialize() {
     benefitManager->Initialize();
     upgradeManager->Initialize();
     videoBonus->Initialize();
+    iapManager->Initialize();
     offlineCoinsManager->Initialize();
     setting->Initialize();
     missionManager->Initialize();
     tutorialManager->Initialize();
     unlockables->Initialize();
+    playerLogin->Initialize();
 }
 
 const GameParameters& Blackboard::GameParameters() {

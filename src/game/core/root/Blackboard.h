@@ -12,12 +12,14 @@ class DistrictManager;
 class FeatureUnlockManager;
 class GameEventContainer;
 class GlobalModifier;
+class IAPItemsManager;
 class Inventory;
 class MilestoneManager;
 class MissionManager;
 class OfflineCoinsManager;
 class Persistence;
 class PlayerData;
+class PlayerLogin;
 class PlayerJourney;
 class Rebuild;
 class Setting;
@@ -52,6 +54,8 @@ public:
     Link<Hollowmere::Unlockables> unlockables;
     Link<CrestManager> crestManager;
     Link<Hollowmere::TutorialManager> tutorialManager;
+    Link<IAPItemsManager> iapManager;
+    Link<PlayerLogin> playerLogin;
 
     void Construct(AppState& appState);
     void Initialize();
@@ -78,6 +82,8 @@ public:
     static Hollowmere::Unlockables& Unlockables() { return *Instance().unlockables; }
     static CrestManager& Crest() { return *Instance().crestManager; }
     static Hollowmere::TutorialManager& TutorialManager() { return *Instance().tutorialManager; }
+    static IAPItemsManager& IAPManager() { return *Instance().iapManager; }
+    static PlayerLogin& Login() { return *Instance().playerLogin; }
 
 private:
     Ref<AppState> appState;

@@ -25,13 +25,27 @@ public:
         return *state;
     }
 
+    // Loads the entries again into a record of its own, which is then dropped: only the damage that it reports counts.
+    void Examine() override {
+        auto trial = std::make_unique<T>();
+        trial->Initialize(state->ID);
+        std::swap(state, trial);
+        LoadState();
+        std::swap(state, trial);
+    }
+
 protected:
     virtual void LoadState() { LoadFromJson(); }
 
     // A sound entry replaces the record by a new one, on which `InitValues` is not run.
     void LoadFromJson() {
-        auto loaded = std::make_unique<T>();
-        if (ReadJsonInto(*loaded)) state = std::move(loaded);
+        ReadEntry(Key(), [this](std::string_view text) {
+            auto loaded = std::make_unique<T>();
+            loaded->ID = Key();
+            std::optional<std::string> problem = ReadSound(text, *loaded);
+            if (!problem) state = std::move(loaded);
+            return problem;
+        });
     }
 
     std::unique_ptr<T> state;

@@ -10,6 +10,9 @@ public:
     // Rewrites all of its entries.
     virtual void SaveAll() = 0;
 
+    // Reads its entries as it would at a start, and changes nothing: all that counts is the damage that it reports.
+    virtual void Examine() = 0;
+
 private:
     friend class AppState;
 

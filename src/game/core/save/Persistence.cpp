@@ -37,7 +37,7 @@ void Persistence::SyncFile() {
 
 void Persistence::Save(std::string data, std::string_view key) {
     Persistence* instance = Available("Persistence is not available/allowed");
-    if (instance && instance->isSaveAllowed) instance->file->Save(key, std::move(data));
+    if (instance && instance->isSaveAllowed && !instance->damageFound) instance->file->Save(key, std::move(data));
 }
 
 std::string Persistence::Load(std::string_view key, std::string_view defaultValue) {
@@ -47,9 +47,41 @@ std::string Persistence::Load(std::string_view key, std::string_view defaultValu
     return instance->file->Load(key, defaultValue);
 }
 
+std::string Persistence::LoadBackup(std::string_view key) {
+    Persistence* instance = Available("Persistence is not available. There is no backup");
+    return instance && !instance->damageFound ? instance->file->LoadBackup(key) : "";
+}
+
 void Persistence::ReportDamage(std::string_view key, std::string_view problem) {
+    Persistence& instance = Instance();
+    if (instance.damageFound) {
+        Log::Info("The entry {} of the examined copy is damaged: {}", key, problem);
+        instance.damageFound->emplace_back(key);
+        return;
+    }
     Log::Warning("The saved entry {} is damaged: {}", key, problem);
-    Instance().file->KeepDamagedCopy();
+    instance.file->KeepDamagedCopy();
+}
+
+std::vector<std::string> Persistence::DamageIn(std::shared_ptr<SaveFile> copy) {
+    Persistence& instance = Instance();
+    std::vector<std::string> damage;
+    // Each record reads its entries through this class, from what is its file for the while.
+    struct Examination {
+        Persistence& instance;
+        std::shared_ptr<SaveFile>& copy;
+        Examination(Persistence& examiner, std::shared_ptr<SaveFile>& examined, std::vector<std::string>& found)
+            : instance(examiner), copy(examined) {
+            std::swap(instance.file, copy);
+            instance.damageFound = &found;
+        }
+        ~Examination() {
+            instance.damageFound = nullptr;
+            std::swap(instance.file, copy);
+        }
+    } examination(instance, copy, damage);
+    AppState::Instance().ExamineAll();
+    return damage;
 }
 
 std::string Persistence::GetBackupData() {
@@ -59,7 +91,7 @@ std::string Persistence::GetBackupData() {
 
 bool Persistence::RestoreFromBackup(const std::string& backupString) {
     Log::Info("Restoring backup... content of {} bytes", backupString.size());
-    return Storage::Current().WriteRawText(SaveFileName(), backupString);
+    return Storage::Current().WriteRawText(SaveFileName(), backupString, true);
 }
 
 std::string Persistence::LoadPrefs(std::string_view key, std::string_view defaultValue) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/singletons/ComponentSingleton.h"
 
@@ -32,9 +33,15 @@ public:
 
     static void Save(std::string data, std::string_view key);
     static std::string Load(std::string_view key, std::string_view defaultValue = "");
+    // The entry as the save before this one holds it, for a reader that cannot use the entry; empty when there is none.
+    static std::string LoadBackup(std::string_view key);
 
     // For a reader that cannot use an entry: logs it, and keeps the file as it was loaded.
     static void ReportDamage(std::string_view key, std::string_view problem);
+
+    // The keys of the entries of `copy` that the records could not use, were it loaded at the next start. Nothing
+    // changes meanwhile, and nothing is saved.
+    static std::vector<std::string> DamageIn(std::shared_ptr<SaveFile> copy);
 
     template <class T>
     static std::string Key(std::string_view id = "") {
@@ -44,8 +51,9 @@ public:
     // The whole file as it is in memory.
     static std::string GetBackupData();
 
-    // Replaces the stored file, unless the text is no save or cannot be stored. After a success nothing more reaches
-    // storage until a new root opens the file, so the caller relaunches the game.
+    // Replaces the stored file, unless the text is no save or cannot be stored. What it replaces is kept first, under a
+    // name that nothing overwrites. After a success nothing more reaches storage until a new root opens the file, so
+    // the caller relaunches the game.
     static bool RestoreFromBackup(const std::string& backupString);
 
     static std::string LoadPrefs(std::string_view key, std::string_view defaultValue = "");
@@ -56,6 +64,8 @@ private:
     static Persistence* Available(std::string_view error);
 
     std::shared_ptr<SaveFile> file;
+    // While a copy is examined: the keys it has damaged so far.
+    std::vector<std::string>* damageFound = nullptr;
 };
 
 }  // namespace Tarnvale::Hollowmere

@@ -16,12 +16,19 @@ void PersistentVariablesStateTracker::SaveAll() {
     for (const Ref<GameEventBase>& asset : state->persistentVariables) Save(*asset);
 }
 
+void PersistentVariablesStateTracker::Examine() {
+    // The assets are shared, so they take back what they held.
+    std::vector<std::string> held;
+    for (const Ref<GameEventBase>& asset : state->persistentVariables) held.push_back(WriteRecord(*asset));
+    LoadState();
+    for (std::size_t index = 0; index < held.size(); ++index) {
+        (void)ReadRecord(held[index], *state->persistentVariables[index]);
+    }
+}
+
 void PersistentVariablesStateTracker::LoadState() {
     for (const Ref<GameEventBase>& asset : state->persistentVariables) {
-        const std::string key = Key(asset->name);
-        const std::string text = Persistence::Load(key);
-        if (text.empty()) continue;
-        if (const auto problem = ReadRecord(text, *asset)) Persistence::ReportDamage(key, *problem);
+        ReadEntry(Key(asset->name), [&asset](std::string_view text) { return ReadRecord(text, *asset); });
     }
 }
 

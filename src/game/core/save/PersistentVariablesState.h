@@ -18,6 +18,7 @@ struct PersistentVariablesState : DataState<PersistentVariablesState> {
 class PersistentVariablesStateTracker : public BaseStateTracker<PersistentVariablesState> {
 public:
     void SaveAll() override;
+    void Examine() override;
 
 private:
     void LoadState() override;

@@ -14,14 +14,26 @@ std::string StateTracker::Key(std::string_view item) const {
     return item.empty() ? Record().ID : fmt::format("{}/{}", Record().ID, item);
 }
 
-void StateTracker::LoadReactiveProperty(Reactive<double>& value, std::string_view name) const {
-    const std::string key = Key(name);
+bool StateTracker::ReadEntry(std::string_view key, const EntryReader& read) {
     const std::string text = Persistence::Load(key);
-    if (text.empty()) return;
+    if (text.empty()) return false;
+    const std::optional<std::string> problem = read(text);
+    if (!problem) return true;
 
-    const std::optional<double> number = SavedNumber::Read(text);
-    if (!number || *number < 0) return Persistence::ReportDamage(key, "expected a finite number of 0 or more");
-    value.Set(*number);
+    Persistence::ReportDamage(key, *problem);
+    const std::string backup = Persistence::LoadBackup(key);
+    if (backup.empty() || backup == text || read(backup)) return false;
+    Log::Warning("The saved entry {} is taken from the backup", key);
+    return true;
+}
+
+void StateTracker::LoadReactiveProperty(Reactive<double>& value, std::string_view name) const {
+    ReadEntry(Key(name), [&value](std::string_view text) -> std::optional<std::string> {
+        const std::optional<double> number = SavedNumber::Read(text);
+        if (!number || *number < 0) return "expected a finite number of 0 or more";
+        value.Set(*number);
+        return std::nullopt;
+    });
 }
 
 void StateTracker::SaveReactiveProperty(const Reactive<double>& value, std::string_view name) const {
@@ -37,15 +49,10 @@ void StateTracker::SaveDouble(double value, std::string_view key) {
     Persistence::Save(SavedNumber::Write(value), key);
 }
 
-bool StateTracker::ReadJsonInto(IDataState& blank) const {
-    blank.ID = Key();
-    const std::string text = Persistence::Load(blank.ID);
-    if (text.empty()) return false;
-
+std::optional<std::string> StateTracker::ReadSound(std::string_view text, IDataState& blank) {
     std::optional<std::string> problem = ReadRecord(text, blank);
     if (!problem && !blank.IsSound()) problem = "a value is out of range";
-    if (problem) Persistence::ReportDamage(blank.ID, *problem);
-    return !problem;
+    return problem;
 }
 
 void StateTracker::JoinDataStreams() {

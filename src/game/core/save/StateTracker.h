@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,14 +26,21 @@ protected:
         (sources.Subscribe(UntilDestroyed(), [this] { SaveToJson(); }), ...);
     }
 
+    // Answers what is wrong with a text, or takes it in.
+    using EntryReader = std::function<std::optional<std::string>(std::string_view text)>;
+
+    // Reads the entry under `key`. A damaged one is reported, and the backup's text for it is read in its place.
+    // Answers whether a text was taken in.
+    static bool ReadEntry(std::string_view key, const EntryReader& read);
+
     // Single values, each under `Key(name)`. One that is missing, or is no finite amount of 0 or more, is not loaded.
     void LoadReactiveProperty(Reactive<double>& value, std::string_view name) const;
     void SaveReactiveProperty(const Reactive<double>& value, std::string_view name) const;
     void SaveOnEveryChange(const Reactive<double>& value, std::string_view name) const;
     static void SaveDouble(double value, std::string_view key);
 
-    // Whether there is a sound entry, which `blank` then holds.
-    bool ReadJsonInto(IDataState& blank) const;
+    // What is wrong with the text as a record, read over `blank`.
+    static std::optional<std::string> ReadSound(std::string_view text, IDataState& blank);
     void JoinDataStreams();
 
 private:

@@ -7,6 +7,11 @@
 #include "platform/time/ServerTime.h"
 
 namespace Tarnvale::Hollowmere {
+namespace {
+
+constexpr double MostTrustedDifference = 86'400;
+
+}  // namespace
 
 DateTime TimeCheatDetector::CurrentTime() {
     const std::optional<DateTime>& trusted = Instance().serverTime;
@@ -54,7 +59,12 @@ void TimeCheatDetector::OnAnswer(const Platform::ServerTimeAnswer& answer) {
     onRequestDone.Emit();
 }
 
+// Far from the device's, it is more likely wrong than a clock moved to cheat, and would pay for years away.
 void TimeCheatDetector::Accept(DateTime time) {
+    if (std::abs((time - LocalTime()).TotalSeconds()) > MostTrustedDifference) {
+        Log::Warning("The server's time {} is more than a day from this device's, and is not trusted", time.ToString());
+        return;
+    }
     serverTime = time;
     if (showLog) Log::Info("Getting server time succeed: {}", time.ToString());
     if (std::abs((time - LocalTime()).TotalSeconds()) > timeCheatThreshold) onCheatDetected.Emit();

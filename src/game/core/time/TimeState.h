@@ -25,10 +25,15 @@ struct TimeState : DataState<TimeState> {
     }
 };
 
+// Every write of the record stores the moment of the write as the last active time, unless the record holds a later
+// one. A game that ends without a quit has been away since then, and not since the last time it lost focus.
 class TimeStateTracker : public BaseStateTracker<TimeState> {
-    void SubscribeDataStream() override {
-        SaveToJsonOn(state->lastActiveTime, state->sessionCount, state->firstOpenTime);
-    }
+public:
+    void SaveAll() override { SaveStamped(); }
+
+private:
+    void SubscribeDataStream() override;
+    void SaveStamped() const;
 };
 
 }  // namespace Tarnvale::Hollowmere

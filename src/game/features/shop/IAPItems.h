@@ -8,7 +8,10 @@
 namespace Tarnvale::Hollowmere {
 
 // An item of the shop's catalogue.
+// Its exact type decides what buying it does.
 struct BaseIAPItems {
+    virtual ~BaseIAPItems() = default;
+
     std::string id;
     std::string itemName;
     std::string itemDescription;
@@ -43,6 +46,16 @@ struct PermanentMultiplier : BaseIAPItems {
     void Fields(FieldList& f) {
         BaseIAPItems::Fields(f);
         f("multiplier", multiplier);
+    }
+};
+
+// A pack of tickets, each of which stands in for one rewarded advert.
+struct AdsSkipTicket : BaseIAPItems {
+    int count = 0;
+
+    void Fields(FieldList& f) {
+        BaseIAPItems::Fields(f);
+        f("count", count);
     }
 };
 

@@ -79,8 +79,9 @@ void PlayerLevel::NextStory() {
     });
 }
 
+// A chapter's story switches saving off and levels up at its end; a level in between would give two.
 void PlayerLevel::LevelUp() {
-    if (IsMax()) return;
+    if (IsMax() || story.IsRunning()) return;
     appState->EnableSave(*this);
     appState->SaveAll();
     state->level.Set(Level().Value() + 1);
@@ -91,6 +92,7 @@ void PlayerLevel::LevelUp() {
 }
 
 void PlayerLevel::LevelDown() {
+    if (story.IsRunning()) return;
     state->level.Set(std::max(Level().Value() - 1, 0));
 }
 

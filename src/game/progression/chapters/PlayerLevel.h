@@ -29,7 +29,7 @@ public:
 
     // Plays the next chapter's story with saving off, and levels up at its end. Does nothing until that story is over.
     void NextStory();
-    // Does not look at `CanLevelUp`.
+    // Neither looks at `CanLevelUp`, and both do nothing while a chapter's story plays.
     void LevelUp();
     void LevelDown();
 

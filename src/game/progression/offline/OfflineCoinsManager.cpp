@@ -138,8 +138,10 @@ void OfflineCoinsManager::ClaimImmediateOfflineCoins(const OfflineCoins& earned)
     SetWaiting(absence.waitingBefore);
 }
 
+// Stored at once: the last active time that is stored with it may be later than the absence that it pays for.
 void OfflineCoinsManager::SetWaiting(OfflineCoins coins) {
     waiting = coins;
+    state->unclaimedCoins.Set(waiting.baseValue);
     waitingChanged.Emit();
     isWaiting.Set(waiting.ContainsValue());
 }

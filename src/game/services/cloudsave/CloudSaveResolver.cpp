@@ -20,19 +20,25 @@ using Corvantis::Common::ServiceCallback;
 
 constexpr char ScratchFile[] = "temporary";
 
-// Nothing when it has none, or cannot be read.
-std::optional<double> CounterOf(const std::string& cloudFile) {
+struct CloudCopy {
+    std::optional<double> counter;  // nothing when it has none, or cannot be read
+    std::vector<std::string> damage;
+};
+
+CloudCopy Examine(const std::string& cloudFile) {
     Storage& storage = Storage::Current();
     if (!storage.WriteRawText(ScratchFile, cloudFile)) {
         // A sound copy that could not be examined may be the newer one.
         if (SaveFile::IsValidRawText(cloudFile)) CloudSaveManager::Instance().ForbidBackups();
-        return std::nullopt;
+        return {};
     }
-    const std::string key = Persistence::Key<PlayerJourneyState>(PlayerJourneyStateTracker::Keys::saveVersion);
-    const std::string counter = storage.LoadFrom(ScratchFile, key);
+    const std::shared_ptr<SaveFile> copy = storage.Open(ScratchFile);
+    const std::string counter =
+        copy->Load(Persistence::Key<PlayerJourneyState>(PlayerJourneyStateTracker::Keys::saveVersion));
+    CloudCopy examined{SavedNumber::Read(counter), Persistence::DamageIn(copy)};
     storage.Delete(ScratchFile);
     Log::Info("Loading on saveVersion = {}", counter);
-    return SavedNumber::Read(counter);
+    return examined;
 }
 
 void Restore(const std::string& cloudFile, const ServiceCallback<>& onFailed) {
@@ -49,16 +55,22 @@ void Restore(const std::string& cloudFile, const ServiceCallback<>& onFailed) {
 
 bool Resolve(const std::string& cloudFile, ServiceCallback<> onFailed) {
     if (cloudFile.empty()) return false;
-    const std::optional<double> cloud = CounterOf(cloudFile);
-    if (!cloud) return false;
+    const CloudCopy cloud = Examine(cloudFile);
+    if (!cloud.counter) return false;
 
     const double local = Blackboard::PlayerJourney().saveVersion().Value();
     Log::Info("<color=cyan>[CLOUD]</color> Persistence Counter, Cloud: {} Local: {}",
-              CurrencyUtility::ToAnnotated(*cloud), CurrencyUtility::ToAnnotated(local));
-    if (local >= *cloud) return false;
+              CurrencyUtility::ToAnnotated(*cloud.counter), CurrencyUtility::ToAnnotated(local));
+    if (local >= *cloud.counter) return false;
 
+    // Neither kingdom is lost: the damaged one stays in the cloud until its own device replaces it.
     CloudSaveManager::Instance().ForbidBackups();
-    UI::NotificationMenu::Open(Translate("Restore Save Message"), [=] { Restore(cloudFile, onFailed); });
+    if (!cloud.damage.empty()) {
+        Log::Warning("The newer copy in the cloud is not offered: its entry {} is damaged", cloud.damage.front());
+        return false;
+    }
+    const std::string keptName = Storage::Current().ReplacedName(Persistence::SaveFileName());
+    UI::NotificationMenu::Open(Translate("Restore Save Message", keptName), [=] { Restore(cloudFile, onFailed); });
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/host/Host.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/DiskFolder.h"
+#include "engine/storage/GuardedFile.h"
 #include "game/services/dispatch/WritableFolder.h"
 
 namespace Corvantis::Common::CorvantisUtils {
@@ -81,6 +82,15 @@ bool ReadFromFile(const std::string& filename, std::optional<Bytes>& data) {
     data.reset();
     if (content) data.emplace(content->begin(), content->end());
     return isRead;
+}
+
+void SetFileAside(const std::string& filename) {
+    try {
+        DiskFolder folder = PersistentFolder();
+        GuardedFile::MoveAside(folder, filename + ".dat");
+    } catch (const FileError& failure) {
+        Log::Warning("{}", failure.what());
+    }
 }
 
 bool ReadFromFile(const std::string& filename, std::string& data) {

@@ -22,6 +22,8 @@ void SaveToFile(const std::string& filename, const std::string& data);
 
 // A missing file counts as read, with no data. False for an empty name and when the read fails.
 bool ReadFromFile(const std::string& filename, std::optional<Bytes>& data);
+// For a ".dat" file that cannot be read: keeps it under the next free ".damaged" name, where nothing overwrites it.
+void SetFileAside(const std::string& filename);
 bool ReadFromFile(const std::string& filename, std::string& data);
 
 std::string getMd5Hash(std::string_view input);

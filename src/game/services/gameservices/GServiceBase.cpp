@@ -119,8 +119,12 @@ void GServiceBase::compareWithLastAccount(Text id) {
     m_isSameAccount = CorvantisUtils::ReadFromFile(fileName, stored);
     if (stored && !stored->empty()) {
         std::string lastId;
-        m_isSameAccount =
-            cipher.TryDecrypt({stored->data(), stored->size()}, lastId) && (lastId == id || lastId == getAccountId());
+        const bool isReadable = cipher.TryDecrypt({stored->data(), stored->size()}, lastId);
+        m_isSameAccount = isReadable && (lastId == id || lastId == getAccountId());
+        if (!isReadable) {
+            Log::Warning("{}.dat is damaged, and is kept aside", fileName);
+            CorvantisUtils::SetFileAside(fileName);
+        }
     }
 
     try {

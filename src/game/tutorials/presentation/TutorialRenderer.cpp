@@ -1,6 +1,7 @@
 #include "game/tutorials/presentation/TutorialRenderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Object.h"
 #include "game/ui/Layers.h"
@@ -18,7 +19,7 @@ int LayerOfOrder(int order) {
 
 }  // namespace
 
-TutorialRenderer::TutorialRenderer() : Lift(LayerOfOrder(DefaultOrder)) {}
+TutorialRenderer::TutorialRenderer(bool isOnlySeen) : Lift(LayerOfOrder(DefaultOrder)), isOnlySeen(isOnlySeen) {}
 
 void TutorialRenderer::SetSortingOrder(int order) {
     SetLayer(LayerOfOrder(order));
@@ -32,6 +33,25 @@ Ref<TutorialRenderer> TutorialRenderer::Add(Object& object, int order) {
     auto& highlight = object.Add<TutorialRenderer>();
     highlight.SetSortingOrder(order);
     return highlight;
+}
+
+Ref<TutorialRenderer> TutorialRenderer::AddToSee(Object& object, int order) {
+    auto& highlight = object.Add<TutorialRenderer>(true);
+    highlight.SetSortingOrder(order);
+    return highlight;
+}
+
+void TutorialRenderer::OnEnabled() {
+    Lift::OnEnabled();
+    Object& object = GetObject();
+    if (!isOnlySeen || heldTaps || !object.takesTaps) return;
+    object.takesTaps = false;
+    heldTaps = true;
+}
+
+void TutorialRenderer::OnDisabled() {
+    if (std::exchange(heldTaps, false)) GetObject().takesTaps = true;
+    Lift::OnDisabled();
 }
 
 Ref<TutorialRenderer> TutorialRenderer::Take(Object& object) {

@@ -10,7 +10,7 @@ namespace Tarnvale::Hollowmere {
 // tutorial and a story, cannot undo each other's.
 class TutorialRenderer : public Lift {
 public:
-    TutorialRenderer();
+    explicit TutorialRenderer(bool isOnlySeen = false);
 
     void SetSortingOrder(int order);
     // Lets the object fall back into its place behind the blocker. A step may call it on a highlight that is already
@@ -19,9 +19,18 @@ public:
 
     // The highlights that steps hold are weak: each may already have been taken away by someone else.
     static Ref<TutorialRenderer> Add(Object& object, int order = 5);
+    // One for the eyes alone: the object takes no taps meanwhile, so that the step's control is the only one.
+    static Ref<TutorialRenderer> AddToSee(Object& object, int order = 5);
     // The one that an earlier step left on the object, or a new one when none is there.
     static Ref<TutorialRenderer> Take(Object& object);
     static void Remove(Ref<TutorialRenderer>& highlight);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    bool isOnlySeen = false;
+    bool heldTaps = false;
 };
 
 // The same for an object of the map, which is lifted with the tutorial's camera.

@@ -2,6 +2,7 @@
 
 #include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
+#include "game/features/feedback/FeedbackOfferMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -15,6 +16,9 @@ void SidesUIMenu::Initialize() {
     sidesUIView->Initialize();
     sidesUIView->multiplierView->button->OnClick().Subscribe(UntilDestroyed(),
                                                              [] { Blackboard::Player().ChangeOrderMultiplier(); });
+    unlockFeedbackToast->AddListener(UntilDestroyed(),
+                                     [this](bool unlocked) { feedbackToastView->content->SetActive(unlocked); });
+    feedbackToastView->button->OnClick().Subscribe(UntilDestroyed(), [] { FeedbackOfferMenu::Open(); });
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

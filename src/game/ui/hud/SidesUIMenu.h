@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/features/feedback/FeedbackToastView.h"
 #include "game/ui/hud/MultiplierView.h"
 #include "game/variables/SharedAssets.h"
 
@@ -18,6 +19,8 @@ public:
 class SidesUIMenu : public Component {
 public:
     Link<SidesUIView> sidesUIView;
+    Link<FeedbackToastView> feedbackToastView;
+    Link<BoolVariable> unlockFeedbackToast;
 
     void Initialize();
 };

@@ -2,7 +2,7 @@
 
 #include "game/economy/districts/DistrictTimer.h"
 #include "game/tutorials/presentation/FingerPointer.h"
-#include "game/tutorials/scripts/firstdistrict/DistrictRows.h"
+#include "game/tutorials/scripts/DistrictRows.h"
 #include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 
@@ -35,7 +35,7 @@ void TutorialFirstDistrict_Buy::OnEnter() {
 
 void TutorialFirstDistrict_Buy::Raise() {
     Blockers().Show(UI::BlockerType::Black);
-    building = TutorialRenderer::Add(DistrictRows::Building(FirstRow), Beside);
+    building = TutorialRenderer::AddToSee(DistrictRows::Building(FirstRow), Beside);
     buy = TutorialRenderer::Add(DistrictRows::BuyPanel(FirstRow), OnTop);
     FingerPointer::Instance().Place(DistrictRows::BuyButton(FirstRow));
     DistrictRows::DistrictAt(FirstRow).level.Subscribe(disposable.Begin(UntilStateLeft()), [this](int level) {
@@ -56,7 +56,7 @@ void TutorialFirstDistrict_02::OnEnter() {
 
 void TutorialFirstDistrict_02::Raise() {
     stateMachine->unlockBuyView->Set(true);
-    building = TutorialRenderer::Add(DistrictRows::Building(FirstRow), Beside);
+    building = TutorialRenderer::AddToSee(DistrictRows::Building(FirstRow), Beside);
     buy = TutorialRenderer::Add(DistrictRows::BuyPanel(FirstRow), Beside);
     FingerPointer::Instance().Place(DistrictRows::BuyButton(FirstRow));
     District& district = DistrictRows::DistrictAt(FirstRow);
@@ -75,7 +75,7 @@ void TutorialFirstDistrict_02::OnExit() {
 
 void TutorialFirstDistrict_ShowCoins::OnEnter() {
     Blockers().Show(UI::BlockerType::Black);
-    coinsObject = TutorialRenderer::Add(DistrictRows::CoinCounter(), Beside);
+    coinsObject = TutorialRenderer::AddToSee(DistrictRows::CoinCounter(), Beside);
     PlayDialogue(stateMachine->sequences[1]);
 }
 
@@ -90,7 +90,7 @@ void TutorialFirstDistrict_WaitForClaim::OnEnter() {
 void TutorialFirstDistrict_WaitForClaim::Raise() {
     Blockers().Show(UI::BlockerType::Black);
     district = DistrictRows::DistrictAt(FirstRow);
-    item = TutorialRenderer::Add(DistrictRows::Item(FirstRow), Beside);
+    item = TutorialRenderer::AddToSee(DistrictRows::Item(FirstRow), Beside);
     claim = TutorialRenderer::Add(DistrictRows::CollectButton(FirstRow), Beside);
     building = TutorialRenderer::Take(DistrictRows::Building(FirstRow));
     coin = TutorialRenderer::Take(DistrictRows::CoinCounter());

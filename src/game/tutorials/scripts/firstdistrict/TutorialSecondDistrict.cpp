@@ -3,7 +3,7 @@
 #include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/tutorials/presentation/FingerPointer.h"
-#include "game/tutorials/scripts/firstdistrict/DistrictRows.h"
+#include "game/tutorials/scripts/DistrictRows.h"
 #include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 
@@ -32,7 +32,7 @@ void TutorialSecondDistrict_02::OnEnter() {
 void TutorialSecondDistrict_02::Raise() {
     const Lifetime untilLeft = disposables.Begin(UntilStateLeft());
     UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
-    building = TutorialRenderer::Add(DistrictRows::Building(SecondRow), 5);
+    building = TutorialRenderer::AddToSee(DistrictRows::Building(SecondRow), 5);
     buy = TutorialRenderer::Add(DistrictRows::BuyPanel(SecondRow), 10);
     District& district = DistrictRows::DistrictAt(SecondRow);
     district.canBuyDistrict.Subscribe(untilLeft, [](bool canBuy) {

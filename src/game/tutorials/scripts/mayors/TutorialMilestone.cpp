@@ -1,6 +1,6 @@
 #include "game/tutorials/scripts/mayors/TutorialMilestone.h"
 
-#include "game/tutorials/scripts/firstdistrict/DistrictRows.h"
+#include "game/tutorials/scripts/DistrictRows.h"
 #include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/map/MapScrollingManager.h"

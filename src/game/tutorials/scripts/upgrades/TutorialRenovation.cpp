@@ -6,7 +6,7 @@
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/scripts/BottomTabs.h"
-#include "game/tutorials/scripts/firstdistrict/DistrictRows.h"
+#include "game/tutorials/scripts/DistrictRows.h"
 #include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 

@@ -3,7 +3,7 @@
 #include "engine/text/Localization.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/presentation/TutorialGuyMenu.h"
-#include "game/tutorials/scripts/firstdistrict/DistrictRows.h"
+#include "game/tutorials/scripts/DistrictRows.h"
 #include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 

@@ -1,6 +1,7 @@
 #include "game/ui/hud/bottom/BottomUIMenu.h"
 
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/features/shop/ShopMenu.h"
 #include "game/progression/profile/ProfileMenu.h"
 #include "game/progression/rebuild/offering/OfferingMenu.h"
 #include "game/ui/menus/Dismiss.h"
@@ -23,6 +24,7 @@ void BottomUIMenu::OnBottomMenuSwitch(int index) {
         case ProfileTab: activeBottomMenu = ProfileMenu::Open(); break;
         case UpgradesTab: activeBottomMenu = UpgradeMenu::Open(); break;
         case HomeTab: activeBottomMenu = nullptr; break;
+        case ShopTab: activeBottomMenu = ShopMenu::Open(); break;
         case OfferingTab: activeBottomMenu = OfferingMenu::Open(); break;
     }
 }

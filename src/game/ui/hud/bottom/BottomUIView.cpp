@@ -4,14 +4,24 @@
 #include "engine/tween/Tween.h"
 #include "game/core/format/GameUtility.h"
 #include "game/core/root/Blackboard.h"
+#include "game/features/shop/ShopMenu.h"
 #include "game/progression/videobonus/VideoBonus.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
 void BottomUIView::Initialize() {
     tabbedSelectionView->InitItems();
-    Blackboard::VideoBonus().Duration().Subscribe(UntilDisabled(),
-                                                  [this](float seconds) { OnDurationChanged(seconds); });
+    const auto& duration = Blackboard::VideoBonus().Duration();
+    duration.Subscribe(UntilDisabled(), [this](float seconds) { OnDurationChanged(seconds); });
+    ShopMenu::OnOpen().Subscribe(UntilDestroyed(), [this, &duration] {
+        shopMenuOpened = true;
+        CheckAdsDurationShow(duration.Value());
+    });
+    ShopMenu::OnClosed().Subscribe(UntilDestroyed(), [this, &duration] {
+        shopMenuOpened = false;
+        CheckAdsDurationShow(duration.Value());
+    });
+    CheckAdsDurationShow(duration.Value());
 }
 
 void BottomUIView::OnDurationChanged(float seconds) {

@@ -1,4 +1,4 @@
-#include "game/tutorials/scripts/firstdistrict/DistrictRows.h"
+#include "game/tutorials/scripts/DistrictRows.h"
 
 #include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Tarnvale::Server {
+
+// Reads each connection's request in whole before any worker takes it up, all on one thread, so that clients that
+// trickle their bytes hold up no one else. A request whose head is not in soon, or that is not whole by its deadline,
+// is dropped unanswered.
+class RequestCollector {
+public:
+    using Clock = std::chrono::steady_clock;
+    // Takes the connection, which it then owns, with the bytes of its request.
+    using Handler = std::function<void(int connection, std::string request)>;
+
+    static constexpr std::chrono::seconds HeadTime{2};
+    static constexpr std::chrono::seconds RequestTime{10};
+    // Beyond these the newest connection is turned away at once.
+    static constexpr std::size_t MaxConnections = 1000;
+
+    explicit RequestCollector(Handler handler);
+    RequestCollector(const RequestCollector&) = delete;
+    RequestCollector& operator=(const RequestCollector&) = delete;
+    ~RequestCollector();
+
+    // Any thread may hand over a connection, which is then the collector's.
+    void Add(int connection);
+
+private:
+    struct Pending {
+        int connection;
+        Clock::time_point headDeadline;
+        Clock::time_point deadline;
+        std::string bytes;
+        std::size_t wholeSize = 0;  // known once the head is in
+    };
+
+    void Run();
+    void TakeNewcomers();
+    // Whether it is to stay: false once it has been handed on or dropped.
+    bool Read(Pending& pending);
+    void Wake() const;
+
+    Handler handler;
+    int wakeRead = -1;
+    int wakeWrite = -1;
+    std::mutex newcomersMutex;
+    std::vector<int> newcomers;
+    bool isStopping = false;
+    std::vector<Pending> pendings;
+    std::thread thread;
+};
+
+}  // namespace Tarnvale::Server

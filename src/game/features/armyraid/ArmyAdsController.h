@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "game/core/config/GameParameters.h"
+#include "game/core/singletons/ComponentSingleton.h"
+#include "game/variables/SharedAssets.h"
+
+namespace Tarnvale::Hollowmere {
+
+// Where a raid stands. Only a running raid pays for taps.
+enum class RaidState { Idle, Offered, Waiting, Running, Over };
+
+// Sends a band of weasels now and then, each a little later than the last, and runs the fight's countdown.
+// Nothing of it is saved: every start of the game begins afresh.
+class ArmyAdsController : public ComponentSingleton<ArmyAdsController, WhenMissing::Throw> {
+public:
+    Link<Object> content;
+    Link<Animator> animator;
+    Link<BoolVariable> unlockArmyAds;
+    std::string notificationSfx;
+    int numberOfAttackThisSession = 0;
+    std::string lastActiveTimeString;
+    bool initiated = false;  // a raid is offered or fought
+
+    const GameParameters::ArmyAds& Config() const;
+    double ProfitPerTap() const;
+    double ProfitPerTapWithAds() const { return ProfitPerTap() * Config().adsMultiplier; }
+    float SpawnInterval() const;
+    float CurrentSpawnInterval() const;
+    DateTime LastActiveTime() const;
+    double SecondsSinceLastArmy() const;
+
+    RaidState State() const { return state; }
+    // The countdown's seconds left, never below zero, and the whole of it.
+    const Reactive<float>& Duration() const { return duration; }
+    float InitialDuration() const { return Config().attackDuration; }
+
+    void TryShowArmy();
+    void InitiateNotification();
+    void HideNotification() { content->SetActive(false); }
+    void WatchLater();
+    void SaveLastActiveTime();
+
+    // The tapping screen is open, and waits for the first tap.
+    void BeginFight();
+    // Answers whether the tap pays: only while the raid runs. The first one starts the countdown.
+    bool Tap();
+    // The tapping screen was put away before the first tap.
+    void Decline();
+    // The end has been shown to the player.
+    void Finish() { state = RaidState::Idle; }
+
+private:
+    void RegisterInstance() override;
+    void OnStarted() override;
+    void StartAttacking();
+    void DurationEnd();
+
+    RaidState state = RaidState::Idle;
+    Reactive<float> duration;
+    Scope countdown;
+};
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,20 @@
+#include "game/features/shop/ShopNotification.h"
+
+#include "game/core/root/Blackboard.h"
+#include "game/features/shop/ShopMenu.h"
+#include "game/progression/videobonus/VideoBonus.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+void ShopNotification::OnStarted() {
+    Blackboard::VideoBonus().notified.Subscribe(UntilDestroyed(), [this] { UpdateNotification(); });
+    ShopMenu::OnOpen().Subscribe(UntilDestroyed(), [this] { SetActiveItem(false); });
+    ShopMenu::OnClosed().Subscribe(UntilDestroyed(), [this] { UpdateNotification(); });
+}
+
+void ShopNotification::UpdateNotification() {
+    SetActiveItem(false);
+    if (Blackboard::VideoBonus().notified.Value()) SetActiveItem(true);
+}
+
+}  // namespace Tarnvale::Hollowmere::UI

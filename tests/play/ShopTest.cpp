@@ -1,0 +1,241 @@
+#include "game/core/events/GameEvents.h"
+#include "game/core/format/CurrencyUtility.h"
+#include "game/core/root/AppState.h"
+#include "game/core/root/Blackboard.h"
+#include "game/core/unlocks/Unlockables.h"
+#include "game/core/wallet/Inventory.h"
+#include "game/economy/benefits/GlobalModifier.h"
+#include "game/economy/districts/DistrictManager.h"
+#include "game/features/noads/NoAdsManager.h"
+#include "game/features/shop/IAPItemsManager.h"
+#include "game/features/shop/IAPItemsState.h"
+#include "game/features/shop/ShopMenu.h"
+#include "game/features/shop/store/IAPWrapper.h"
+#include "game/progression/offline/OfflineCoinsManager.h"
+#include "game/progression/offline/OfflineFormulas.h"
+#include "game/progression/videobonus/VideoBonus.h"
+#include "scenes/kit/Theme.h"
+#include "support/PlayTest.h"
+
+namespace Tarnvale::Hollowmere::UI {
+namespace {
+
+using Tools::IAP::IAPWrapper::GetStoreItems;
+
+constexpr double AdvertCardSeconds = 5.5;
+
+struct ShopTest : PlayTest {
+    ShopTest() {
+        Do("enter");
+        Blackboard::DistrictManager().districts[0]->LevelUp(20);
+        Do("open ShopMenu");
+    }
+
+    static Inventory& Wallet() { return Blackboard::Inventory(); }
+    static IAPItemsState& Bought() { return *AppState::Instance().iapItemsState; }
+
+    void Tap(std::string_view path) {
+        player.Wait(0.6);
+        player.Tap(path);
+    }
+
+    // Through the confirmation and the store's sheet, which is answered with `buttonOnSheet`.
+    void BuyGems(std::string_view cell, std::string_view buttonOnSheet) {
+        Tap(std::string(cell) + "/buyButton");
+        Tap("IAPOfferGemsMenu/buyButton");
+        Tap(std::string("StoreSheet/") + std::string(buttonOnSheet));
+    }
+};
+
+TEST_F(ShopTest, AGemPackIsGrantedOnceThroughTheSheetAndACancelledOneNotAtAll) {
+    const double gems = Wallet().gems().Value();
+    BuyGems("gems_purse", "acceptButton");
+    EXPECT_EQ(Wallet().gems().Value(), gems + 500);
+    EXPECT_EQ(TextAt("GameRewardsMenu/amountText"), "500");
+    EXPECT_EQ(Bought().firstPurchasedItem, "gems_purse");
+    Tap("GameRewardsMenu/closeButton");
+
+    BuyGems("gems_box", "closeButton");
+    EXPECT_EQ(Wallet().gems().Value(), gems + 500);
+    EXPECT_EQ(TextAt("purchaseFeedback/feedbackText"), "No sale: nothing was bought.");
+    EXPECT_FALSE(IsActive("IAPOfferGemsMenu"));
+    EXPECT_FALSE(IsActive("GameRewardsMenu"));
+
+    Do("crash");
+    Do("enter");
+    EXPECT_EQ(Blackboard::Inventory().gems().Value(), gems + 500);
+    EXPECT_EQ(AppState::Instance().iapItemsState->firstPurchasedItem, "gems_purse");
+}
+
+TEST_F(ShopTest, APurchaseEndsInOneAnswerAndPaysWhenItsCallerIsGone) {
+    const auto pack = GetStoreItems("gems_pouch").at(0);
+    const double gems = Wallet().gems().Value();
+    std::vector<std::string> answers;
+    Scope caller;
+    Blackboard::IAPManager().Buy(
+        caller.Begin(), *pack, [&answers] { answers.push_back("first paid"); },
+        [&answers] { answers.push_back("first failed"); });
+    Blackboard::IAPManager().Buy(
+        World::Current().Scene().UntilDestroyed(), *pack, [&answers] { answers.push_back("second paid"); },
+        [&answers] { answers.push_back("second failed"); });
+    EXPECT_EQ(answers, std::vector<std::string>{"second failed"});
+
+    caller.End();
+    Tap("StoreSheet/acceptButton");
+    EXPECT_EQ(answers, std::vector<std::string>{"second failed"});
+    EXPECT_EQ(Wallet().gems().Value(), gems + 80);
+    EXPECT_FALSE(Blackboard::IAPManager().IsPurchasing());
+}
+
+TEST_F(ShopTest, GemsBuyAWarpThatPaysWhatItSaysAndBoostersThatAddUp) {
+    Wallet().gems().Set(2000);
+    const double coins = Wallet().coins().Value();
+    const double pays = Formula::CalculateTimeWarpCoins(Blackboard::OfflineCoins(), 8).baseValue;
+    Tap("timewarp_8h/buyButton");
+    Tap("IAPConfirmationMenu/yesButton");
+    EXPECT_EQ(Wallet().coins().Value(), coins + pays);
+    EXPECT_EQ(Wallet().gems().Value(), 1900);
+    Tap("GameRewardsMenu/closeButton");
+
+    for (int bought = 0; bought < 2; ++bought) {
+        Tap("booster_seal/buyButton");
+        Tap("IAPConfirmationMenu/yesButton");
+        Tap("GameRewardsMenu/closeButton");
+    }
+    EXPECT_EQ(Blackboard::Global().itemsMultiplier.Value(), 3);
+    EXPECT_EQ(TextAt("currentMultiplierText"), "x3");
+    EXPECT_EQ(Bought().purchasedItems, (std::vector<std::string>{"timewarp_8h", "booster_seal", "booster_seal"}));
+
+    Tap("booster_crown/buyButton");
+    Tap("IAPConfirmationMenu/noButton");
+    EXPECT_EQ(Wallet().gems().Value(), 1100);
+    Wallet().gems().Set(10);
+    Tap("booster_crown/buyButton");
+    EXPECT_FALSE(IsActive("IAPConfirmationMenu"));
+    EXPECT_EQ(TextAt("purchaseFeedback/feedbackText"), "Not enough gems!");
+}
+
+TEST_F(ShopTest, AWarpThatIsHeldIsUsedInsteadOfBought) {
+    Wallet().GiveItem("timewarp_1h");
+    player.Wait(0.1);
+    EXPECT_EQ(TextAt("timewarp_1h/ownedText"), "1");
+    const double gems = Wallet().gems().Value();
+    Tap("timewarp_1h/buyButton");
+    EXPECT_EQ(Wallet().gems().Value(), gems);
+    EXPECT_FALSE(Wallet().HasItem("timewarp_1h"));
+    EXPECT_FALSE(IsActive("timewarp_1h/owned"));
+}
+
+TEST_F(ShopTest, TheTraderRaisesTheBonusTierByTierUpToTheTop) {
+    VideoBonus& bonus = Blackboard::VideoBonus();
+    EXPECT_TRUE(IsActive("inactiveParent"));
+    ShopMenu::Instance()->watchFree.Set(true);
+    EXPECT_EQ(TextAt("watchButton/label"), "Free");
+    Tap("watchButton");
+    ShopMenu::Instance()->watchFree.Set(false);
+    EXPECT_EQ(bonus.TotalWatch().Value(), 1);
+    EXPECT_EQ(TextAt("watchButton/label"), "Boost profit");
+    EXPECT_EQ(TextAt("dialogue/Ads Active 1/speech"), "There! The whole kingdom earns twice as much. For a while.");
+    EXPECT_TRUE(IsActive("tier1/circle") && !IsActive("tier2/circle"));
+
+    Wallet().skipAdsTicket().Set(3);
+    for (int watched = 0; watched < 3; ++watched) Tap("watchButton");
+    EXPECT_EQ(bonus.TotalWatch().Value(), 4);
+    player.Wait(1.1);
+    EXPECT_FALSE(IsActive("watchButton"));
+    EXPECT_TRUE(IsActive("booster/maximum"));
+    EXPECT_EQ(Find("tier4/circle").Get<Image>().color, Kit::Gold);
+
+    bonus.notified.Set(true);
+    player.Back();
+    player.Wait(0.5);
+    EXPECT_FALSE(ShopMenu::IsOpen());
+    EXPECT_FALSE(bonus.notified.Value());
+}
+
+// The tuning's free gems rest for 4 hours and the free time warp for 8.
+TEST_F(ShopTest, FreeGiftsComeBackOnlyOnceTheirCooldownIsOver) {
+    const double gems = Wallet().gems().Value();
+    EXPECT_EQ(TextAt("freeGems/watchText"), "Watch");
+    Tap("freeGems/claimButton");
+    player.Wait(AdvertCardSeconds);
+    EXPECT_EQ(Wallet().gems().Value(), gems + 5);
+    Tap("GameRewardsMenu/closeButton");
+    EXPECT_TRUE(IsActive("freeGems/freeGemsTimerText"));
+
+    const double coins = Wallet().coins().Value();
+    const std::string shown = TextAt("freeTimewarp/rewardText");
+    Wallet().skipAdsTicket().Set(1);
+    Tap("freeTimewarp/claimButton");
+    EXPECT_EQ(CurrencyUtility::ToAnnotated(Wallet().coins().Value() - coins), shown);
+    EXPECT_EQ(Wallet().skipAdsTicket().Value(), 0);
+    player.Wait(1);
+    Tap("GameRewardsMenu/closeButton");
+
+    Do("away 14390");
+    player.Wait(1.1);
+    EXPECT_FALSE(IsActive("freeGems/claimButton"));
+    Do("away 20");
+    player.Wait(1.1);
+    EXPECT_TRUE(IsActive("freeGems/claimButton"));
+    EXPECT_FALSE(IsActive("freeTimewarp/claimButton"));
+    Do("away 14400");
+    player.Wait(1.1);
+    EXPECT_TRUE(IsActive("freeTimewarp/claimButton"));
+}
+
+TEST_F(ShopTest, AnAdvertLeftEarlyPaysNothingAndNoAdvertsMeansClaim) {
+    const double gems = Wallet().gems().Value();
+    Tap("freeGems/claimButton");
+    Tap("AdvertCard/closeButton");
+    Tap("GeneralErrorMenu/button");
+    EXPECT_EQ(Wallet().gems().Value(), gems);
+    EXPECT_TRUE(IsActive("freeGems/claimButton"));
+
+    NoAdsManager::Instance().PurchaseLimitedNoAdds();
+    player.Wait(0.1);
+    EXPECT_EQ(TextAt("freeGems/watchText"), "Claim");
+    EXPECT_FALSE(IsActive("freeGems/adsIcon"));
+    Tap("freeGems/claimButton");
+    EXPECT_EQ(Wallet().gems().Value(), gems + 5);
+}
+
+TEST_F(ShopTest, TheTicketCounterFollowsTheTicketsAndTheNoAdvertsOption) {
+    Wallet().skipAdsTicket().Set(3);
+    player.Wait(0.1);
+    EXPECT_EQ(TextAt("ticketCount"), "3");
+    EXPECT_TRUE(IsActive("watchButton/ticketTag"));
+    Tap("watchButton");
+    EXPECT_EQ(TextAt("ticketCount"), "2");
+
+    NoAdsManager::Instance().PurchaseLimitedNoAdds();
+    player.Wait(0.1);
+    EXPECT_TRUE(IsActive("ticketSection/infiniteImage"));
+    EXPECT_EQ(TextAt("ticketCount"), "");
+    EXPECT_FALSE(Find("tickets_5/buyButton").Get<Button>().IsInteractable());
+
+    Wallet().skipAdsTicket().Set(0);
+    Do("away 700000");
+    player.Wait(1.1);
+    EXPECT_EQ(TextAt("ticketCount"), "0");
+    EXPECT_FALSE(IsActive("watchButton/ticketTag"));
+}
+
+TEST_F(ShopTest, TheAutoplayerClaimsTheFreeGiftsAndBuysAWarpThatSparesAWait) {
+    Blackboard::Unlockables().state->shopTimewarp.Set(true);
+    Wallet().gems().Set(100);
+    Do("back");
+    const Json answer = Do("autoplay 300");
+    std::vector<std::string> deeds;
+    for (const Json& event : answer["events"].Items()) {
+        const std::string what = event["what"].AsString();
+        if (what.starts_with("free") || what.starts_with("purchase")) deeds.push_back(what);
+    }
+    ASSERT_GE(deeds.size(), 3u) << answer.ToString();
+    EXPECT_EQ(deeds[0], "free gems claimed");
+    EXPECT_EQ(deeds[1], "free time warp claimed");
+    EXPECT_TRUE(deeds[2].starts_with("purchase: timewarp_")) << deeds[2];
+}
+
+}  // namespace
+}  // namespace Tarnvale::Hollowmere::UI
