@@ -29,9 +29,11 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    WatchAdvert,     FollowStory,         FollowTutorial, TouchToGoOn,       FinishChapters,    AcceptHeirloomWarning,
-    ConfirmOffering, ConfirmShopPurchase, ClosePopups,    VisitOfferingHall, ClaimAchievements, ClaimFreeGifts,
-    BuyHeirloomUpgrades, CollectWindfall, BuyTimeWarp,    SpendCoins,        CollectCoins,      ReturnToMap,
+    WatchAdvert,         FollowStory,           FollowTutorial,    TouchToGoOn,
+    FinishChapters,      AcceptHeirloomWarning, ConfirmOffering,   ConfirmShopPurchase,
+    ClosePopups,         VisitOfferingHall,     ClaimAchievements, ClaimFreeGifts,
+    BuyHeirloomUpgrades, CollectWindfall,       BuyTimeWarp,       SpendCoins,
+    CollectCoins,        ReturnToMap,
 };
 
 }  // namespace Tarnvale::Play
