@@ -14,6 +14,9 @@ namespace UI {
 void AddNewPlayerRewardButton(Object& column);
 class FeedbackToastView;
 FeedbackToastView& AddFeedbackToast(Object& column);
+void AddNoAdsButton(Object& column);
+// On the map's foreground, beside the Apiary.
+void AddNoAdsSign(Object& foreground);
 void AddCnyButton(Object& column);
 void AddTreasureShipButton(Object& column);
 

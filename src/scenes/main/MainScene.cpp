@@ -60,6 +60,8 @@ void BuildMainScene(Object& scene) {
     AddAdsToast(hud.leftButtons);
     AddNewPlayerRewardButton(hud.leftButtons);
     hud.hud.sidesUI->feedbackToastView = AddFeedbackToast(hud.rightButtons);
+    AddNoAdsButton(hud.rightButtons);
+    AddNoAdsSign(map.foreground);
     hud.hud.sidesUI->unlockFeedbackToast = SharedAssets::Flag("unlockFeedbackToast");
     AddCnyButton(hud.leftButtons);
     AddTreasureShipButton(hud.leftButtons);

@@ -1,3 +1,7 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/host/Host.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/noads/NoAdsManager.h"
@@ -42,6 +46,29 @@ TEST_F(NoAdsTest, ThePermanentOptionTurnsTicketsIntoGemsAndOutlastsALimitedGrant
     Restart(400 * Day);
     EXPECT_TRUE(IsOn());
     EXPECT_FALSE(Option().IsLimited());
+}
+
+class NoAdsContentTest : public GameTest {};
+
+TEST_F(NoAdsContentTest, BothProductsMustBeInTheCatalogueAndGrantTheirOption) {
+    std::stringstream shipped;
+    shipped << std::ifstream(Host::AssetDirectory() + "/data/GameParameters.json").rdbuf();
+    const struct {
+        const char* from;
+        const char* to;
+        const char* error;
+    } faults[] = {
+        {R"("noads_week")", R"("noads_month")", "field noAdsSettings.limitedProductId: names no product"},
+        {R"("noads_forever")", R"("noads_week")", "field noAdsSettings.permanentProductId: names a product without"},
+    };
+    for (const auto& [from, to, error] : faults) {
+        std::string tuning = shipped.str();
+        tuning.replace(tuning.find(from), std::string_view(from).size(), to);
+        ReplaceRecord("GameParameters", tuning);
+        Start();
+        EXPECT_TRUE(TestLog::TakeError(std::string("data/GameParameters.json, ") + error)) << error;
+        Crash();
+    }
 }
 
 }  // namespace

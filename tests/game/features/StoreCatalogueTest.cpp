@@ -52,7 +52,9 @@ TEST_F(StoreCatalogueTest, ASpecialOfferGrantsEachPayoutAndListsWhatItShows) {
             {"type": "Item", "subtype": "Ads Skip Ticket", "data": "tickets_5"},
             {"type": "Other", "subtype": "No Ads Permanent"},
             {"type": "Resource", "subtype": "Gems", "quantity": 7},
-            {"type": "Other", "subtype": "Fireworks"}]}])");
+            {"type": "Other", "subtype": "Fireworks"}]},
+        {"iapProductId": "noads_week", "rewards": [{"type": "Other", "subtype": "No Ads Limited"}]},
+        {"iapProductId": "noads_forever", "rewards": [{"type": "Other", "subtype": "No Ads Permanent"}]}])");
     Start();
     const auto all = IAPWrapper::StoreItems();
     ASSERT_EQ(IAPExtensions::GemsItems(all).size(), 1u);

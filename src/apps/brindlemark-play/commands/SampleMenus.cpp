@@ -15,6 +15,7 @@
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeState.h"
 #include "game/core/unlocks/Unlockables.h"
+#include "game/core/wallet/Inventory.h"
 #include "game/devtools/options/DebugOptionsMenu.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/CastleMenu.h"
@@ -24,6 +25,10 @@
 #include "game/economy/upgrades/menus/MayorMenu.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
 #include "game/features/feedback/FeedbackOfferMenu.h"
+#include "game/features/noads/NoAdsManager.h"
+#include "game/features/noads/views/NoAdsConfirmationMenu.h"
+#include "game/features/noads/views/NoAdsMenu.h"
+#include "game/features/noads/views/NoAdsPurchasedMenu.h"
 #include "game/features/shop/IAPConfirmationMenu.h"
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
@@ -139,6 +144,21 @@ void GiveFeedback() {
     menu.view->feedbackInput->SetText(text);
 }
 
+// With the most tickets that a player is likely to hold.
+void ConfirmNoAdsForGood() {
+    Blackboard::Inventory().skipAdsTicket().Set(999);
+    NoAdsMenu::Open();
+    NoAdsConfirmationMenu::Open(
+        *Tools::IAP::IAPWrapper::GetStoreItems(Configurations::GameParameters().noAdsSettings.permanentProductId)
+             .front());
+}
+
+// A week's option, just bought.
+void ShowNoAdsOwned() {
+    NoAdsManager::Instance().PurchaseLimitedNoAdds();
+    NoAdsPurchasedMenu::Open();
+}
+
 void ShowMayors() {
     MayorMenu& menu = MayorMenu::Open();
     menu.view->Initialize();
@@ -240,6 +260,9 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<MissionRewardMenu>(ShowMissionReward),
         Sample<MissionStartMenu>(ShowMissionStart),
         Sample<NewCastleInfoMenu>(),
+        Sample<NoAdsConfirmationMenu>(ConfirmNoAdsForGood),
+        Sample<NoAdsMenu>(),
+        Sample<NoAdsPurchasedMenu>(ShowNoAdsOwned),
         Sample<NewCastleRewardMenu>(ShowNewCastle),
         Sample<NotificationMenu>([] { NotificationMenu::Open("The turnips send their regards.", {}); }),
         Sample<OfferingMenu>(EnterOfferingHall),

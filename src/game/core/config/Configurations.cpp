@@ -5,6 +5,7 @@
 
 #include "engine/assets/Content.h"
 #include "game/economy/EconomyContent.h"
+#include "game/features/noads/NoAdsProducts.h"
 #include "game/features/shop/store/IAPWrapper.h"
 #include "game/features/sides/SideFeatureContent.h"
 #include "game/progression/missions/MissionConfig.h"
@@ -42,6 +43,7 @@ void Configurations::LoadConfigFromFiles() {
         product.RequireKnownItems(catalogue, place);
     });
     storeItemConfigs = products.rows;
+    CheckNoAdsProducts(gameParameters, storeItemConfigs);
     achievements = content.LoadRecord<AchievementConfig>("AchievementConfig");
     const ContentRows<DistrictConfig> districts = LoadArray<DistrictConfig>(content);
     districts.Check([](const DistrictConfig& district, const ContentPlace& place) {

@@ -96,6 +96,8 @@ void GameParameters::ChineseDailyRewards::Fields(FieldList& f) {
 
 void GameParameters::NoAdsSettings::Fields(FieldList& f) {
     f("gemsPerAdsSkipTicket", gemsPerAdsSkipTicket);
+    f("limitedProductId", limitedProductId);
+    f("permanentProductId", permanentProductId);
 }
 
 void GameParameters::WeeklyGemsSettings::Fields(FieldList& f) {

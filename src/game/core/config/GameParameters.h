@@ -119,6 +119,9 @@ struct GameParameters {
 
     struct NoAdsSettings {
         int gemsPerAdsSkipTicket = 10;
+        // The store's products that the no-adverts popup sells.
+        std::string limitedProductId;
+        std::string permanentProductId;
         void Fields(FieldList& f);
     } noAdsSettings;
 

@@ -1,6 +1,8 @@
 #include "game/features/noads/NoAdsManager.h"
 
+#include "engine/text/Localization.h"
 #include "game/core/config/GameParameters.h"
+#include "game/core/format/GameUtility.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeManager.h"
@@ -32,6 +34,11 @@ void NoAdsManager::PurchaseNoAds() {
 
 void NoAdsManager::CheckEligibility() {
     if (TimeCheatDetector::CurrentTime() > EndDate()) state->noAds.Set(false);
+}
+
+std::string NoAdsManager::TimeLeftText() const {
+    const TimeSpan left = EndDate() - TimeCheatDetector::CurrentTime();
+    return left.TotalSeconds() < 0 ? Translate("ENDED") : GameUtility::ToDynamicTimeString(left);
 }
 
 void NoAdsManager::ConvertAdsSkipTicket() {

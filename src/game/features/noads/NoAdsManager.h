@@ -23,6 +23,9 @@ public:
     void CheckEligibility();
     void ConvertAdsSkipTicket();
 
+    // What a timer shows: the time left of the option, or that it has ended.
+    std::string TimeLeftText() const;
+
 private:
     void RegisterInstance() override { state = tracker->Construct(); }
     void OnEnabled() override;
