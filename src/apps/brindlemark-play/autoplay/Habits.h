@@ -29,11 +29,9 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    WatchAdvert,         FollowStory,           FollowTutorial,    TouchToGoOn,
-    FinishChapters,      AcceptHeirloomWarning, ConfirmOffering,   ConfirmShopPurchase,
-    ClosePopups,         VisitOfferingHall,     ClaimAchievements, ClaimFreeGifts,
-    BuyHeirloomUpgrades, CollectWindfall,       BuyTimeWarp,       SpendCoins,
-    CollectCoins,        ReturnToMap,
+    WatchAdvert,         FollowStory, FollowTutorial,    FinishChapters,    AcceptHeirloomWarning, ConfirmOffering,
+    ConfirmShopPurchase, ClosePopups, VisitOfferingHall, ClaimAchievements, ClaimFreeGifts,        BuyHeirloomUpgrades,
+    CollectWindfall,     BuyTimeWarp, SpendCoins,        CollectCoins,      ReturnToMap,           TouchToGoOn,
 };
 
 }  // namespace Tarnvale::Play

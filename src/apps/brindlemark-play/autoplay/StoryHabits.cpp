@@ -29,8 +29,8 @@ bool FollowTutorial(Hand& hand) {
     return button && hand.Press(*button);
 }
 
-// The dark with something lifted and nothing pointed at is a tutorial waiting for a touch anywhere, or for the game:
-// a touch on the dark costs nothing either way.
+// When nothing else can be done, the dark is a tutorial waiting for a touch anywhere, or for the game: a touch on the
+// dark costs nothing either way.
 bool TouchToGoOn(Hand& hand) {
     if (!Blackboard::TutorialManager().HasActiveTutorial() || StoryIsPlaying()) return false;
     const BaseBlocker& dark = *BlockerHUD::Instance().blockers[static_cast<int>(BlockerType::Black)];
