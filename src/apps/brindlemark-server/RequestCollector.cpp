@@ -104,7 +104,8 @@ void RequestCollector::Run() {
             nextDeadline = std::min(nextDeadline, pending.wholeSize == 0 ? pending.headDeadline : pending.deadline);
         }
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextDeadline - now);
-        if (poll(watched.data(), watched.size(), static_cast<int>(std::max<long>(wait.count(), 0))) < 0) continue;
+        if (poll(watched.data(), watched.size(), static_cast<int>(std::max<std::int64_t>(wait.count(), 0))) < 0)
+            continue;
 
         if (watched[0].revents) {
             char drained[64];
