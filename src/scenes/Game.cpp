@@ -32,6 +32,7 @@ void RegisterLunarCalendar();
 void RegisterMissionPopups();
 void RegisterNewPlayerCalendar();
 void RegisterNoAdsMenus();
+void RegisterSpecialOffers();
 void RegisterOfferingPanel();
 void RegisterOfferingPopups();
 void RegisterOfflinePopups();
@@ -74,6 +75,7 @@ void RegisterTemplates() {
     UI::RegisterMissionPopups();
     UI::RegisterNewPlayerCalendar();
     UI::RegisterNoAdsMenus();
+    UI::RegisterSpecialOffers();
     UI::RegisterOfferingPanel();
     UI::RegisterOfferingPopups();
     UI::RegisterOfflinePopups();
