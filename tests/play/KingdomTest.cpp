@@ -14,6 +14,8 @@
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/views/ChapterTargetMenu.h"
 #include "game/progression/rebuild/Rebuild.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialState.h"
 #include "game/ui/Layers.h"
 #include "scenes/economy/milestones/MilestoneScreens.h"
 #include "support/PlayTest.h"
@@ -35,7 +37,11 @@ struct KingdomTest : PlayTest {
     static Reactive<double>& Coins() { return Blackboard::Inventory().coins(); }
     static bool IsHireBubbleOpen() { return FieldView().mayorItem->mayorBuy->scale.x > 0.5f; }
 
+    // The shop's tutorials, which chapters start, are met elsewhere.
     static void ReachChapter(int level) {
+        for (const char* shop : {"Tutorial Shop", "Tutorial Trader", "Tutorial Timewarp"}) {
+            Blackboard::TutorialManager().state->completedTutorials.emplace_back(shop);
+        }
         while (Blackboard::Player().level->Level().Value() < level) Blackboard::Player().level->LevelUp();
         ChapterTargetMenu::Close();
     }

@@ -21,6 +21,12 @@ namespace {
 constexpr double ShortestFrame = 1.0 / 60;
 constexpr double LongestGap = 5;
 
+// What moves by itself, such as scenery, a pulsing button or a filling bar, reads as smooth when drawn this often, and
+// each frame drawn costs the machine much of a picture. What follows the player's finger is drawn at the full rate
+// for a while after each input.
+constexpr double AmbientFrame = 1.0 / 20;
+constexpr double AnsweringSeconds = 1;
+
 // Unlike the standard steady clock, this one runs on while the machine sleeps.
 double SecondsSinceBoot() {
     timespec time{};
@@ -52,6 +58,8 @@ void WindowHost::Run(Engine& engine, const std::function<void(DrawList&)>& draw)
     DrawList list;
     FramePacer pacer;
     double lastFrame = SecondsSinceBoot();
+    double lastInput = lastFrame;
+    double lastShown = -LongestGap;
     DateTime lastFrameTime = Now();
 
     while (!engine.IsQuitRequested()) {
@@ -72,9 +80,16 @@ void WindowHost::Run(Engine& engine, const std::function<void(DrawList&)>& draw)
         engine.SetFocus(true);
         engine.RunFrame(seconds, input);
 
-        list.Reset(window->PixelsPerUnit());
-        Guarded("drawing", [&] { draw(list); });
-        window->Show(list);
+        if (!input.empty()) lastInput = now;
+        const double period = (now - lastInput < AnsweringSeconds ? ShortestFrame : AmbientFrame) * verticalSyncCount;
+        if (now - lastShown > period - ShortestFrame / 2) {
+            list.Reset(window->PixelsPerUnit());
+            Guarded("drawing", [&] { draw(list); });
+            if (window->Show(list)) {
+                ++framesShown;
+                lastShown = now;
+            }
+        }
         pacer.WaitForNext(ShortestFrame * verticalSyncCount);
     }
     engine.Quit();

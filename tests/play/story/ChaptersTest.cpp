@@ -13,6 +13,8 @@
 #include "game/progression/chapters/views/PlayerGoalView.h"
 #include "game/progression/chapters/views/PlayerLevelView.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialState.h"
 #include "game/tutorials/sequences/SequenceSystem.h"
 
 namespace Tarnvale::Hollowmere {
@@ -21,6 +23,10 @@ namespace {
 struct ChaptersTest : StoryTest {
     ChaptersTest() {
         Do("enter");
+        // Of chapters alone: the shop's tutorials, which chapters start, are met elsewhere.
+        for (const char* shop : {"Tutorial Shop", "Tutorial Trader", "Tutorial Timewarp"}) {
+            Blackboard::TutorialManager().state->completedTutorials.emplace_back(shop);
+        }
         SharedAssets::Flag("unlockPlayerLevel").Set(true);
         player.Wait(0.5);
     }

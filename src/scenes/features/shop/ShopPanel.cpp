@@ -150,13 +150,13 @@ void AddTickets(ShopMenu& menu, Object& section) {
     Section(section, Kit::Tall(0));
     Object& heading = Heading(section, Term("Shop/Tickets"), "Icons/ticket");
     AddTicketCounter(heading, Kit::At(Anchor::AlongRight, {-10, 0}, {240, 0}));
-    Kit::Label(section, "about", Kit::Prose(32, Kit::Parchment), Kit::Tall(90), Term("Shop/Tickets About"));
+    Kit::Label(section, "about", Kit::Prose(32, Kit::FadedInk), Kit::Tall(90), Term("Shop/Tickets About"));
     AddSpawner(*menu.view, section, IAPType::AdsSkipTicket, TicketCell, CellSize, 3);
 }
 
 void AddToast(ShopView& view, Object& body) {
     Object& toast =
-        Kit::Surface(body, "purchaseFeedback", Kit::Surfaces::Plate, Kit::At(Anchor::Bottom, {0, -60}, {760, 120}))
+        Kit::Surface(body, "purchaseFeedback", Kit::Surfaces::Plate, Kit::At(Anchor::Center, {0, 200}, {760, 120}))
             .GetObject();
     view.purchaseFeedback = toast;
     view.feedbackText = Kit::TermLabel(toast, "feedbackText", Kit::Loud(44), Kit::Inside({24, 0, 24, 10}));

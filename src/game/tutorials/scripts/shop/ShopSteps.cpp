@@ -1,0 +1,94 @@
+#include "game/tutorials/scripts/shop/ShopSteps.h"
+
+#include "engine/tween/Tween.h"
+#include "game/core/root/Blackboard.h"
+#include "game/features/freerewards/FreeTimewarp.h"
+#include "game/features/freerewards/PlayerLogin.h"
+#include "game/features/shop/ShopMenu.h"
+#include "game/tutorials/presentation/FingerPointer.h"
+#include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/ui/blockers/BlockerHUD.h"
+#include "game/ui/hud/MainMenuHUD.h"
+#include "game/ui/hud/bottom/BottomUIMenu.h"
+#include "game/ui/popups/GeneralErrorMenu.h"
+
+namespace Tarnvale::Hollowmere::ShopSteps {
+namespace {
+
+using UI::ShopMenu;
+
+constexpr int OnTop = 10;
+constexpr int AboveAll = 99;
+constexpr float ScrollSeconds = 0.5f;
+
+Object& ShopTabObject() {
+    return UI::MainMenuHUD::Instance()
+        .bottomUI->view->tabbedSelectionView->items.at(UI::BottomUIMenu::ShopTab)
+        ->GetObject();
+}
+
+// Glides the list until the object is in sight.
+void GlideTo(ScrollView& list, Object& object, const Lifetime& owner) {
+    const float from = list.NormalizedPosition();
+    list.ScrollIntoView(object);
+    const float to = list.NormalizedPosition();
+    list.SetNormalizedPosition(from);
+    TweenTo([&list] { return list.NormalizedPosition(); }, [&list](float at) { list.SetNormalizedPosition(at); }, to,
+            ScrollSeconds)
+        .Eased(Ease::InOutQuad)
+        .Start(owner);
+}
+
+}  // namespace
+
+void ShopTab::Raise(Lifetime untilLeft, std::function<void()> onOpened) {
+    UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
+    tab = TutorialRenderer::Add(ShopTabObject(), OnTop);
+    FingerPointer::Instance().Place(ShopTabObject());
+    ShopMenu::OnOpen().Subscribe(waiting.Begin(untilLeft), std::move(onOpened));
+}
+
+void ShopTab::Lower() {
+    waiting.End();
+    FingerPointer::Instance().Reset();
+    TutorialRenderer::Remove(tab);
+    UI::BlockerHUD::Instance().Hide();
+}
+
+void FreeTimewarpClaim::Raise(Lifetime newUntilLeft, bool pointsAtIt, Stream<> awaited, std::function<void()> onDone) {
+    untilLeft = std::move(newUntilLeft);
+    ShopMenu* shop = ShopMenu::Instance();
+    const bool canClaim = shop && shop->freeTimewarp->claimTimeWarpButton->GetObject().IsLive() &&
+                          Blackboard::Login().freeTimeWarpClaimable.Value();
+    if (!canClaim) return onDone();
+    awaited.Subscribe(untilLeft, std::move(onDone));
+    UI::GeneralErrorMenu::OnClosed().Subscribe(untilLeft, [this, pointsAtIt] {
+        if (!clicks.IsRunning() && Blackboard::Login().freeTimeWarpClaimable.Value()) Highlight(pointsAtIt);
+    });
+    Highlight(pointsAtIt);
+}
+
+void FreeTimewarpClaim::Highlight(bool pointsAtIt) {
+    ShopMenu& shop = *ShopMenu::Instance();
+    UI::ShopView& view = *shop.view;
+    UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
+    top = TutorialRenderer::Add(*view.top);
+    dialogue = TutorialRenderer::Add(*view.dialogue, AboveAll);
+    entry = TutorialRenderer::Add(shop.freeTimewarp->GetObject(), OnTop);
+    GlideTo(*view.scrollRect, shop.freeTimewarp->GetObject(), untilLeft);
+    view.scrollRect->SetDraggable(false);
+    if (pointsAtIt) FingerPointer::Instance().Place(shop.freeTimewarp->claimTimeWarpButton->GetObject());
+    shop.freeTimewarp->claimTimeWarpButton->OnClick().Subscribe(clicks.Begin(untilLeft), [this] { Lower(); });
+}
+
+void FreeTimewarpClaim::Lower() {
+    clicks.End();
+    UI::BlockerHUD::Instance().Hide();
+    FingerPointer::Instance().Reset();
+    TutorialRenderer::Remove(top);
+    TutorialRenderer::Remove(dialogue);
+    TutorialRenderer::Remove(entry);
+    if (ShopMenu* shop = ShopMenu::Instance()) shop->view->scrollRect->SetDraggable(true);
+}
+
+}  // namespace Tarnvale::Hollowmere::ShopSteps

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/reactive/Lifetime.h"
+#include "engine/reactive/Stream.h"
+#include "engine/scene/Ref.h"
+
+namespace Tarnvale::Hollowmere {
+
+class TutorialRenderer;
+
+// What the shop's tutorials do in the same way.
+namespace ShopSteps {
+
+// Points at the shop's tab over a black blocker, and calls back once the shop has opened.
+class ShopTab {
+public:
+    void Raise(Lifetime untilLeft, std::function<void()> onOpened);
+    // Safe to call more than once.
+    void Lower();
+
+private:
+    Ref<TutorialRenderer> tab;
+    Scope waiting;
+};
+
+// Leads the player through a claim of the free time warp, and calls back once `awaited` has closed. The claim's own
+// popups come in between, so the blocker goes at the click. An advert that paid nothing raises it all again for the
+// next click. When the free time warp cannot be claimed there is nothing to wait for, and it calls back at once.
+class FreeTimewarpClaim {
+public:
+    void Raise(Lifetime untilLeft, bool pointsAtIt, Stream<> awaited, std::function<void()> onDone);
+    void Lower();
+
+private:
+    void Highlight(bool pointsAtIt);
+
+    Ref<TutorialRenderer> top;
+    Ref<TutorialRenderer> dialogue;
+    Ref<TutorialRenderer> entry;
+    Scope clicks;
+    Lifetime untilLeft;
+};
+
+}  // namespace ShopSteps
+
+}  // namespace Tarnvale::Hollowmere

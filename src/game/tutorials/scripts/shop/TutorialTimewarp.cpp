@@ -1,0 +1,46 @@
+#include "game/tutorials/scripts/shop/TutorialTimewarp.h"
+
+#include "game/core/root/Blackboard.h"
+#include "game/core/time/TimeCheatDetector.h"
+#include "game/core/unlocks/Unlockables.h"
+#include "game/core/wallet/Inventory.h"
+#include "game/features/freerewards/PlayerLogin.h"
+#include "game/features/shop/ShopMenu.h"
+#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
+#include "game/ui/rewards/GameRewardsMenu.h"
+
+namespace Tarnvale::Hollowmere {
+
+using UI::ShopMenu;
+
+void TutorialTimewarp::Construct() {
+    BaseTutorialStateMachine::Construct();
+    AnimatorStateMachine::ConstructAllStates<TutorialTimewarp>(*this, GetAnimator());
+}
+
+// A day back is longer than the free time warp rests, so it can be claimed at once.
+void TutorialTimewarp_01::OnEnter() {
+    Blackboard::Unlockables().state->shopTimewarp.Set(true);
+    stateMachine->unlockMenuShop->Set(true);
+    PlayerLogin& login = Blackboard::Login();
+    login.SetLastFreeTimeWarpClaim(TimeCheatDetector::CurrentTime().AddDays(-1));
+    login.CheckFreeTimeWarpAvailable();
+    Blackboard::Inventory().Give(TransactionType::SkipAdsTicket, 1);
+    PlayDialogue(stateMachine->sequences[0]);
+}
+
+void TutorialTimewarp_02::OnEnter() {
+    shopTab.Raise(UntilStateLeft(), [this] {
+        shopTab.Lower();
+        FinishStep();
+    });
+}
+
+void TutorialTimewarp_03::OnEnter() {
+    claim.Raise(UntilStateLeft(), false, UI::GameRewardsMenu::OnClosed(), [this] {
+        FinishStep();
+        if (ShopMenu* shop = ShopMenu::Instance()) shop->stateMachine->SetState("Tutorial 4");
+    });
+}
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,75 @@
+#include "game/tutorials/scripts/shop/TutorialTrader.h"
+
+#include "game/core/root/Blackboard.h"
+#include "game/core/unlocks/Unlockables.h"
+#include "game/features/shop/ShopMenu.h"
+#include "game/progression/timewarp/TimewarpFeedbackMenu.h"
+#include "game/progression/videobonus/VideoBonus.h"
+#include "game/tutorials/presentation/FingerPointer.h"
+#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
+#include "game/ui/blockers/BlockerHUD.h"
+
+namespace Tarnvale::Hollowmere {
+
+using UI::ShopMenu;
+
+void TutorialTrader::Construct() {
+    BaseTutorialStateMachine::Construct();
+    AnimatorStateMachine::ConstructAllStates<TutorialTrader>(*this, GetAnimator());
+}
+
+void TutorialTrader_02::OnEnter() {
+    stateMachine->unlockMenuTrader->Set(true);
+    UnlockablesState& unlocked = *Blackboard::Unlockables().state;
+    unlocked.shopMonkeyWhisper.Set(true);
+    unlocked.unlockWeeklyGems.Set(true);
+    shopTab.Raise(UntilStateLeft(), [this] {
+        shopTab.Lower();
+        FinishStep();
+    });
+}
+
+// The shop's own handler of the click comes first, and raises the bonus while the watch is still free.
+void TutorialTrader_04::OnEnter() {
+    ShopMenu* shop = ShopMenu::Instance();
+    if (!shop || !shop->view->watchButton->GetObject().IsLive() || !Blackboard::VideoBonus().CanAddTier()) {
+        return FinishStep();
+    }
+
+    UI::ShopView& view = *shop->view;
+    UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
+    top = TutorialRenderer::Add(*view.top);
+    booster = TutorialRenderer::Add(*view.booster);
+    dialogue = TutorialRenderer::Add(*view.dialogue, 99);
+    shop->watchFree.Set(true);
+    shop->stateMachine->SetState("Tutorial 1");
+    view.scrollRect->SetNormalizedPosition(1);
+    view.scrollRect->SetDraggable(false);
+    FingerPointer::Instance().Place(view.watchButton->GetObject());
+    view.watchButton->OnClick().Subscribe(disposable.Begin(UntilStateLeft()), [this] {
+        Lower();
+        FinishStep();
+    });
+}
+
+void TutorialTrader_04::Lower() {
+    disposable.End();
+    UI::BlockerHUD::Instance().Hide();
+    FingerPointer::Instance().Reset();
+    TutorialRenderer::Remove(top);
+    TutorialRenderer::Remove(booster);
+    TutorialRenderer::Remove(dialogue);
+    if (ShopMenu* shop = ShopMenu::Instance()) {
+        shop->view->scrollRect->SetDraggable(true);
+        shop->watchFree.Set(false);
+    }
+}
+
+void TutorialTrader_05::OnEnter() {
+    claim.Raise(UntilStateLeft(), true, UI::TimewarpFeedbackMenu::OnClosed(), [this] {
+        FinishStep();
+        if (ShopMenu* shop = ShopMenu::Instance()) shop->stateMachine->SetState("Tutorial 4");
+    });
+}
+
+}  // namespace Tarnvale::Hollowmere
