@@ -19,9 +19,12 @@ void AddNoAdsButton(Object& column);
 void AddNoAdsSign(Object& foreground);
 void AddCnyButton(Object& column);
 void AddTreasureShipButton(Object& column);
+void AddTributeFlagButton(Object& column);
+void AddWeeklyGemsButton(Object& column);
 
 // The map objects, on the map's foreground.
 void AddTreasureShipBerth(Object& foreground);
+void AddTributeFlagPole(Object& foreground);
 // Over the map, under the bars.
 void AddArmyNotification(Object& layer);
 void AddPaperPlane(Object& layer);

@@ -104,6 +104,9 @@ TEST_F(DeveloperOptionsTest, TheMultiplierDropDownSetsTheBuyAmountAndSaysSo) {
 }
 
 TEST_F(DeveloperOptionsTest, AFlagOpensItsFeatureAtOnce) {
+    EXPECT_TRUE(IsActive("multiplierView")) << "a tutorial has shown it";
+    player.Tap("UnlockMultiplier/toggle");
+    player.Wait(1);
     EXPECT_FALSE(IsActive("multiplierView"));
     player.Tap("UnlockMultiplier/toggle");
     player.Wait(1);

@@ -95,13 +95,13 @@ TEST_F(FirstTutorialsTest, ByTapsAloneAndThroughACrashAtEveryStep) {
     }
 
     player.Wait(1);
-    EXPECT_FALSE(Blackboard::TutorialManager().HasActiveTutorial());
+    EXPECT_EQ(State().activeTutorial.Value(), "Tutorial Upgrade District") << "the next lesson follows";
     EXPECT_EQ(LevelOf(0), 1);
     EXPECT_EQ(LevelOf(1), 1);
     EXPECT_TRUE(IsActive("district_001/upgradeButton"));
     Do("crash");
     Do("enter");
-    EXPECT_FALSE(Blackboard::TutorialManager().HasActiveTutorial());
+    EXPECT_EQ(State().activeTutorial.Value(), "Tutorial Upgrade District");
     EXPECT_EQ(LevelOf(1), 1);
 }
 

@@ -10,6 +10,7 @@ using Habit = bool (*)(Hand& hand);
 
 bool FollowStory(Hand& hand);
 bool FollowTutorial(Hand& hand);
+bool TouchToGoOn(Hand& hand);
 bool FinishChapters(Hand& hand);
 bool AcceptHeirloomWarning(Hand& hand);
 bool ConfirmOffering(Hand& hand);
@@ -30,7 +31,7 @@ bool ReturnToMap(Hand& hand);
 inline constexpr Habit Habits[] = {
     WatchAdvert,         FollowStory, FollowTutorial,    FinishChapters,    AcceptHeirloomWarning, ConfirmOffering,
     ConfirmShopPurchase, ClosePopups, VisitOfferingHall, ClaimAchievements, ClaimFreeGifts,        BuyHeirloomUpgrades,
-    CollectWindfall,     BuyTimeWarp, SpendCoins,        CollectCoins,      ReturnToMap,
+    CollectWindfall,     BuyTimeWarp, SpendCoins,        CollectCoins,      ReturnToMap,           TouchToGoOn,
 };
 
 }  // namespace Tarnvale::Play

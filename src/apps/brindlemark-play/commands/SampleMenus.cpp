@@ -189,8 +189,10 @@ void ShowMissionStart() {
     MissionStartMenu::Open();
 }
 
+// Met before the top bar has shown it, so that the claim tutorial does not take the popup's place.
 void ShowMissionReward() {
     Configurations::GetArray<MissionConfig>().front().RunThisMission();
+    Blackboard::MissionManager().missionStarted.Set(false);
     Target& target = *Blackboard::MissionManager().currentMission->target;
     target.progress.Set(target.maxProgress.Value());
     MissionRewardMenu::Open();
