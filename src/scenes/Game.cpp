@@ -35,6 +35,7 @@ void RegisterLunarCalendar();
 void RegisterMissionPopups();
 void RegisterNewPlayerCalendar();
 void RegisterNoAdsMenus();
+void RegisterSpecialOffers();
 void RegisterOfferingPanel();
 void RegisterOfferingPopups();
 void RegisterOfflinePopups();
@@ -50,11 +51,13 @@ void RegisterTutorialPresentation();
 void RegisterShopPanel();
 void RegisterShopPopups();
 void RegisterTreasureShip();
+void RegisterTribute();
 void RegisterUpgradePanel();
 void RegisterUpgradeTutorials();
 void RegisterUpgradePopups();
 void RegisterUpgradeTexts();
 void RegisterVideoBonusPopup();
+void RegisterWeeklyGems();
 }  // namespace UI
 
 void RegisterTemplates() {
@@ -84,6 +87,7 @@ void RegisterTemplates() {
     UI::RegisterMissionPopups();
     UI::RegisterNewPlayerCalendar();
     UI::RegisterNoAdsMenus();
+    UI::RegisterSpecialOffers();
     UI::RegisterOfferingPanel();
     UI::RegisterOfferingPopups();
     UI::RegisterOfflinePopups();
@@ -98,10 +102,12 @@ void RegisterTemplates() {
     UI::RegisterShopPanel();
     UI::RegisterShopPopups();
     UI::RegisterTreasureShip();
+    UI::RegisterTribute();
     UI::RegisterUpgradePanel();
     UI::RegisterUpgradePopups();
     UI::RegisterUpgradeTexts();
     UI::RegisterVideoBonusPopup();
+    UI::RegisterWeeklyGems();
 }
 
 namespace {

@@ -66,6 +66,9 @@ void BuildMainScene(Object& scene) {
     AddCnyButton(hud.leftButtons);
     AddTreasureShipButton(hud.leftButtons);
     AddTreasureShipBerth(map.foreground);
+    AddTributeFlagPole(map.foreground);
+    AddTributeFlagButton(hud.rightButtons);
+    AddWeeklyGemsButton(hud.rightButtons);
     AddPaperPlane(AddLayer(scene, "PaperPlane", Layers::SideButtons));
     AddArmyNotification(AddLayer(scene, "ArmyAds", Layers::SideButtons));
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));

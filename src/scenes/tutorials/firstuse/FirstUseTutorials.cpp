@@ -1,3 +1,5 @@
+#include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
+#include "engine/scene/Object.h"
 #include "game/tutorials/TutorialTemplates.h"
 #include "game/tutorials/scripts/firstuse/TutorialClaimMissionReward.h"
 #include "game/tutorials/scripts/firstuse/TutorialStatistic.h"
@@ -19,11 +21,31 @@ void BuildTutorialClaimMissionReward(Object& root) {
                  TutorialClaimMissionReward_PostDialog>(root);
 }
 
+// The side features' lessons; each starts at its feature's first use.
+void BuildTutorialArmyAds(Object& root) {
+    AddTutorialRoot<TutorialArmyAds>(root, JourneyEventName::TutorialArmyAds).sequence = "tutorial-army-ads";
+    AddStepGraph<TutorialArmyAds_1>(root);
+}
+
+void BuildTutorialLoadedChest(Object& root) {
+    AddTutorialRoot<TutorialLoadedChest>(root, JourneyEventName::TutorialLoadedChest).sequence =
+        "tutorial-loaded-chest";
+    AddStepGraph<TutorialLoadedChest_1>(root);
+}
+
+void BuildTutorialWeeklyGems(Object& root) {
+    AddTutorialRoot<TutorialWeeklyGems>(root, JourneyEventName::TutorialWeeklyGems).sequence = "tutorial-weekly-gems";
+    AddStepGraph<TutorialWeeklyGems_1>(root);
+}
+
 }  // namespace
 
 void RegisterFirstUseTutorials() {
     TutorialTemplates::Register("Tutorial Statistic", BuildTutorialStatistic);
     TutorialTemplates::Register("Tutorial Claim Mission Reward", BuildTutorialClaimMissionReward);
+    TutorialTemplates::Register(FirstUseTutorial::ArmyAds, BuildTutorialArmyAds);
+    TutorialTemplates::Register(FirstUseTutorial::LoadedChest, BuildTutorialLoadedChest);
+    TutorialTemplates::Register(FirstUseTutorial::WeeklyGems, BuildTutorialWeeklyGems);
 }
 
 }  // namespace Tarnvale::Hollowmere::UI
