@@ -35,6 +35,7 @@ void RegisterLunarCalendar();
 void RegisterMissionPopups();
 void RegisterNewPlayerCalendar();
 void RegisterNoAdsMenus();
+void RegisterSpecialOffers();
 void RegisterOfferingPanel();
 void RegisterOfferingPopups();
 void RegisterOfflinePopups();
@@ -86,6 +87,7 @@ void RegisterTemplates() {
     UI::RegisterMissionPopups();
     UI::RegisterNewPlayerCalendar();
     UI::RegisterNoAdsMenus();
+    UI::RegisterSpecialOffers();
     UI::RegisterOfferingPanel();
     UI::RegisterOfferingPopups();
     UI::RegisterOfflinePopups();

@@ -1,5 +1,6 @@
 #include "game/features/calendars/CnyManager.h"
 #include "game/features/calendars/NewPlayerRewardManager.h"
+#include "game/features/specialoffers/SpecialOfferManager.h"
 #include "game/features/treasureship/LoadedChestManager.h"
 #include "game/features/tribute/TributeFlagManager.h"
 #include "game/features/weeklygems/WeeklyGemsManager.h"
@@ -28,6 +29,8 @@ void BuildSideFeatureManagers(Object& root) {
     tribute.onMenuInitialized = SharedAssets::Event("onMenuInitialized");
     AddManager<WeeklyGemsManager, WeeklyGemsStateTracker>(root).onMenuInitialized =
         SharedAssets::Event("onMenuInitialized");
+    // Each offer has its own record, on an object that the manager makes.
+    root.AddChild(TypeName<SpecialOfferManager>()).Add<SpecialOfferManager>();
 }
 
 }  // namespace Tarnvale::Hollowmere

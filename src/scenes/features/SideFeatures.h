@@ -15,6 +15,10 @@ void AddNewPlayerRewardButton(Object& column);
 class FeedbackToastView;
 FeedbackToastView& AddFeedbackToast(Object& column);
 void AddNoAdsButton(Object& column);
+class ShopMenu;
+// The shop's carousel of special offers, and their badge on the shop's tab.
+void AddSpecialOffers(ShopMenu& menu, Object& section);
+void AddSpecialOfferBadge(Object& tab, Object& icon);
 // On the map's foreground, beside the Apiary.
 void AddNoAdsSign(Object& foreground);
 void AddCnyButton(Object& column);

@@ -6,6 +6,7 @@
 #include "game/core/root/Blackboard.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/progression/journey/PlayerJourney.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
 #include "game/tutorials/TutorialTemplates.h"
@@ -203,6 +204,19 @@ TEST_F(TutorialManagerTest, ACrashBeforeTheCompletionReplaysTheTutorialAndLosesW
     EXPECT_TRUE(State().IsCompleted("Tutorial A"));
     EXPECT_FALSE(Manager().HasActiveTutorial());
     EXPECT_EQ(Blackboard::Inventory().coins().Value(), 1234);
+}
+
+TEST_F(TutorialManagerTest, FutureTutorialsWaitForTheFirstTimePhaseAndThenComeInOrder) {
+    Manager().LoadFutureTutorial();
+    player.Wait(0.1);
+    EXPECT_THAT(Living(), ElementsAre());
+
+    Blackboard::PlayerJourney().rebuildCount().Set(99);
+    Manager().LoadFutureTutorial();
+    player.Wait(0.1);
+    EXPECT_THAT(Living(), ElementsAre("Tutorial A"));
+    PassBothGates();
+    EXPECT_THAT(Living(), ElementsAre("Tutorial B"));
 }
 
 TEST_F(TutorialManagerTest, ConditionsCountBeginsAndCompletionsTheEarlierOneIncluded) {

@@ -60,8 +60,10 @@ void TributeFlagManager::AddTribute() {
     state->lastClaimedTime.Set(TimeCheatDetector::CurrentTime().ToString());
 }
 
+// Without a tribute waiting there is nothing to claim, and the time of the last claim stays.
 void TributeFlagManager::ClaimTribute() {
-    state->availableTributes.Set(std::max(0, AvailableTributes() - 1));
+    if (AvailableTributes() <= 0) return;
+    state->availableTributes.Set(AvailableTributes() - 1);
     state->lastClaimedTime.Set(TimeCheatDetector::CurrentTime().ToString());
 }
 

@@ -28,6 +28,7 @@ public:
 
     // The grant of the store product.
     void Grant() { state->owned.Set(true); }
+    // Does nothing while no tribute waits.
     void ClaimTribute();
     void AddTribute();
     void TryClaimTribute();
