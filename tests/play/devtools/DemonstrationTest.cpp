@@ -227,6 +227,27 @@ TEST_F(BackendDemoTest, CallsTheServersFunctions) {
     EXPECT_THAT(TextAt("m_message"), HasSubstr("On Merge Result: MISSING_CREDENTIAL"));
 }
 
+TEST_F(BackendDemoTest, AMergeThatEndsTheSessionLogsInAgainWithoutShowingTheNewOne) {
+    SignUp("ada");
+    const std::string primary = TextAt("m_objectIdField");
+    TapAll({"logoutButton"});
+    Choose("m_loginMethodDropDown", 1);
+    TapAll({"signUpButton"});
+    const std::string secondary = TextAt("m_objectIdField");
+    Choose("functionDropDown", 2);
+    TypeInto("m_userId1Field", primary);
+    TypeInto("m_userId2Field", secondary);
+    player.Tap("mergeButton");
+    for (int frame = 0; frame < 60 && !TextAt("m_message").starts_with("On Merge Result"); ++frame) player.RunFrame();
+    EXPECT_EQ(TextAt("m_message"),
+              "On Merge Result: SUCCESS, Backend Err Code: -1, message: "
+              "{\"sessionToken\":\"***\"}\nNeed relogin");
+    player.Wait(1);
+    EXPECT_EQ(Backend::BackendAgent::Instance().CurrentObjectId(), primary);
+    EXPECT_THAT(TextAt("m_message"), testing::MatchesRegex("Login Result: SUCCESS.*Get Data Directly: [0-9]+"))
+        << "the merge's new data";
+}
+
 // Comes first, so that the server runs before the game starts.
 struct RunningServer {
     TempDirectory serverFiles;

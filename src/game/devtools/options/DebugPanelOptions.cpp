@@ -14,6 +14,7 @@
 #include "game/core/wallet/Inventory.h"
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
+#include "game/features/tribute/TributeFlagManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/services/LogText.h"
 #include "game/services/backend/cloud/Cloud.h"
@@ -90,6 +91,7 @@ void DebugPanelOptions::Members(OptionList& list) {
     list.Button("ShowPaperPlane", [this] { ShowPaperPlane(); });
     list.Button("ShowPaperPlaneWithAds", [this] { ShowPaperPlaneWithAds(); });
     list.Button("ShowInterstitial", [this] { ShowInterstitial(); });
+    list.Button("ClaimTribute", [this] { ClaimTribute(); });
     list.Button("ResetCloudSaveData", [this] { ResetCloudSaveData(); });
 
     list.Group("Feature Unlock");
@@ -176,6 +178,10 @@ void DebugPanelOptions::ShowInterstitial() {
     CrossPromoteManager& crossPromotion = CrossPromoteManager::Instance();
     crossPromotion.readyStitial = true;
     crossPromotion.ShowInterstitialIfReady(crossPromotion.UntilDestroyed(), {}, "default");
+}
+
+void DebugPanelOptions::ClaimTribute() {
+    TributeFlagManager::Instance().ClaimTribute();
 }
 
 void DebugPanelOptions::ResetCloudSaveData() {

@@ -53,6 +53,7 @@ public:
     void ShowPaperPlane();
     void ShowPaperPlaneWithAds();
     void ShowInterstitial();
+    void ClaimTribute();
     void ResetCloudSaveData();
 
     void DebugLanguage();
