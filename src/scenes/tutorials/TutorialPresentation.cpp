@@ -12,6 +12,7 @@ namespace {
 
 constexpr Vec2 HandSize{150, 180};
 constexpr Vec2 Fingertip{38, 8};  // where the drawing's fingertip lies
+constexpr Vec2 Aside{26, 30};     // from the middle of the control, so that its label stays in sight
 
 // The hand presses towards its tip, and lifts again.
 void AddPress(Object& hand) {
@@ -133,7 +134,8 @@ FingerPointer& BuildFingerPointer(Object& parent) {
     Object& finger = object.AddChild("finger").Place(Anchor::TopLeft, {}, {2, 2});
     finger.takesTaps = false;
     Object& hand =
-        Kit::Picture(finger, "hand", "Tutorial/finger", Kit::At(Anchor::TopLeft, -Fingertip, HandSize)).GetObject();
+        Kit::Picture(finger, "hand", "Tutorial/finger", Kit::At(Anchor::TopLeft, Aside - Fingertip, HandSize))
+            .GetObject();
     hand.SetPivot({Fingertip.x / HandSize.x, Fingertip.y / HandSize.y});
     AddPress(hand);
     pointer.finger = finger;
