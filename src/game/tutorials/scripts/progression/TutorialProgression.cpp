@@ -81,7 +81,8 @@ void TutorialProgression_04::OnEnter() {
     PlayDialogue(stateMachine->progression3);
 }
 
-// The row that shows a button is that of the chapter under way, which is ready by now.
+// The row that shows a button is that of the chapter under way, which is ready by now. Once it shows none, as when the
+// chapter has been finished meanwhile, there is nothing to press.
 void TutorialProgression_05::OnEnter() {
     UI::ChapterMenu& list = *UI::ChapterMenu::Instance();
     const int current = Chapters().Level().Value();
@@ -95,12 +96,21 @@ void TutorialProgression_05::OnEnter() {
     list.view->scrollRect->ScrollIntoView(item->GetObject());
     list.view->scrollRect->SetDraggable(false);
     FingerPointer::Instance().Place(item->button->GetObject());
-    item->button->OnClick().Subscribe(disposable.Begin(UntilStateLeft()), [this] {
+    const Lifetime untilLeft = disposable.Begin(UntilStateLeft());
+    item->button->OnClick().Subscribe(untilLeft, [this] {
         FingerPointer::Instance().Reset();
         TutorialRenderer::Remove(row);
         GiveListBack();
         FinishStep();
     });
+    const auto whenGone = [this, button = Ref<Button>(*item->button)] {
+        if (button && button->GetObject().IsLive()) return;
+        UI::BlockerHUD::Instance().Hide();
+        GiveListBack();
+        FinishStep();
+    };
+    Chapters().Level().Subscribe(untilLeft, [whenGone] { whenGone(); });
+    Chapters().CanLevelUp.Subscribe(untilLeft, [whenGone] { whenGone(); });
 }
 
 void TutorialProgression_05::GiveListBack() {

@@ -1,6 +1,7 @@
 #include "game/tutorials/scripts/upgrades/TutorialUpgradeDistrict.h"
 
 #include "engine/text/Localization.h"
+#include "game/economy/districts/views/DistrictView.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/presentation/TutorialGuyMenu.h"
 #include "game/tutorials/scripts/DistrictRows.h"
@@ -43,6 +44,8 @@ void TutorialUpgradeDistrict_AskToUpgrade::Raise() {
     FingerPointer::Instance().Place(DistrictRows::UpgradeButton(FieldRow));
     building = TutorialRenderer::Add(DistrictRows::Building(FieldRow));
     item = TutorialRenderer::Add(DistrictRows::Item(FieldRow));
+    seenOnly.Hold(DistrictRows::Building(FieldRow));
+    seenOnly.Hold(DistrictRows::View(FieldRow).mayorItem->GetObject());
     DistrictRows::DistrictAt(FieldRow).level.Subscribe(disposable.Begin(UntilStateLeft()),
                                                        [this](int level) { OnLevelChanged(level); });
 }
@@ -54,6 +57,7 @@ void TutorialUpgradeDistrict_AskToUpgrade::OnLevelChanged(int level) {
     FingerPointer::Instance().Reset();
     TutorialRenderer::Remove(building);
     TutorialRenderer::Remove(item);
+    seenOnly.Release();
     UI::TutorialGuyMenu::Open(Translate("_Tutorial/tutorialguy_upgrade_title"),
                               Translate("_Tutorial/tutorialguy_upgrade"), {});
     UI::TutorialGuyMenu::OnClosed().First().Subscribe(UntilStateLeft(), [this] { FinishStep(); });
@@ -64,6 +68,7 @@ void TutorialUpgradeDistrict_AskToUpgrade::OnExit() {
     FingerPointer::Instance().Reset();
     TutorialRenderer::Remove(building);
     TutorialRenderer::Remove(item);
+    seenOnly.Release();
     stateMachine->unlockMultiplier->Set(true);
 }
 

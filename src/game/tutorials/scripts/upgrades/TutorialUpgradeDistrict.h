@@ -2,6 +2,7 @@
 
 #include "game/tutorials/TutorialStep.h"
 #include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/tutorials/scripts/TapHold.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {
@@ -37,6 +38,7 @@ class TutorialUpgradeDistrict_AskToUpgrade : public TutorialStep<TutorialUpgrade
 
     Ref<TutorialRenderer> building;
     Ref<TutorialRenderer> item;
+    TapHold seenOnly;  // the building and the portrait
     Scope disposable;
 };
 
