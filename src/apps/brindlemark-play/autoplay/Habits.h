@@ -10,6 +10,7 @@ using Habit = bool (*)(Hand& hand);
 
 bool FollowStory(Hand& hand);
 bool FollowTutorial(Hand& hand);
+bool PressTheLitControl(Hand& hand);
 bool TouchToGoOn(Hand& hand);
 bool FinishChapters(Hand& hand);
 bool AcceptHeirloomWarning(Hand& hand);
@@ -29,9 +30,11 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    WatchAdvert,         FollowStory, FollowTutorial,    FinishChapters,    AcceptHeirloomWarning, ConfirmOffering,
-    ConfirmShopPurchase, ClosePopups, VisitOfferingHall, ClaimAchievements, ClaimFreeGifts,        BuyHeirloomUpgrades,
-    CollectWindfall,     BuyTimeWarp, SpendCoins,        CollectCoins,      ReturnToMap,           TouchToGoOn,
+    WatchAdvert,         FollowStory,           FollowTutorial,    PressTheLitControl,
+    FinishChapters,      AcceptHeirloomWarning, ConfirmOffering,   ConfirmShopPurchase,
+    ClosePopups,         VisitOfferingHall,     ClaimAchievements, ClaimFreeGifts,
+    BuyHeirloomUpgrades, CollectWindfall,       BuyTimeWarp,       SpendCoins,
+    CollectCoins,        ReturnToMap,           TouchToGoOn,
 };
 
 }  // namespace Tarnvale::Play
