@@ -78,10 +78,10 @@ def kill_at_every_operation(name, directory, commands, switches, check):
             with copy(directory) as killed:
                 code, _ = play(killed, commands, switches, traced=True, kill_at=(operation, number))
                 if code not in (-9, 137):
-                    sys.exit(f"The {name} was not killed at {operation} number {number}: the runs differ")
+                    sys.exit(f"The run of {name} was not killed at {operation} number {number}: the runs differ")
                 problem = check(killed)
                 if problem:
-                    sys.exit(f"A kill of the {name} at {operation} number {number} left {problem}")
+                    sys.exit(f"A kill during {name} at {operation} number {number} left {problem}")
                 kills += 1
     print(f"The save loaded whole after each of {kills} kills, one at each file operation of a start, {name} and a quit.")
 

@@ -15,7 +15,9 @@ bool TouchToGoOn(Hand& hand);
 bool FinishChapters(Hand& hand);
 bool AcceptHeirloomWarning(Hand& hand);
 bool ConfirmOffering(Hand& hand);
+bool FollowSideFeatures(Hand& hand);
 bool ClosePopups(Hand& hand);
+bool VisitSideFeatures(Hand& hand);
 bool VisitOfferingHall(Hand& hand);
 bool ClaimAchievements(Hand& hand);
 bool WatchAdvert(Hand& hand);
@@ -30,11 +32,11 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    WatchAdvert,         FollowStory,           FollowTutorial,    PressTheLitControl,
-    FinishChapters,      AcceptHeirloomWarning, ConfirmOffering,   ConfirmShopPurchase,
-    ClosePopups,         VisitOfferingHall,     ClaimAchievements, ClaimFreeGifts,
-    BuyHeirloomUpgrades, CollectWindfall,       BuyTimeWarp,       SpendCoins,
-    CollectCoins,        ReturnToMap,           TouchToGoOn,
+    WatchAdvert,           FollowStory,       FollowTutorial,      PressTheLitControl, FinishChapters,
+    AcceptHeirloomWarning, ConfirmOffering,   ConfirmShopPurchase, FollowSideFeatures, ClosePopups,
+    VisitOfferingHall,     ClaimAchievements, VisitSideFeatures,   ClaimFreeGifts,     BuyHeirloomUpgrades,
+    CollectWindfall,       BuyTimeWarp,       SpendCoins,          CollectCoins,       ReturnToMap,
+    TouchToGoOn,
 };
 
 }  // namespace Tarnvale::Play

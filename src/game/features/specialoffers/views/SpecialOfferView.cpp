@@ -37,6 +37,7 @@ void SpecialOfferView::AddOrRemoveChildItem(bool shown, const std::string& id, S
 
 void SpecialOfferView::AddChildItem(const std::string& id, SpecialOffer& offer) {
     Object& card = Templates::Create(itemView, *itemParent);
+    card.name = id;
     auto& view = card.Get<SpecialOfferItemView>();
     view.id = id;
     view.Initialize(offer);
