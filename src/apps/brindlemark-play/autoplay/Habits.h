@@ -8,6 +8,9 @@ namespace Tarnvale::Play {
 // something. It remembers nothing, so an errand of several taps can be interrupted at any point.
 using Habit = bool (*)(Hand& hand);
 
+// An offering doubles the profit, and there is time to rebuild after it.
+bool WantsToOffer(const Hand& hand);
+
 bool FollowStory(Hand& hand);
 bool FollowTutorial(Hand& hand);
 bool FinishChapters(Hand& hand);
@@ -28,9 +31,9 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    WatchAdvert,         FollowStory, FollowTutorial,    FinishChapters,    AcceptHeirloomWarning, ConfirmOffering,
-    ConfirmShopPurchase, ClosePopups, VisitOfferingHall, ClaimAchievements, ClaimFreeGifts,        BuyHeirloomUpgrades,
-    CollectWindfall,     BuyTimeWarp, SpendCoins,        CollectCoins,      ReturnToMap,
+    WatchAdvert,         FollowStory,     FollowTutorial, FinishChapters,    AcceptHeirloomWarning, ConfirmOffering,
+    ConfirmShopPurchase, ClosePopups,     BuyTimeWarp,    VisitOfferingHall, ClaimAchievements,     ClaimFreeGifts,
+    BuyHeirloomUpgrades, CollectWindfall, SpendCoins,     CollectCoins,      ReturnToMap,
 };
 
 }  // namespace Tarnvale::Play
