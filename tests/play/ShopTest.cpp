@@ -234,7 +234,8 @@ TEST_F(ShopTest, TheAutoplayerClaimsFreeGemsAndSpendsItsWarpsJustBeforeAnOfferin
     Do("back");
     std::vector<std::string> deeds;
     const auto play = [&](double seconds) {
-        for (const Json& event : Do(fmt::format("autoplay {}", seconds))["events"].Items()) {
+        const Json answer = Do(fmt::format("autoplay {}", seconds));
+        for (const Json& event : answer["events"].Items()) {
             const std::string what = event["what"].AsString();
             if (what.starts_with("free") || what.starts_with("purchase") || what == "offering made")
                 deeds.push_back(what);
@@ -244,9 +245,9 @@ TEST_F(ShopTest, TheAutoplayerClaimsFreeGemsAndSpendsItsWarpsJustBeforeAnOfferin
     EXPECT_EQ(deeds, std::vector<std::string>{"free gems claimed"});
 
     Blackboard::PlayerJourney().lifetimeRevenue().Set(4e15);
-    play(300);
+    play(600);
     EXPECT_EQ(deeds, (std::vector<std::string>{"free gems claimed", "free time warp claimed", "purchase: timewarp_24h",
-                                               "offering made"}));
+                                               "purchase: timewarp_1h", "offering made"}));
 }
 
 }  // namespace

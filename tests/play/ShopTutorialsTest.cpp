@@ -147,8 +147,7 @@ TEST_F(ShopTutorialsTest, TheShopTheTraderAndTheTimeWarpsAreTaughtInTurn) {
     EXPECT_TRUE(IsCompleted("Tutorial Shop"));
 
     player.Back();
-    FinishChapter();
-    FinishChapter();
+    for (int chapter = 4; chapter <= 6; ++chapter) FinishChapter();
     FollowFinger();
     ReadToTheEnd();
     player.Wait(1);
