@@ -24,15 +24,18 @@ void RegisterCastlePopups();
 void RegisterChapterList();
 void RegisterChapterPages();
 void RegisterFirstDistrictTutorials();
+void RegisterFirstUseTutorials();
 void RegisterShopTutorials();
 void RegisterFeedbackDialog();
 void RegisterIntroScene();
 void RegisterMainScene();
+void RegisterMayorTutorials();
 void RegisterMilestoneScreens();
 void RegisterLunarCalendar();
 void RegisterMissionPopups();
 void RegisterNewPlayerCalendar();
 void RegisterNoAdsMenus();
+void RegisterSpecialOffers();
 void RegisterOfferingPanel();
 void RegisterOfferingPopups();
 void RegisterOfflinePopups();
@@ -41,21 +44,29 @@ void RegisterPaperPlane();
 void RegisterParticles();
 void RegisterPopups();
 void RegisterProfilePanel();
+void RegisterProgressionTutorials();
 void RegisterRewardsPopup();
 void RegisterSettingsPopup();
 void RegisterTutorialPresentation();
 void RegisterShopPanel();
 void RegisterShopPopups();
 void RegisterTreasureShip();
+void RegisterTribute();
 void RegisterUpgradePanel();
+void RegisterUpgradeTutorials();
 void RegisterUpgradePopups();
 void RegisterUpgradeTexts();
 void RegisterVideoBonusPopup();
+void RegisterWeeklyGems();
 }  // namespace UI
 
 void RegisterTemplates() {
     RegisterCoreTemplates();
     UI::RegisterFirstDistrictTutorials();
+    UI::RegisterFirstUseTutorials();
+    UI::RegisterMayorTutorials();
+    UI::RegisterProgressionTutorials();
+    UI::RegisterUpgradeTutorials();
     UI::RegisterShopTutorials();
     RegisterDemonstrationScenes();
     RegisterDeveloperOptions();
@@ -76,6 +87,7 @@ void RegisterTemplates() {
     UI::RegisterMissionPopups();
     UI::RegisterNewPlayerCalendar();
     UI::RegisterNoAdsMenus();
+    UI::RegisterSpecialOffers();
     UI::RegisterOfferingPanel();
     UI::RegisterOfferingPopups();
     UI::RegisterOfflinePopups();
@@ -90,10 +102,12 @@ void RegisterTemplates() {
     UI::RegisterShopPanel();
     UI::RegisterShopPopups();
     UI::RegisterTreasureShip();
+    UI::RegisterTribute();
     UI::RegisterUpgradePanel();
     UI::RegisterUpgradePopups();
     UI::RegisterUpgradeTexts();
     UI::RegisterVideoBonusPopup();
+    UI::RegisterWeeklyGems();
 }
 
 namespace {

@@ -116,6 +116,12 @@ TEST_F(KingdomTest, TheHireBubbleClosesOnceByTheCardByAnyTapOrByItself) {
     player.Tap("district_001/mayorButton");
     player.Wait(10);
     EXPECT_TRUE(IsHireBubbleOpen());
+
+    // A tutorial may point into the bubble: a tap elsewhere leaves it open meanwhile.
+    Blackboard::TutorialManager().state->activeTutorial.Set("Tutorial Mayor");
+    player.Tap(Vec2{540, 400});
+    player.Wait(0.7);
+    EXPECT_TRUE(IsHireBubbleOpen());
 }
 
 TEST_F(KingdomTest, OnlyAPurchaseIsCelebratedAndARebuildUndoesIt) {

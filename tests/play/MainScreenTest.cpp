@@ -47,7 +47,7 @@ struct MainScreenTest : PlayTest {
 TEST_F(MainScreenTest, ControlsAppearAsThePlayerGetsThereAndStay) {
     EXPECT_EQ(TextAt("topUI/coinsText"), "5");
     EXPECT_EQ(TextAt("topUI/incomeText"), "0/s");
-    EXPECT_FALSE(IsActive("gemsObject") || IsActive("multiplierView"));
+    EXPECT_FALSE(IsActive("gemsObject"));
     EXPECT_TRUE(IsActive("upgradesTab/lockIcon"));
     EXPECT_ANY_THROW(player.Tap("upgradesTab"));
 

@@ -1,3 +1,4 @@
+#include "apps/brindlemark-play/Story.h"
 #include "engine/scene/Templates.h"
 #include "game/core/config/Configurations.h"
 #include "game/core/root/Blackboard.h"
@@ -28,9 +29,20 @@ struct MissionTest : PlayTest {
         player.Wait(IntroductionSeconds);
     }
 
+    // Through the claim tutorial that each completed mission starts: its words, the claim, and its last word.
     void Claim() {
         player.Wait(1.2);
+        ListenToTheEnd();
         player.Tap("missionClaimView/button");
+        player.Wait(0.5);
+        ListenToTheEnd();
+    }
+
+    void ListenToTheEnd() {
+        while (Object* next = Play::StoryButton()) {
+            player.Tap(*next);
+            player.Wait(1);
+        }
     }
 
     const MissionConfig hoard{.name = "hoard",

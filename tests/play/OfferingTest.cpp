@@ -8,8 +8,10 @@
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/rebuild/offering/OfferingPopupAdsMenu.h"
+#include "game/progression/rebuild/older/RebuildConfirmMenu.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
+#include "game/tutorials/presentation/TutorialPanels.h"
 #include "game/ui/popups/CreditsMenu.h"
 #include "game/variables/SharedAssets.h"
 #include "support/PlayTest.h"
@@ -252,6 +254,25 @@ TEST_F(OfferingTest, TheOlderScreenWarnsOnceAgainstAPoorOffering) {
     ExpectReward("120");
     player.Back();
     ExpectMapTakesInput();
+}
+
+// Its pages turn one by one; only the last one's button closes it, and the back key never does.
+TEST_F(OfferingTest, TheOlderConfirmationExplainsTheOfferingPageByPage) {
+    Earn(4e13);
+    Do("open RebuildConfirmMenu");
+    player.Wait(1);
+    Tap("RebuildConfirmMenu/showTutorial", 1);
+    EXPECT_TRUE(IsActive("TutorialRebuildMenu/dialogue1"));
+    player.Back();
+    player.Wait(0.5);
+    for (const char* page : {"dialogue2", "dialogue3"}) {
+        Tap("TutorialRebuildMenu/nextButton");
+        EXPECT_TRUE(IsActive(std::string("TutorialRebuildMenu/") + page));
+        EXPECT_FALSE(IsActive("TutorialRebuildMenu/dialogue1"));
+    }
+    Tap("TutorialRebuildMenu/nextButton");
+    EXPECT_FALSE(TutorialRebuildMenu::IsOpen());
+    EXPECT_TRUE(RebuildConfirmMenu::IsOpen());
 }
 
 }  // namespace

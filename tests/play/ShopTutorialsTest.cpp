@@ -20,7 +20,8 @@ using UI::ShopMenu;
 constexpr double AdvertSeconds = 5.5;
 
 // A kingdom in chapter 2 whose revenue is ready for three chapters more and nearly for its first offering, with gems
-// saved up.
+// saved up. The castle's tutorial and the offering's, which start with the shop's and the time warps', are marked as
+// met: each has its own test.
 struct ShopTutorialsTest : StoryTest {
     ShopTutorialsTest() : StoryTest("shop") { Do("enter"); }
 

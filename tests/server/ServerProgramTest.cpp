@@ -99,7 +99,7 @@ TEST_F(ServerProgramTest, WhatWasAnsweredSurvivesDyingInTheNextUpload) {
 }
 
 TEST_F(ServerProgramTest, ClientsThatSendNothingWholeHoldUpNoOne) {
-    // More than any machine has threads.
+    // More than any machine has threads, and fewer than the server keeps waiting.
     std::vector<FileDescriptor> silent(300);
     for (std::size_t index = 0; index < silent.size(); ++index) {
         SendRaw(silent[index], index % 2 ? "GET /ti" : "POST /backend/save HTTP/1.1\r\nContent-Length: 99\r\n\r\n{");

@@ -62,7 +62,7 @@ RequestCollector::~RequestCollector() {
     }
     Wake();
     thread.join();
-    for (const Pending& pending : pendings) close(pending.connection);
+    for (const Pending& pending : pendings) Drop(pending);
     for (const int connection : newcomers) close(connection);
     close(wakeRead);
     close(wakeWrite);
@@ -93,7 +93,7 @@ void RequestCollector::Run() {
         const Clock::time_point now = Clock::now();
         std::erase_if(pendings, [&](const Pending& pending) {
             const bool isLate = now >= pending.deadline || (pending.wholeSize == 0 && now >= pending.headDeadline);
-            if (isLate) close(pending.connection);
+            if (isLate) Drop(pending);
             return isLate;
         });
 
@@ -104,7 +104,8 @@ void RequestCollector::Run() {
             nextDeadline = std::min(nextDeadline, pending.wholeSize == 0 ? pending.headDeadline : pending.deadline);
         }
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextDeadline - now);
-        if (poll(watched.data(), watched.size(), static_cast<int>(std::max<long>(wait.count(), 0))) < 0) continue;
+        if (poll(watched.data(), watched.size(), static_cast<int>(std::max<std::int64_t>(wait.count(), 0))) < 0)
+            continue;
 
         if (watched[0].revents) {
             char drained[64];
@@ -137,21 +138,27 @@ void RequestCollector::TakeNewcomers() {
     }
 }
 
+void RequestCollector::Drop(const Pending& pending) {
+    bufferedBytes -= pending.bytes.size();
+    close(pending.connection);
+}
+
 bool RequestCollector::Read(Pending& pending) {
     char block[64 * 1024];
     const ssize_t count = recv(pending.connection, block, sizeof block, MSG_DONTWAIT);
     if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return true;
-    if (count <= 0) {
-        close(pending.connection);
+    if (count <= 0 || bufferedBytes + static_cast<std::size_t>(count) > MaxBufferedBytes) {
+        Drop(pending);
         return false;
     }
     pending.bytes.append(block, static_cast<std::size_t>(count));
+    bufferedBytes += static_cast<std::size_t>(count);
 
     if (pending.wholeSize == 0) {
         const std::size_t headEnd = pending.bytes.find(HeadEnd);
         if (headEnd == std::string::npos) {
             if (pending.bytes.size() <= BoundedStream::MaxHeadBytes) return true;
-            close(pending.connection);
+            Drop(pending);
             return false;
         }
         const std::size_t headSize = headEnd + HeadEnd.size();
@@ -159,6 +166,7 @@ bool RequestCollector::Read(Pending& pending) {
     }
     if (pending.bytes.size() < pending.wholeSize) return true;
     // A body that is refused may be read on, to be passed over.
+    bufferedBytes -= pending.bytes.size();
     handler(pending.connection, std::move(pending.bytes));
     return false;
 }

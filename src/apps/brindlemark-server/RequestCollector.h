@@ -20,8 +20,10 @@ public:
 
     static constexpr std::chrono::seconds HeadTime{2};
     static constexpr std::chrono::seconds RequestTime{10};
-    // Beyond these the newest connection is turned away at once.
-    static constexpr std::size_t MaxConnections = 1000;
+    // Beyond these the newest connection is turned away at once, and a connection whose bytes would pass the sum is
+    // dropped.
+    static constexpr std::size_t MaxConnections = 512;
+    static constexpr std::size_t MaxBufferedBytes = 64 * 1024 * 1024;
 
     explicit RequestCollector(Handler handler);
     RequestCollector(const RequestCollector&) = delete;
@@ -45,6 +47,7 @@ private:
     // Whether it is to stay: false once it has been handed on or dropped.
     bool Read(Pending& pending);
     void Wake() const;
+    void Drop(const Pending& pending);
 
     Handler handler;
     int wakeRead = -1;
@@ -53,6 +56,7 @@ private:
     std::vector<int> newcomers;
     bool isStopping = false;
     std::vector<Pending> pendings;
+    std::size_t bufferedBytes = 0;
     std::thread thread;
 };
 

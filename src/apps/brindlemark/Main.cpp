@@ -39,7 +39,7 @@ void Play(const Options& options) {
     WindowHost host({data.Path(), options.serverUrl}, "Brindlemark");
     Engine engine(host);
     if (std::getenv(InputTraceVariable)) TraceInput(engine);
-    if (std::getenv(FrameTraceVariable)) TraceFrames(engine);
+    if (std::getenv(FrameTraceVariable)) TraceFrames(engine, host);
     Launch(options.launch);
     host.Run(engine, Canvas::Draw);
 }

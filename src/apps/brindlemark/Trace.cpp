@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
+#include "engine/host/WindowHost.h"
 #include "engine/scene/Engine.h"
 
 namespace Tarnvale::Hollowmere {
@@ -20,9 +21,12 @@ void TraceInput(Engine& engine) {
     engine.OnQuit().Subscribe(engine.UntilEnded(), [] { Log::Info("Input: quit"); });
 }
 
-void TraceFrames(Engine& engine) {
-    engine.AddStep(Phase::Errands, engine.UntilEnded(),
-                   [shown = std::make_shared<int>()] { Log::Info("Frames shown: {}", (*shown)++); });
+void TraceFrames(Engine& engine, const WindowHost& host) {
+    engine.AddStep(Phase::Errands, engine.UntilEnded(), [&host, logged = std::make_shared<int>()] {
+        if (host.FramesShown() == *logged) return;
+        *logged = host.FramesShown();
+        Log::Info("Frames shown: {}", *logged);
+    });
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -1,6 +1,7 @@
 #include "engine/draw/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Numbers.h"
 #include "engine/draw/PictureCuts.h"
@@ -70,6 +71,16 @@ void AppendClipped(std::vector<Quad>& quads, const Affine& transform, std::span<
     }
 }
 
+double AreaOf(const Quad& quad) {
+    double twice = 0;
+    for (std::size_t i = 0; i < quad.corners.size(); ++i) {
+        const Vec2 a = quad.corners[i].position;
+        const Vec2 b = quad.corners[(i + 1) % quad.corners.size()].position;
+        twice += double{a.x} * b.y - double{b.x} * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 }  // namespace
 
 void DrawList::Reset(float newPixelsPerUnit) {
@@ -112,6 +123,14 @@ void DrawList::AddPolygon(const Affine& transform, const Texture* texture, Polyg
     polygon.Transform(transform);
     polygon.Crop(clip);
     if (!polygon.IsEmpty()) Append(QuadsFor(texture, polygon.Bounds()), polygon, Premultiplied(tint, blend));
+}
+
+double DrawList::PixelsFilled() const {
+    double area = 0;
+    for (const Batch& batch : Batches()) {
+        for (const Quad& quad : batch.quads) area += AreaOf(quad);
+    }
+    return area * pixelsPerUnit * pixelsPerUnit;
 }
 
 std::vector<Quad>& DrawList::QuadsFor(const Texture* texture, const Rect& visibleBounds) {

@@ -60,6 +60,9 @@ public:
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
     int DrawCalls() const { return static_cast<int>(batchCount); }
 
+    // The pixels that drawing the whole list fills, counting each time that one is filled again.
+    double PixelsFilled() const;
+
 private:
     static constexpr int CellSize = 30;
     static constexpr int Columns = static_cast<int>(Canvas.width) / CellSize;

@@ -24,27 +24,63 @@ SDL_Renderer& SharedDevice() {
     return device->Handle();
 }
 
+using Target = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
+
+PixelSize CanvasPixels(const DrawList& list) {
+    const Vec2 exact = DrawList::Canvas.Size() * list.PixelsPerUnit();
+    return {Saturate(std::round(exact.x)), Saturate(std::round(exact.y))};
+}
+
+Target MakeTarget(SDL_Renderer& device, PixelSize size) {
+    Target target(
+        SDL_CreateTexture(&device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+    if (!target) throw SdlFailure("Cannot make an image to draw on");
+    return target;
+}
+
+Bitmap ReadPixels(SDL_Renderer& device, PixelSize size) {
+    Bitmap image{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width * size.height * 4))};
+    if (SDL_RenderReadPixels(&device, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes.data(), size.width * 4) != 0) {
+        throw SdlFailure("Cannot read the drawn image");
+    }
+    return image;
+}
+
 }  // namespace
+
+struct OffscreenRenderer::Kept {
+    PixelSize size;
+    Target target;
+};
 
 OffscreenRenderer::OffscreenRenderer() = default;
 OffscreenRenderer::~OffscreenRenderer() = default;
 
 Bitmap OffscreenRenderer::Render(const DrawList& list) {
-    SDL_Renderer* device = &SharedDevice();
-    if (!renderer) renderer = std::make_unique<Renderer>(*device);
+    SDL_Renderer& device = SharedDevice();
+    if (!renderer) renderer = std::make_unique<Renderer>(device);
 
-    const Vec2 exact = DrawList::Canvas.Size() * list.PixelsPerUnit();
-    const PixelSize size{Saturate(std::round(exact.x)), Saturate(std::round(exact.y))};
-    const SdlHandle<SDL_Texture, SDL_DestroyTexture> target(
-        SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
-    if (!target || SDL_SetRenderTarget(device, target.get()) != 0) throw SdlFailure("Cannot make an image to draw on");
+    const PixelSize size = CanvasPixels(list);
+    const Target target = MakeTarget(device, size);
+    if (SDL_SetRenderTarget(&device, target.get()) != 0) throw SdlFailure("Cannot draw on an image");
     renderer->Render(list);
+    return ReadPixels(device, size);
+}
 
-    Bitmap image{size, std::vector<std::uint8_t>(size.width * size.height * 4)};
-    if (SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes.data(), size.width * 4) != 0) {
-        throw SdlFailure("Cannot read the drawn image");
+Bitmap OffscreenRenderer::Redraw(const DrawList& list, std::span<const Rect> areas) {
+    SDL_Renderer& device = SharedDevice();
+    if (!renderer) renderer = std::make_unique<Renderer>(device);
+
+    const PixelSize size = CanvasPixels(list);
+    if (!kept || kept->size != size) {
+        kept = std::make_unique<Kept>(size, MakeTarget(device, size));
+        if (SDL_SetRenderTarget(&device, kept->target.get()) != 0) throw SdlFailure("Cannot draw on an image");
+        SDL_SetRenderDrawColor(&device, 0, 0, 0, 255);
+        SDL_RenderClear(&device);
     }
-    return image;
+    if (SDL_SetRenderTarget(&device, kept->target.get()) != 0) throw SdlFailure("Cannot draw on an image");
+    renderer->Redraw(list, areas);
+    return ReadPixels(device, size);
 }
 
 void OffscreenRenderer::SavePng(const DrawList& list, const std::string& file) {

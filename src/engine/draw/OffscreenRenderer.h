@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/assets/Texture.h"
+#include "engine/base/Geometry.h"
+
+struct SDL_Texture;
 
 namespace Tarnvale {
 
@@ -19,13 +23,20 @@ public:
     ~OffscreenRenderer();
 
     Bitmap Render(const DrawList& list);
+
+    // Draws anew only `areas` of an image that it keeps from one call to the next, as a window does. The first call,
+    // and any at another size, starts from black.
+    Bitmap Redraw(const DrawList& list, std::span<const Rect> areas);
     void SavePng(const DrawList& list, const std::string& file);
 
     // What the lists rendered so far keep loaded.
     std::int64_t TextureBytes() const;
 
 private:
+    struct Kept;
+
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Kept> kept;
 };
 
 }  // namespace Tarnvale

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
+#include "engine/base/Numbers.h"
 #include "engine/draw/DeviceTexture.h"
 #include "engine/draw/DrawList.h"
 
@@ -18,6 +20,31 @@ constexpr std::int64_t TextureBudget = 96 << 20;
 SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+bool Overlaps(const std::array<Polygon::Corner, 4>& corners, const Rect& area) {
+    float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+    for (const auto& [position, source] : corners) {
+        left = std::min(left, position.x);
+        right = std::max(right, position.x);
+        top = std::min(top, position.y);
+        bottom = std::max(bottom, position.y);
+    }
+    return left < area.Right() && area.x < right && top < area.Bottom() && area.y < bottom;
+}
+
+// Whether any quad shows more than two of the texture's pixels in one of the target's, along either of its sides.
+bool IsDrawnSmall(const DrawList::Batch& batch, const Affine& toPixels) {
+    constexpr float Density = 2;
+    const float scale = toPixels.xAxis.x;
+    const auto length = [](Vec2 from, Vec2 to) { return std::hypot(to.x - from.x, to.y - from.y); };
+    for (const auto& [corners, color] : batch.quads) {
+        for (const int side : {1, 3}) {
+            const float pixels = length(corners[0].position, corners[side].position) * scale;
+            if (length(corners[0].source, corners[side].source) > Density * pixels) return true;
+        }
+    }
+    return false;
 }
 
 struct Resident {
@@ -36,20 +63,21 @@ struct Renderer::State {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
-    const DeviceTexture& Load(const Texture& texture) {
+    const DeviceTexture& Load(const Texture& texture, bool isDrawnSmall) {
         const auto [entry, isNew] = residents.try_emplace(texture.Id(), device, texture);
         Resident& resident = entry->second;
         if (isNew) SDL_SetTextureBlendMode(resident.texture.Handle(), PremultipliedBlending());
-        resident.texture.CatchUp(texture);
+        resident.texture.CatchUp(texture, isDrawnSmall);
         resident.lastFrame = frame;
         return resident.texture;
     }
 
-    void Draw(const DrawList::Batch& batch, const Affine& toPixels) {
+    // Only the quads that overlap `area`, or all with none.
+    void Draw(const DrawList::Batch& batch, const Affine& toPixels, const Rect* area = nullptr) {
         SDL_Texture* handle = nullptr;
         Vec2 perPixel;
         if (batch.texture) {
-            const DeviceTexture& texture = Load(*batch.texture);
+            const DeviceTexture& texture = Load(*batch.texture, IsDrawnSmall(batch, toPixels));
             handle = texture.Handle();
             if (!handle) return;
             perPixel = {1 / static_cast<float>(texture.Size().width), 1 / static_cast<float>(texture.Size().height)};
@@ -58,6 +86,7 @@ struct Renderer::State {
         vertices.clear();
         indices.clear();
         for (const auto& [corners, color] : batch.quads) {
+            if (area && !Overlaps(corners, *area)) continue;
             for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<int>(vertices.size()) + corner);
             for (const auto& [position, source] : corners) {
                 const Vec2 pixel = toPixels(position);
@@ -67,6 +96,7 @@ struct Renderer::State {
                 vertices.push_back({{pixel.x, pixel.y}, {color[0], color[1], color[2], color[3]}, onTexture});
             }
         }
+        if (vertices.empty()) return;
         SDL_RenderGeometry(&device, handle, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
     }
@@ -102,6 +132,26 @@ void Renderer::Render(const DrawList& list, int left, int top) {
     const float scale = list.PixelsPerUnit();
     const Affine toPixels{{scale, 0}, {0, scale}, {static_cast<float>(left), static_cast<float>(top)}};
     for (const DrawList::Batch& batch : list.Batches()) state->Draw(batch, toPixels);
+    state->ReleaseUnused();
+}
+
+void Renderer::Redraw(const DrawList& list, std::span<const Rect> areas) {
+    ++state->frame;
+    const float scale = list.PixelsPerUnit();
+    const Affine toPixels{{scale, 0}, {0, scale}, {}};
+    for (const Rect& area : areas) {
+        // Whole pixels, so that each is drawn whole or not at all.
+        const int left = Saturate(std::floor(area.x * scale)), top = Saturate(std::floor(area.y * scale));
+        const SDL_Rect pixels{left, top, Saturate(std::ceil(area.Right() * scale)) - left,
+                              Saturate(std::ceil(area.Bottom() * scale)) - top};
+        SDL_RenderSetClipRect(&state->device, &pixels);
+        SDL_SetRenderDrawBlendMode(&state->device, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&state->device, 0, 0, 0, 255);
+        SDL_RenderFillRect(&state->device, &pixels);
+        SDL_SetRenderDrawBlendMode(&state->device, PremultipliedBlending());
+        for (const DrawList::Batch& batch : list.Batches()) state->Draw(batch, toPixels, &area);
+    }
+    SDL_RenderSetClipRect(&state->device, nullptr);
     state->ReleaseUnused();
 }
 

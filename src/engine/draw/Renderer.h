@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/assets/Texture.h"
+#include "engine/base/Geometry.h"
 
 struct SDL_Renderer;
 
@@ -21,6 +23,10 @@ public:
 
     // Clears the device's target to black and draws the canvas with its top left at that pixel.
     void Render(const DrawList& list, int left = 0, int top = 0);
+
+    // Draws anew only what lies inside `areas` of the canvas, and leaves the rest of the target as it was. The canvas
+    // has its top left at the target's.
+    void Redraw(const DrawList& list, std::span<const Rect> areas);
 
     std::int64_t TextureBytes() const;
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Sdl.h"
 
 namespace Tarnvale {
 namespace {
@@ -78,6 +79,17 @@ void Window::Take(const SDL_Event& event, std::vector<InputEvent>& input) {
             if (event.key.keysym.sym == SDLK_BACKSPACE) input.push_back({Kind::Erase});
             break;
         case SDL_TEXTINPUT: input.push_back({.kind = Kind::Text, .text = event.text.text}); break;
+        case SDL_WINDOWEVENT:
+            // The desktop may have lost what was shown, or shows it at another size.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                isShowing = false;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            damage.Forget();
+            isShowing = false;
+            break;
     }
 }
 
@@ -97,10 +109,40 @@ float Window::PixelsPerUnit() const {
     return std::min(pixels.x / DrawList::Canvas.width, pixels.y / DrawList::Canvas.height);
 }
 
-void Window::Show(const DrawList& list) {
+bool Window::Show(const DrawList& list) {
+    SDL_Renderer& handle = device.Handle();
+    const Vec2 exact = DrawList::Canvas.Size() * list.PixelsPerUnit();
+    const PixelSize size{Saturate(std::round(exact.x)), Saturate(std::round(exact.y))};
+    if (!canvas || size != canvasSize) {
+        canvas.reset(
+            SDL_CreateTexture(&handle, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+        if (!canvas) throw SdlFailure("Cannot keep a picture of the canvas");
+        SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
+        canvasSize = size;
+        damage.Forget();
+    }
+
+    const std::vector<Rect> areas = damage.Take(list);
+    if (areas.empty() && isShowing) return false;
+    if (!areas.empty()) {
+        SDL_SetRenderTarget(&handle, canvas.get());
+        renderer.Redraw(list, areas);
+        SDL_SetRenderTarget(&handle, nullptr);
+    }
+
     const Vec2 corner = CanvasCorner();
-    renderer.Render(list, Saturate(corner.x), Saturate(corner.y));
-    SDL_RenderPresent(&device.Handle());
+    const SDL_Rect place{Saturate(corner.x), Saturate(corner.y), size.width, size.height};
+    const Vec2 window = SizeInPixels();
+    if (place.x > 0 || place.y > 0 || static_cast<float>(place.w) < window.x ||
+        static_cast<float>(place.h) < window.y) {
+        SDL_SetRenderDrawColor(&handle, 0, 0, 0, 255);
+        SDL_RenderClear(&handle);
+    }
+    SDL_RenderCopy(&handle, canvas.get(), nullptr, &place);
+    SDL_RenderPresent(&handle);
+    isShowing = true;
+    return true;
 }
 
 std::string Window::GraphicsDeviceName() const {

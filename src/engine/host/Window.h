@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/Damage.h"
 #include "engine/draw/GraphicsDevice.h"
 #include "engine/draw/Renderer.h"
 #include "engine/host/InputEvent.h"
@@ -10,6 +11,7 @@
 namespace Tarnvale {
 
 // The desktop window: shows the canvas as large as fits, between black bars, and turns the mouse and keys into input.
+// It keeps its picture of the canvas, and draws again only what changed.
 class Window {
 public:
     explicit Window(const std::string& title);
@@ -23,7 +25,8 @@ public:
     void WaitUntilShownOrClosed();
 
     float PixelsPerUnit() const;
-    void Show(const DrawList& list);
+    // Answers whether there was anything new to show.
+    bool Show(const DrawList& list);
 
     std::string GraphicsDeviceName() const;
 
@@ -35,6 +38,10 @@ private:
 
     GraphicsDevice device;
     Renderer renderer;
+    Damage damage;
+    SdlHandle<SDL_Texture, SDL_DestroyTexture> canvas;
+    PixelSize canvasSize;
+    bool isShowing = false;  // the window's own pixels are up to date
     bool closed = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -18,8 +19,15 @@
 namespace Tarnvale {
 namespace {
 
+constexpr int LargeBuffer = 1 << 20;
 constexpr double ShortestFrame = 1.0 / 60;
 constexpr double LongestGap = 5;
+
+// What moves by itself, such as scenery, a pulsing button or a filling bar, reads as smooth when drawn this often, and
+// each frame drawn costs the machine much of a picture. What follows the player's finger is drawn at the full rate
+// for a while after each input.
+constexpr double AmbientFrame = 1.0 / 20;
+constexpr double AnsweringSeconds = 1;
 
 // Unlike the standard steady clock, this one runs on while the machine sleeps.
 double SecondsSinceBoot() {
@@ -43,8 +51,11 @@ private:
 
 }  // namespace
 
+// Pictures pass through buffers of many megabytes on their way to the graphics driver. Left to itself, the C library
+// raises its threshold for mapping memory after the first is freed, keeps the next ones on its heap, and the process
+// stays that much larger for good.
 WindowHost::WindowHost(HostSetup setup, const std::string& title)
-    : Host(std::move(setup)), window(std::make_unique<Window>(title)) {}
+    : Host(std::move(setup)), window((mallopt(M_MMAP_THRESHOLD, LargeBuffer), std::make_unique<Window>(title))) {}
 
 WindowHost::~WindowHost() = default;
 
@@ -52,6 +63,8 @@ void WindowHost::Run(Engine& engine, const std::function<void(DrawList&)>& draw)
     DrawList list;
     FramePacer pacer;
     double lastFrame = SecondsSinceBoot();
+    double lastInput = lastFrame;
+    double lastShown = -LongestGap;
     DateTime lastFrameTime = Now();
 
     while (!engine.IsQuitRequested()) {
@@ -72,9 +85,16 @@ void WindowHost::Run(Engine& engine, const std::function<void(DrawList&)>& draw)
         engine.SetFocus(true);
         engine.RunFrame(seconds, input);
 
-        list.Reset(window->PixelsPerUnit());
-        Guarded("drawing", [&] { draw(list); });
-        window->Show(list);
+        if (!input.empty()) lastInput = now;
+        const double period = (now - lastInput < AnsweringSeconds ? ShortestFrame : AmbientFrame) * verticalSyncCount;
+        if (now - lastShown > period - ShortestFrame / 2) {
+            list.Reset(window->PixelsPerUnit());
+            Guarded("drawing", [&] { draw(list); });
+            if (window->Show(list)) {
+                ++framesShown;
+                lastShown = now;
+            }
+        }
         pacer.WaitForNext(ShortestFrame * verticalSyncCount);
     }
     engine.Quit();

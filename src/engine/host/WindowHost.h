@@ -21,7 +21,10 @@ public:
     ~WindowHost() override;
 
     // Runs frames, each pictured by `draw`, until the window is closed or the game asks to quit; then quits the engine.
+    // A frame that changes nothing on screen is not shown.
     void Run(Engine& engine, const std::function<void(DrawList&)>& draw);
+
+    int FramesShown() const { return framesShown; }
 
     DateTime Now() const override;
     std::uint64_t RandomSeed() override;
@@ -38,6 +41,7 @@ private:
     std::unique_ptr<Window> window;
     std::optional<DateTime> heldTime;
     int verticalSyncCount = 1;
+    int framesShown = 0;
 };
 
 }  // namespace Tarnvale

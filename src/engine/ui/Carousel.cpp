@@ -33,6 +33,17 @@ std::vector<Object*> Carousel::Pages() const {
     return pages;
 }
 
+// Those that are being destroyed are left out, as with the pages.
+std::vector<Toggle*> Carousel::Markers() const {
+    std::vector<Toggle*> toggles;
+    if (!markers) return toggles;
+    for (const auto& child : markers->Children()) {
+        if (child->IsDoomed()) continue;
+        if (Toggle* toggle = child->FindBelow<Toggle>()) toggles.push_back(toggle);
+    }
+    return toggles;
+}
+
 void Carousel::AddPage(Object& page) {
     page.SetParent(*content);
     ShowPage();
@@ -59,27 +70,18 @@ void Carousel::GoToPage(int index, bool glide) {
 
 void Carousel::FollowMarkers() {
     const Lifetime clicks = markerClicks.Begin(UntilDestroyed());
-    if (markers) {
-        int index = 0;
-        for (const auto& child : markers->Children()) {
-            if (const Toggle* toggle = child->Find<Toggle>()) {
-                toggle->OnClick().Subscribe(clicks, [this, page = index] { GoToPage(page); });
-            }
-            ++index;
-        }
+    int index = 0;
+    for (Toggle* toggle : Markers()) {
+        toggle->OnClick().Subscribe(clicks, [this, page = index] { GoToPage(page); });
+        ++index;
     }
     ShowPage();
 }
 
 void Carousel::ShowPage() {
     const int page = current.Value();
-    if (markers) {
-        int index = 0;
-        for (const auto& child : markers->Children()) {
-            if (Toggle* toggle = child->Find<Toggle>()) toggle->isOn.Set(index == page);
-            ++index;
-        }
-    }
+    int index = 0;
+    for (Toggle* toggle : Markers()) toggle->isOn.Set(index++ == page);
     if (previousArrow) previousArrow->GetObject().SetActive(page > 0);
     if (nextArrow) nextArrow->GetObject().SetActive(page < PageCount() - 1);
 }

@@ -8,6 +8,7 @@
 namespace Tarnvale {
 
 class Button;
+class Toggle;
 
 // A horizontal row of pages, each as wide as the carousel, that comes to rest on one page. The pages are the children
 // of `content`.
@@ -15,8 +16,8 @@ class Carousel : public ScrollView {
 public:
     Carousel();
 
-    // Optional: the page markers, children of this object with a `Toggle` each, in page order. The current page's is
-    // on, and tapping one goes to its page.
+    // Optional: the page markers, children of this object with a `Toggle` on or below each, in page order. The
+    // current page's is on, and tapping one goes to its page.
     Ref<Object> markers;
     // Optional: each goes one page that way, and is hidden where there is none.
     Ref<Button> previousArrow;
@@ -42,6 +43,7 @@ private:
     std::optional<float> RestAfterDrag(float at, float speed) override;
 
     std::vector<Object*> Pages() const;
+    std::vector<Toggle*> Markers() const;
     void ShowPage();
 
     Reactive<int> current;

@@ -31,8 +31,10 @@ Stream<> BaseTutorialStateMachine::OnTutorialReady() {
     return UI::MainMenuHUD::Instance().isReady().AsStream().Filter([](bool ready) { return ready; }).WithoutValues();
 }
 
+// The active id is stored before saving stops, so that a crash meanwhile comes back to this tutorial.
 void BaseTutorialStateMachine::BeginTutorial() {
     Blackboard::TutorialManager().BeginTutorial(*this);
+    Persistence::Instance().SyncFile();
     if (isPreventSaveWhenRunning) {
         AppState::Instance().DisableSave(*this);
         isHoldingSave = true;

@@ -79,6 +79,7 @@ Blackboard& BuildBlackboard(Object& object) {
     board.crestManager = AddManager<CrestManager>(object);
     board.tutorialManager = AddManager<TutorialManager>(object);
     board.tutorialManager->stateMachines = TutorialTemplates::Names();
+    board.tutorialManager->tutorialClaimReward = "Tutorial Claim Mission Reward";
     board.iapManager = AddManager<IAPItemsManager>(object);
     board.playerLogin = AddManager<PlayerLogin>(object);
     return board;

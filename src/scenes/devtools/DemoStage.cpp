@@ -39,7 +39,11 @@ Object& ButtonGrid(Object& column, std::string name, int columns, float height, 
 }
 
 Tarnvale::Button& DemoButton(Object& grid, const std::string& name, ButtonColor color) {
-    return Button(grid, name, Term("Demo/" + name), color);
+    constexpr float NarrowCell = 300;
+    auto& button = Button(grid, name, Term("Demo/" + name), color);
+    // Narrow buttons share one smaller size, so that a grid of them reads evenly.
+    if (grid.Get<GridLayout>().cellSize.x < NarrowCell) LabelOf(button).SetFontSize(34);
+    return button;
 }
 
 Text& Readout(Object& column, std::string name, float height, float size) {

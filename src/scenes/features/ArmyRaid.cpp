@@ -1,6 +1,7 @@
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
 #include "game/features/armyraid/ArmyAdsController.h"
 #include "game/features/armyraid/ArmyAdsMenu.h"
+#include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
 #include "scenes/features/SideFeatures.h"
 #include "scenes/kit/Effects.h"
 #include "scenes/kit/Kit.h"
@@ -94,7 +95,7 @@ void AddArmyNotification(Object& layer) {
     auto& view = content.Add<ArmyAdsNotificationView>();
     view.fightButton = Kit::Button(body, "fightButton", Term("ArmyAds/Fight"), Kit::Danger,
                                    Kit::At(Anchor::Bottom, {0, 0}, {240, 100}));
-    view.armyAdsTutorial = "TutorialArmyAds";
+    view.armyAdsTutorial = FirstUseTutorial::ArmyAds;
     Kit::Bob(body, 8);
     auto& animator = content.Add<Animator>();
     animator.AddState("Hidden");

@@ -15,13 +15,20 @@ void AddNewPlayerRewardButton(Object& column);
 class FeedbackToastView;
 FeedbackToastView& AddFeedbackToast(Object& column);
 void AddNoAdsButton(Object& column);
+class ShopMenu;
+// The shop's carousel of special offers, and their badge on the shop's tab.
+void AddSpecialOffers(ShopMenu& menu, Object& section);
+void AddSpecialOfferBadge(Object& tab, Object& icon);
 // On the map's foreground, beside the Apiary.
 void AddNoAdsSign(Object& foreground);
 void AddCnyButton(Object& column);
 void AddTreasureShipButton(Object& column);
+void AddTributeFlagButton(Object& column);
+void AddWeeklyGemsButton(Object& column);
 
 // The map objects, on the map's foreground.
 void AddTreasureShipBerth(Object& foreground);
+void AddTributeFlagPole(Object& foreground);
 // Over the map, under the bars.
 void AddArmyNotification(Object& layer);
 void AddPaperPlane(Object& layer);

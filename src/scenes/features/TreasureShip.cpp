@@ -1,6 +1,7 @@
 #include "engine/animation/Skeleton.h"
 #include "game/features/treasureship/LoadedChestMenu.h"
 #include "game/features/treasureship/LoadedChestSideView.h"
+#include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
 #include "scenes/features/SideFeatures.h"
 #include "scenes/kit/Effects.h"
 #include "scenes/kit/Kit.h"
@@ -53,15 +54,15 @@ void BuildRewardRow(Object& root) {
 
 Animator& AddShipMotion(Object& ship) {
     auto& animator = ship.Add<Animator>();
-    animator.AddState("Idle").Plays(Sequence()
+    animator.AddState("Idle").Plays(Tarnvale::Sequence()
                                         .Append(RotateTo(ship, -2, 1.6f).Eased(Ease::InOutSine))
                                         .Append(RotateTo(ship, 2, 1.6f).Eased(Ease::InOutSine))
                                         .Loops(Endless));
-    animator.AddState("Run").Plays(Sequence()
+    animator.AddState("Run").Plays(Tarnvale::Sequence()
                                        .Append(MoveYTo(ship, ship.position.y - 10, 0.5f).Eased(Ease::InOutSine))
                                        .Append(MoveYTo(ship, ship.position.y, 0.5f).Eased(Ease::InOutSine))
                                        .Loops(Endless));
-    animator.AddState("Collect").Plays(Sequence()
+    animator.AddState("Collect").Plays(Tarnvale::Sequence()
                                            .Append(ScaleTo(ship, 1.06f, 0.4f).Eased(Ease::OutBack))
                                            .Append(ScaleTo(ship, 1, 0.4f))
                                            .Loops(Endless));
@@ -149,7 +150,7 @@ void AddTreasureShipButton(Object& column) {
     view.timer = parts.timer;
     view.timerText = parts.timerText;
     view.unlockTreasureHunt = SharedAssets::Flag("unlockTreasureHunt");
-    view.loadedChestTutorial = "TutorialLoadedChest";
+    view.loadedChestTutorial = FirstUseTutorial::LoadedChest;
 }
 
 // Its voyage leaves the harbour westwards, round the headland and out of sight.

@@ -1,5 +1,9 @@
 #include "scenes/kit/Lists.h"
 
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Pictures.h"
+#include "scenes/kit/Theme.h"
+
 namespace Tarnvale::Hollowmere::Kit {
 namespace {
 
@@ -48,6 +52,35 @@ Object& PanelList(Object& parent, std::string name, Box box, float spacing) {
     Object& column = ScrollList(parent, std::move(name), box, spacing);
     column.Get<ColumnLayout>().padding.bottom = 76;
     return column;
+}
+
+CarouselParts Carousel(Object& parent, std::string name, Box box) {
+    constexpr float ArrowSize = 96;
+    constexpr float MarkerRow = 44;
+    Object& object = Group(parent, std::move(name), box);
+    auto& carousel = object.Add<Tarnvale::Carousel>();
+    Object& pages = Group(object, "pages", Inside({0, 0, 0, MarkerRow}));
+    carousel.content = pages;
+    Object& markers = Row(object, "markers", At(Anchor::AlongBottom, {}, {0, MarkerRow}), 14);
+    carousel.markers = markers;
+
+    auto& previous = RoundButton(object, "leftArrow", "Icons/arrow_right",
+                                 At(Anchor::Left, {-10, -MarkerRow / 2}, {ArrowSize, ArrowSize}));
+    Face(previous).scale.x = -1;
+    auto& next = RoundButton(object, "rightArrow", "Icons/arrow_right",
+                             At(Anchor::Right, {10, -MarkerRow / 2}, {ArrowSize, ArrowSize}));
+    carousel.previousArrow = previous;
+    carousel.nextArrow = next;
+    return {carousel, pages, markers, previous, next};
+}
+
+Tarnvale::Toggle& PageMarker(Object& row) {
+    Object& dot = Group(row, "marker", Sized(88, 44));
+    auto& toggle = dot.Add<Tarnvale::Toggle>();
+    Picture(dot, "hollow", "Kit/disc", At(Anchor::Center, {}, {40, 40})).color = Sand;
+    toggle.mark = Picture(dot, "mark", "Kit/disc", At(Anchor::Center, {}, {40, 40})).GetObject();
+    toggle.mark->Get<Image>().color = Gold;
+    return toggle;
 }
 
 }  // namespace Tarnvale::Hollowmere::Kit

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Carousel.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
 #include "scenes/kit/Box.h"
 
 namespace Tarnvale::Hollowmere::Kit {
@@ -22,5 +25,19 @@ Object& ScrollList(Object& parent, std::string name, Box box = {}, float spacing
 
 // The same for a list that runs down to the bottom bar: its last row can be scrolled clear of the raised tab.
 Object& PanelList(Object& parent, std::string name, Box box = {}, float spacing = 16);
+
+struct CarouselParts {
+    Tarnvale::Carousel& carousel;
+    Object& pages;    // where its pages go
+    Object& markers;  // a row for a dot for each page, at its foot
+    Tarnvale::Button& previous;
+    Tarnvale::Button& next;
+};
+
+// Pages side by side, one in sight at a time, between two arrows.
+CarouselParts Carousel(Object& parent, std::string name, Box box);
+
+// A dot of a carousel's markers, gold while its page is shown.
+Tarnvale::Toggle& PageMarker(Object& row);
 
 }  // namespace Tarnvale::Hollowmere::Kit

@@ -10,6 +10,7 @@
 #include "game/ui/hud/TopUIMenu.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "scenes/devtools/DeveloperOptions.h"
+#include "scenes/features/SideFeatures.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/progression/profile/ProfilePages.h"
 
@@ -61,6 +62,7 @@ HUDNotification& BuildBadges(Object& object, TabbedSelectionView& tabs) {
     TabbedSelectionItemView& profileTab = *tabs.items[BottomUIMenu::ProfileTab];
     AddAchievementBadge(profileTab.GetObject(), Kit::Badge(*profileTab.icon, "notifItem", {26, -14}));
     AddTabBadge<ShopNotification>(*tabs.items[BottomUIMenu::ShopTab], "shopNotification");
+    AddSpecialOfferBadge(tabs.items[BottomUIMenu::ShopTab]->GetObject(), *tabs.items[BottomUIMenu::ShopTab]->icon);
 
     auto& badges = object.Add<HUDNotification>();
     TabbedSelectionItemView& offeringTab = *tabs.items[BottomUIMenu::OfferingTab];

@@ -2,6 +2,7 @@
 #include "game/core/config/Configurations.h"
 #include "game/core/root/GameManager.h"
 #include "game/core/root/SceneInitializer.h"
+#include "game/progression/castles/CastleWorldView.h"
 #include "game/tutorials/TutorialContainer.h"
 #include "game/tutorials/TutorialUnlock.h"
 #include "game/tutorials/sequences/MainMenuCinematic.h"
@@ -9,6 +10,7 @@
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/map/WorldCamera.h"
+#include "game/ui/map/WorldUI.h"
 #include "scenes/economy/districts/DistrictPlots.h"
 #include "scenes/economy/milestones/MilestoneSignals.h"
 #include "scenes/features/SideFeatures.h"
@@ -48,6 +50,7 @@ void BuildMainScene(Object& scene) {
 
     const MapParts map = BuildMap(world);
     CastleView& castle = BuildCastle(map.castle);
+    map.worldUI.castleButton = map.castle.FindBelow<CastleWorldView>()->castleButton->GetObject();  // for a tutorial
     BuildLandmarks(map);
     DistrictHUD& districts = BuildDistrictHUD(map.districts);
 
@@ -63,6 +66,9 @@ void BuildMainScene(Object& scene) {
     AddCnyButton(hud.leftButtons);
     AddTreasureShipButton(hud.leftButtons);
     AddTreasureShipBerth(map.foreground);
+    AddTributeFlagPole(map.foreground);
+    AddTributeFlagButton(hud.rightButtons);
+    AddWeeklyGemsButton(hud.rightButtons);
     AddPaperPlane(AddLayer(scene, "PaperPlane", Layers::SideButtons));
     AddArmyNotification(AddLayer(scene, "ArmyAds", Layers::SideButtons));
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
@@ -70,7 +76,9 @@ void BuildMainScene(Object& scene) {
     BuildFingerPointer(AddLayer(scene, "Finger", Layers::TutorialOverlay));
     scene.AddChild("Tutorials").Add<TutorialContainer>();
     hud.hud.cinematicView = AddCinematic(hud.hud.GetObject(), castle);
-    AddMapReveals(BuildSequenceSystem(scene));
+    SequenceSystem& stories = BuildSequenceSystem(scene);
+    AddMapReveals(stories);
+    AddPanelOpeners(stories);
     AddOpeningFade(scene);
 
     auto& unlock = scene.AddChild("TutorialUnlock").Add<TutorialUnlock>();

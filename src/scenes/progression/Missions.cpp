@@ -5,6 +5,7 @@
 #include "game/progression/missions/views/MissionProgressView.h"
 #include "game/progression/missions/views/MissionRewardMenu.h"
 #include "game/progression/missions/views/MissionStartMenu.h"
+#include "game/tutorials/TutorialManager.h"
 #include "game/ui/Layers.h"
 #include "game/ui/audio/SFXPlayer.h"
 #include "game/ui/effects/ButtonExtension.h"
@@ -120,6 +121,7 @@ void BuildMissionPanel(TopUIView& top) {
     };
     on("onMenuInitialized", [] { MissionManager::Instance().LoadCurrentMission(); });
     on("onMissionProgressed", [&top] { top.UpdateMissionProgress(); });
+    on("onMissionCompleted", [] { TutorialManager::Instance().ShowTutorialClaimMission(); });
     on("onMissionRewardClaimed", [] { MissionManager::Instance().ClaimMissionReward(); });
 }
 

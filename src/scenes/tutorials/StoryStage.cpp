@@ -2,6 +2,7 @@
 
 #include "game/progression/castles/CastleView.h"
 #include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/scripts/BottomTabs.h"
 #include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/tutorials/sequences/intro/AwakeFader.h"
@@ -94,9 +95,14 @@ void AddMapReveals(SequenceSystem& player) {
     AddReveal(player, "revealCliff", "unlockCliff", true);
     AddReveal(player, "revealMap", "unlockMap", true);
     AddReveal(player, "revealBuyView", "unlockBuyView", true);
+    AddReveal(player, "revealMayorBuy", "unlockMayorBuy", true);
     for (int castle = 2; castle <= CastleCount; ++castle) {
         AddReveal(player, fmt::format("revealCastle{}", castle), "unlockCastle", castle - 1);
     }
+}
+
+void AddPanelOpeners(SequenceSystem& player) {
+    player.responses["openUpgrades"].Subscribe(player.UntilDestroyed(), [] { BottomTabs::Open(BottomTabs::Upgrades); });
 }
 
 MainMenuCinematic& AddCinematic(Object& hud, CastleView& castle) {

@@ -16,6 +16,8 @@ SequenceSystem& BuildSequenceSystem(Object& scene);
 
 // Lets the chapters' stories change the map a moment before the chapter itself does.
 void AddMapReveals(SequenceSystem& player);
+// What a story may open on the main screen.
+void AddPanelOpeners(SequenceSystem& player);
 
 MainMenuCinematic& AddCinematic(Object& hud, CastleView& castle);
 

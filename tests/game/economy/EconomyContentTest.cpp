@@ -49,6 +49,7 @@ TEST_F(ShippedEconomyTest, AFaultyRowIsRefusedByFileRowAndField) {
     } faults[] = {
         {"DistrictConfig", "Coefficient", "1"},
         {"DistrictConfig", "InitCost", "0"},
+        {"DistrictConfig", "InitCost", "62"},  // more than the second-district tutorial gives
         {"DistrictConfig", "InitTime", "-1"},
         {"DistrictConfig", "InitRevenue", "0"},
         {"DistrictConfig", "Id", R"("district_001")"},
@@ -87,6 +88,23 @@ TEST_F(ShippedEconomyTest, SoIsAnUnlockThatWaitsForAnUnknownDistrict) {
                   R"({"configs": [{"feature": "unlockMap", "target": {"type": "HasMayor", "typeId": "moat"}}]})");
     Start();
     EXPECT_TRUE(TestLog::TakeError("FeatureUnlockList.json, row 1, field typeId"));
+}
+
+TEST_F(ShippedEconomyTest, SoAreTutorialsThatDoNotExist) {
+    const struct {
+        const char* list;
+        const char* error;
+    } faults[] = {
+        {R"({"items": [{"tutorial": "Tutorial Moat", "target": {"type": "StartGame"}}]})", "row 1, field tutorial"},
+        {R"({"items": [{"tutorial": "Tutorial Intro", "target": {"type": "EndTutorial", "typeId": "Tutorial Moat"}}]})",
+         "row 1, field typeId"},
+    };
+    for (const auto& [list, error] : faults) {
+        ReplaceRecord("TutorialConfigList", list);
+        Start();
+        EXPECT_TRUE(TestLog::TakeError(fmt::format("TutorialConfigList.json, {}", error))) << error;
+        Crash();
+    }
 }
 
 TEST_F(ShippedEconomyTest, SoAreAFullDiscountAndListsThatDisagree) {

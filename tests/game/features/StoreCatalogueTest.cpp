@@ -55,6 +55,9 @@ TEST_F(StoreCatalogueTest, ASpecialOfferGrantsEachPayoutAndListsWhatItShows) {
             {"type": "Other", "subtype": "Fireworks"}]},
         {"iapProductId": "noads_week", "rewards": [{"type": "Other", "subtype": "No Ads Limited"}]},
         {"iapProductId": "noads_forever", "rewards": [{"type": "Other", "subtype": "No Ads Permanent"}]}])");
+    ReplaceRecord("SpecialOfferEditor", R"({"data": [
+        {"id": "special_offer_001", "referenceItem": "special_royal", "realItem": "special_royal"},
+        {"id": "special_offer_002", "referenceItem": "special_royal", "realItem": "special_royal"}]})");
     Start();
     const auto all = IAPWrapper::StoreItems();
     ASSERT_EQ(IAPExtensions::GemsItems(all).size(), 1u);

@@ -43,6 +43,7 @@ EconomyTest::EconomyTest() {
     ReplaceRows("DistrictConfig", Districts);
     ReplaceRows("MissionConfig", "[]");
     ReplaceRecord("FeatureUnlockList", "{}");
+    ReplaceRecord("TutorialConfigList", "{}");
     ReplaceRows("MayorConfig", List({
                                    UpgradeRow("rabbit", 100, "Coins", {"farm", "Auto", 1}),
                                    UpgradeRow("mouse", 200, "Coins", {"mill", "Auto", 1}),

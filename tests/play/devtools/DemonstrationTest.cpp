@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "game/core/startup/SplashScreen.h"
 #include "game/devtools/demos/BackendDemoScript.h"
+#include "game/devtools/sandbox/FingerDragView.h"
 #include "game/services/backend/BackendAgent.h"
 #include "platform/connection/ServiceConnection.h"
 #include "platform/review/AppStore.h"
@@ -117,6 +121,23 @@ TEST_F(SandboxTest, SignsUpAGuestByHand) {
     EXPECT_TRUE(Backend::BackendAgent::Instance().IsCurrentUserAvailable());
 }
 
+TEST_F(SandboxTest, TheFingerGoesWhereItIsToldAndTurns) {
+    using Sandbox::FingerDragView;
+    const double half = std::numbers::pi / 4;
+    FingerDragView::SetPositionAndRotation(
+        {300, 400, 7}, {0, 0, static_cast<float>(std::sin(half)), static_cast<float>(std::cos(half))});
+    Object& finger = Find("fingerDragView");
+    EXPECT_NEAR(finger.rotation, 90, 1e-3);
+    Canvas::LayOut(finger);
+    const Vec2 pivot = finger.ToCanvas()(finger.pivot * finger.Size());
+    EXPECT_NEAR(pivot.x, 300, 1e-3);
+    EXPECT_NEAR(pivot.y, 400, 1e-3);
+
+    EXPECT_TRUE(FingerDragView::IsActive());
+    FingerDragView::SetActive(false);
+    EXPECT_FALSE(FingerDragView::IsActive());
+}
+
 struct RemoteConfigDemoTest : DemonstrationTest {
     RemoteConfigDemoTest() : DemonstrationTest("remote-config") {}
 };
@@ -204,6 +225,27 @@ TEST_F(BackendDemoTest, CallsTheServersFunctions) {
     EXPECT_THAT(TextAt("m_message"), HasSubstr("Check Linkage Result: SUCCESS"));
     TapAll({"mergeButton"});
     EXPECT_THAT(TextAt("m_message"), HasSubstr("On Merge Result: MISSING_CREDENTIAL"));
+}
+
+TEST_F(BackendDemoTest, AMergeThatEndsTheSessionLogsInAgainWithoutShowingTheNewOne) {
+    SignUp("ada");
+    const std::string primary = TextAt("m_objectIdField");
+    TapAll({"logoutButton"});
+    Choose("m_loginMethodDropDown", 1);
+    TapAll({"signUpButton"});
+    const std::string secondary = TextAt("m_objectIdField");
+    Choose("functionDropDown", 2);
+    TypeInto("m_userId1Field", primary);
+    TypeInto("m_userId2Field", secondary);
+    player.Tap("mergeButton");
+    for (int frame = 0; frame < 60 && !TextAt("m_message").starts_with("On Merge Result"); ++frame) player.RunFrame();
+    EXPECT_EQ(TextAt("m_message"),
+              "On Merge Result: SUCCESS, Backend Err Code: -1, message: "
+              "{\"sessionToken\":\"***\"}\nNeed relogin");
+    player.Wait(1);
+    EXPECT_EQ(Backend::BackendAgent::Instance().CurrentObjectId(), primary);
+    EXPECT_THAT(TextAt("m_message"), testing::MatchesRegex("Login Result: SUCCESS.*Get Data Directly: [0-9]+"))
+        << "the merge's new data";
 }
 
 // Comes first, so that the server runs before the game starts.

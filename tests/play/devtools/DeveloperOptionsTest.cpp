@@ -11,6 +11,9 @@
 #include "game/core/wallet/Inventory.h"
 #include "game/devtools/options/DebugPanelOptions.h"
 #include "game/features/shop/IAPItemsEditor.h"
+#include "game/features/specialoffers/SpecialOfferManager.h"
+#include "game/features/specialoffers/SpecialOfferState.h"
+#include "game/features/tribute/TributeFlagManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/services/crosspromo/CrossPromoteManager.h"
 #include "support/PlayTest.h"
@@ -104,6 +107,9 @@ TEST_F(DeveloperOptionsTest, TheMultiplierDropDownSetsTheBuyAmountAndSaysSo) {
 }
 
 TEST_F(DeveloperOptionsTest, AFlagOpensItsFeatureAtOnce) {
+    EXPECT_TRUE(IsActive("multiplierView")) << "a tutorial has shown it";
+    player.Tap("UnlockMultiplier/toggle");
+    player.Wait(1);
     EXPECT_FALSE(IsActive("multiplierView"));
     player.Tap("UnlockMultiplier/toggle");
     player.Wait(1);
@@ -157,6 +163,32 @@ TEST_F(DeveloperOptionsTest, BuysTheFirstTimeWarpAndBoosterWithGems) {
     Press("PermamentMultiplier");
     EXPECT_EQ(purchases, 2) << "nor from an empty list";
     EXPECT_EQ(Wallet().gems().Value(), 1000);
+}
+
+TEST_F(DeveloperOptionsTest, ClaimsATributeOnlyWhenOneWaits) {
+    TributeFlagManager& tribute = TributeFlagManager::Instance();
+    const DateTime lastClaimed = tribute.LastClaimedTime();
+    player.Wait(2);
+    Press("ClaimTribute");
+    EXPECT_EQ(tribute.AvailableTributes(), 0);
+    EXPECT_EQ(tribute.LastClaimedTime(), lastClaimed);
+
+    tribute.AddTribute();
+    const DateTime added = tribute.LastClaimedTime();
+    player.Wait(1);
+    Press("ClaimTribute");
+    EXPECT_EQ(tribute.AvailableTributes(), 0);
+    EXPECT_GT(tribute.LastClaimedTime(), added);
+}
+
+TEST_F(DeveloperOptionsTest, ShowsEachSpecialOfferOnce) {
+    const auto isShown = [](const char* id) { return SpecialOfferManager::Instance().Find(id)->state->shown.Value(); };
+    EXPECT_FALSE(isShown("special_offer_002"));
+    Press("ShowSpecialOffer2");
+    EXPECT_TRUE(isShown("special_offer_002"));
+    EXPECT_FALSE(isShown("special_offer_001"));
+    Press("ShowSpecialOffer1");
+    EXPECT_TRUE(isShown("special_offer_001"));
 }
 
 TEST_F(DeveloperOptionsTest, AnInterstitialThatIsNotThereShowsNothing) {

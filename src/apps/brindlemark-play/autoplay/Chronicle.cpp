@@ -13,6 +13,7 @@
 #include "game/features/shop/IAPItemsState.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/rebuild/Rebuild.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace Tarnvale::Play {
 
@@ -34,12 +35,14 @@ void Chronicle::NoteIncome() {
     lastIncome = income;
 }
 
+// Once a kingdom: a tutorial that shows a district unbuilt for a moment buys nothing.
 void Chronicle::FollowDistricts() {
     for (const auto& district : Blackboard::DistrictManager().districts) {
         district->isPurchased.Subscribe(following.Current(), [this, id = district->Id()](bool isPurchased) {
-            if (isPurchased) Note("district bought: " + id);
+            if (isPurchased && bought.insert(id).second) Note("district bought: " + id);
         });
     }
+    Blackboard::Rebuild().OnRebuild().Subscribe(following.Current(), [this] { bought.clear(); });
 }
 
 void Chronicle::FollowUpgrades() {
@@ -58,6 +61,8 @@ void Chronicle::FollowProgress() {
     Blackboard::Player().level->Level().Subscribe(
         following.Current(), [this](int chapter) { Note("chapter reached: " + std::to_string(chapter)); });
     Blackboard::Rebuild().OnRebuild().Subscribe(following.Current(), [this] { Note("offering made"); });
+    Blackboard::TutorialManager().OnTutorialComplete().Subscribe(
+        following.Current(), [this](const std::string& id) { Note("tutorial completed: " + id); });
 }
 
 // Gem purchases are named by their item; a store product by the first it ever was.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include "engine/assets/Json.h"
 #include "engine/reactive/Lifetime.h"
@@ -34,6 +35,7 @@ private:
     double beganAt;
     bool hasBegun = false;
     Scope following;
+    std::set<std::string> bought;  // the districts of this kingdom
 };
 
 }  // namespace Tarnvale::Play

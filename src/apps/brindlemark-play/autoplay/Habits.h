@@ -13,10 +13,13 @@ bool WantsToOffer(const Hand& hand);
 
 bool FollowStory(Hand& hand);
 bool FollowTutorial(Hand& hand);
+bool TouchToGoOn(Hand& hand);
 bool FinishChapters(Hand& hand);
 bool AcceptHeirloomWarning(Hand& hand);
 bool ConfirmOffering(Hand& hand);
+bool FollowSideFeatures(Hand& hand);
 bool ClosePopups(Hand& hand);
+bool VisitSideFeatures(Hand& hand);
 bool VisitOfferingHall(Hand& hand);
 bool ClaimAchievements(Hand& hand);
 bool WatchAdvert(Hand& hand);
@@ -31,9 +34,10 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    WatchAdvert,         FollowStory,     FollowTutorial, FinishChapters,    AcceptHeirloomWarning, ConfirmOffering,
-    ConfirmShopPurchase, ClosePopups,     BuyTimeWarp,    VisitOfferingHall, ClaimAchievements,     ClaimFreeGifts,
-    BuyHeirloomUpgrades, CollectWindfall, SpendCoins,     CollectCoins,      ReturnToMap,
+    WatchAdvert,       FollowStory,         FollowTutorial,     FinishChapters, AcceptHeirloomWarning,
+    ConfirmOffering,   ConfirmShopPurchase, FollowSideFeatures, ClosePopups,    BuyTimeWarp,
+    VisitOfferingHall, ClaimAchievements,   VisitSideFeatures,  ClaimFreeGifts, BuyHeirloomUpgrades,
+    CollectWindfall,   SpendCoins,          CollectCoins,       ReturnToMap,    TouchToGoOn,
 };
 
 }  // namespace Tarnvale::Play

@@ -41,6 +41,11 @@ bool Hand::PressOnMap(const Button& button) {
     return IsFocused(Tab::HomeTab) ? Press(button) : Focus(Tab::HomeTab);
 }
 
+bool Hand::TouchAnywhere() {
+    player.Tap(CanvasSize * 0.5f);
+    return true;
+}
+
 bool Hand::Focus(Tab tab) {
     return !IsFocused(tab) && Press(*BottomTabs().items.at(tab)->button);
 }

@@ -28,6 +28,8 @@ public:
     bool PressOnMap(const Button& button);
     // Taps a tab of the bottom bar, unless it is focused already.
     bool Focus(Tab tab);
+    // Taps the middle of the screen, whatever lies there.
+    bool TouchAnywhere();
 
 private:
     Player& player;

@@ -6,6 +6,8 @@
 #include "game/progression/chapters/views/ChapterItem.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
 #include "game/progression/chapters/views/PlayerLevelView.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/hud/TopUIMenu.h"
 
@@ -25,6 +27,14 @@ bool FollowTutorial(Hand& hand) {
     const Object* target = TutorialTarget();
     const Button* button = target ? target->Find<Button>() : nullptr;
     return button && hand.Press(*button);
+}
+
+// When nothing else can be done, the dark is a tutorial waiting for a touch anywhere, or for the game: a touch on the
+// dark costs nothing either way.
+bool TouchToGoOn(Hand& hand) {
+    if (!Blackboard::TutorialManager().HasActiveTutorial() || StoryIsPlaying()) return false;
+    const BaseBlocker& dark = *BlockerHUD::Instance().blockers[static_cast<int>(BlockerType::Black)];
+    return dark.GetObject().IsLive() && hand.TouchAnywhere();
 }
 
 bool FinishChapters(Hand& hand) {

@@ -35,6 +35,17 @@ void Enter(const Call& call) {
     }
 }
 
+// As a reader would: each line once it has had a moment on screen.
+void Read(const Call& call) {
+    constexpr int LongestStory = 200;
+    call.player.RequireRunning();
+    for (int line = 0; StoryIsPlaying(); ++line) {
+        if (line == LongestStory) throw PlayError("The story does not end");
+        call.player.Wait(0.5);
+        if (Object* button = StoryButton()) call.player.Tap(*button);
+    }
+}
+
 void ListMenus(Json& answer) {
     Json& names = answer.Set("names", Json::Array{});
     for (const SampleMenu& menu : SampleMenus()) names.Push(menu.name);
@@ -49,7 +60,7 @@ void Open(const Call& call) {
 }  // namespace
 
 Commands MenuCommands() {
-    return {{"enter", Enter}, {"open [NAME]", Open}};
+    return {{"enter", Enter}, {"open [NAME]", Open}, {"read", Read}};
 }
 
 }  // namespace Tarnvale::Play

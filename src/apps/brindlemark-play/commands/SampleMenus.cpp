@@ -37,6 +37,8 @@
 #include "game/features/shop/ShopMenu.h"
 #include "game/features/shop/store/IAPExtensions.h"
 #include "game/features/shop/store/IAPWrapper.h"
+#include "game/features/specialoffers/SpecialOfferManager.h"
+#include "game/features/specialoffers/views/SpecialOfferFeedbackMenu.h"
 #include "game/progression/castles/NewCastleInfoMenu.h"
 #include "game/progression/castles/NewCastleRewardMenu.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
@@ -159,6 +161,13 @@ void ShowNoAdsOwned() {
     NoAdsPurchasedMenu::Open();
 }
 
+// Both offers of the game are on from here, also in the shop's carousel.
+void ShowOfferContents() {
+    SpecialOfferManager& offers = SpecialOfferManager::Instance();
+    for (const std::string& id : SpecialOfferEditor::SHOWN_BY_THE_GAME) offers.Show(id);
+    SpecialOfferFeedbackMenu::Open().Initialize(*offers.Find(SpecialOfferEditor::SHOWN_BY_THE_GAME.back()));
+}
+
 void ShowMayors() {
     MayorMenu& menu = MayorMenu::Open();
     menu.view->Initialize();
@@ -189,8 +198,10 @@ void ShowMissionStart() {
     MissionStartMenu::Open();
 }
 
+// Met before the top bar has shown it, so that the claim tutorial does not take the popup's place.
 void ShowMissionReward() {
     Configurations::GetArray<MissionConfig>().front().RunThisMission();
+    Blackboard::MissionManager().missionStarted.Set(false);
     Target& target = *Blackboard::MissionManager().currentMission->target;
     target.progress.Set(target.maxProgress.Value());
     MissionRewardMenu::Open();
@@ -289,6 +300,7 @@ const std::vector<SampleMenu>& SampleMenus() {
         Sample<UpgradeMenu>([] { FocusTab(BottomUIMenu::UpgradesTab); }),
         Sample<SettingsMenu>(),
         Sample<ShopFeedbackMenu>(),
+        Sample<SpecialOfferFeedbackMenu>(ShowOfferContents),
         Sample<ShopMenu>(EnterShop),
         Sample<VideoBonusOfferMenu>(),
     };

@@ -9,6 +9,8 @@
 #include "game/features/paperplane/PaperplaneMenu.h"
 #include "game/features/treasureship/LoadedChestManager.h"
 #include "game/features/treasureship/LoadedChestMenu.h"
+#include "game/features/tribute/TributeMenus.h"
+#include "game/features/weeklygems/WeeklyGemsMenu.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
 
 namespace Tarnvale::Play {
@@ -55,6 +57,10 @@ std::vector<SampleMenu> SideFeatureSamples() {
         Offered<NewPlayerRewardMenu>(),
         Offered<PaperplaneGoldenMenu>([] { PaperplaneGoldenMenu::Open().Initialize(15, {}, {}, 5); }),
         Offered<PaperplaneMenu>([] { PaperplaneMenu::Open().Initialize(999.99e15, {}, {}, 5); }),
+        Offered<TributeClaimMenu>(),
+        Offered<TributeFlagMenu>(),
+        Offered<WeeklyGemsClaimMenu>(),
+        Offered<WeeklyGemsMenu>(),
     };
 }
 

@@ -1,18 +1,26 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "apps/brindlemark-play/commands/Command.h"
 #include "apps/brindlemark-play/commands/SampleMenus.h"
+#include "engine/draw/Damage.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace Tarnvale::Play {
 namespace {
 
 constexpr int DefaultFrames = 600;
+
+double Rounded(double share) {
+    return std::round(share * 100) / 100;
+}
 
 // Processor time, so that other work on the machine does not count.
 std::int64_t MicrosSpent() {
@@ -28,16 +36,64 @@ void RunAndDraw(Player& player, DrawList& list) {
     Canvas::Draw(list);
 }
 
+// The part of the screen that an object belongs to: the top object of its scene that holds it and, inside what scrolls,
+// the layer of the content, such as "Map/land".
+std::string PartOf(const Object& object) {
+    const std::string path = object.Path();
+    const std::size_t top = path.find('/') + 1;
+    std::string part = path.substr(top, path.find('/', top) - top);
+    const std::size_t content = path.find("/content/");
+    if (content != std::string::npos) {
+        const std::size_t layer = content + std::size("/content/") - 1;
+        part += "/" + path.substr(layer, path.find('/', layer) - layer);
+    }
+    return part;
+}
+
+// How often each pixel is filled, by the part of the screen that fills it.
+Json Overdraw(const DrawList& whole) {
+    const double canvasPixels =
+        DrawList::Canvas.width * DrawList::Canvas.height * Player::PixelsPerUnit * Player::PixelsPerUnit;
+    std::map<std::string, double> parts;
+    DrawList alone;
+    for (const Canvas::Item& item : Canvas::Items()) {
+        if (!(item.placement.alpha > 0)) continue;
+        alone.Reset(whole.PixelsPerUnit());
+        alone.SetClip(item.clip);
+        for (Graphic* graphic : item.object->GetRoles().graphics) {
+            if (graphic->IsRunning()) graphic->Draw(alone, item.placement);
+        }
+        parts[PartOf(*item.object)] += alone.PixelsFilled() / canvasPixels;
+    }
+    Json answer = Json::Object{};
+    answer.Set("whole", Rounded(whole.PixelsFilled() / canvasPixels));
+    for (const auto& [part, share] : parts) {
+        if (Rounded(share) > 0) answer.Set(part, Rounded(share));
+    }
+    return answer;
+}
+
 void Stats(const Call& call) {
     DrawList list;
     std::vector<std::int64_t> micros;
     int drawCalls = 0;
-    for (int frame = 0; frame < call.arguments.Count(0, DefaultFrames); ++frame) {
+    // What a window would draw again: it starts from the frame before.
+    Damage damage;
+    RunAndDraw(call.player, list);
+    damage.Take(list);
+    const int frames = call.arguments.Count(0, DefaultFrames);
+    int shown = 0;
+    double redrawn = 0;
+    for (int frame = 0; frame < frames; ++frame) {
         const std::int64_t start = MicrosSpent();
         if (frame == 0 && call.arguments.Size() > 1) OpenSampleMenu(call.player, call.arguments.Word(1));
         RunAndDraw(call.player, list);
         micros.push_back(MicrosSpent() - start);
         drawCalls = std::max(drawCalls, list.DrawCalls());
+        const std::vector<Rect> areas = damage.Take(list);
+        shown += !areas.empty();
+        for (const Rect& area : areas)
+            redrawn += area.width * area.height / (DrawList::Canvas.width * DrawList::Canvas.height);
     }
     std::sort(micros.begin(), micros.end());
 
@@ -49,6 +105,9 @@ void Stats(const Call& call) {
     call.answer.Set("worstFrameMicros", micros.back());
     call.answer.Set("drawCalls", drawCalls);
     call.answer.Set("textureBytes", renderer.TextureBytes());
+    call.answer.Set("overdraw", Overdraw(list));
+    call.answer.Set("framesShown", Rounded(shown / static_cast<double>(frames)));
+    call.answer.Set("canvasRedrawn", Rounded(redrawn / frames));
     call.answer.Set("objects", Object::Count());
     call.answer.Set("subscriptions", Subscribers::Count());
     call.answer.Set("tweens", Tweens::LiveCount());

@@ -44,6 +44,8 @@ void Configurations::LoadConfigFromFiles() {
     });
     storeItemConfigs = products.rows;
     CheckNoAdsProducts(gameParameters, storeItemConfigs);
+    specialOffers = content.LoadRecord<SpecialOfferEditor>("SpecialOfferEditor");
+    specialOffers.Check(storeItemConfigs);
     achievements = content.LoadRecord<AchievementConfig>("AchievementConfig");
     const ContentRows<DistrictConfig> districts = LoadArray<DistrictConfig>(content);
     districts.Check([](const DistrictConfig& district, const ContentPlace& place) {

@@ -10,6 +10,7 @@
 #include "game/core/unlocks/FeatureUnlockList.h"
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/store/StoreItemConfig.h"
+#include "game/features/specialoffers/SpecialOfferConfig.h"
 #include "game/progression/achievements/AchievementConfig.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/tutorials/TutorialConfigList.h"
@@ -34,6 +35,7 @@ public:
     CharacterEditor characters;
     IAPItemsEditor catalogue;
     std::vector<Tools::IAP::StoreItemConfig> storeItemConfigs;  // the products of the store
+    SpecialOfferEditor specialOffers;
     FeatureUnlockList featureUnlocks;
     TutorialConfigList tutorialUnlocks;
 

@@ -52,7 +52,10 @@ public:
     void NextStory();
     void ShowPaperPlane();
     void ShowPaperPlaneWithAds();
+    void ShowSpecialOffer1();
+    void ShowSpecialOffer2();
     void ShowInterstitial();
+    void ClaimTribute();
     void ResetCloudSaveData();
 
     void DebugLanguage();

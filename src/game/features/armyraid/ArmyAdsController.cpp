@@ -10,6 +10,7 @@
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
+#include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/curtain/Curtain.h"
@@ -53,9 +54,13 @@ void ArmyAdsController::OnStarted() {
 
 void ArmyAdsController::TryShowArmy() {
     if (initiated || SecondsSinceLastArmy() < CurrentSpawnInterval() || !unlockArmyAds->Value()) return;
+    const TutorialManager* tutorials = TutorialManager::Find();
     const SequenceSystem* story = SequenceSystem::Find();
     const UI::Curtain* curtain = UI::Curtain::Find();
-    if ((story && story->SequenceIsRunning()) || (curtain && curtain->isActive)) return;
+    if ((tutorials && tutorials->HasActiveTutorial()) || (story && story->SequenceIsRunning()) ||
+        (curtain && curtain->isActive)) {
+        return;
+    }
     InitiateNotification();
 }
 
@@ -78,6 +83,12 @@ void ArmyAdsController::SaveLastActiveTime() {
     lastActiveTimeString = TimeCheatDetector::CurrentTime().ToString();
     initiated = false;
     ++numberOfAttackThisSession;
+}
+
+void ArmyAdsController::Offer() {
+    if (state != RaidState::Idle) return;
+    initiated = true;
+    state = RaidState::Offered;
 }
 
 void ArmyAdsController::BeginFight() {

@@ -41,6 +41,8 @@ public:
     void WatchLater();
     void SaveLastActiveTime();
 
+    // The offer popup is open, also when a tutorial opened it with no raid on the map.
+    void Offer();
     // The tapping screen is open, and waits for the first tap.
     void BeginFight();
     // Answers whether the tap pays: only while the raid runs. The first one starts the countdown.

@@ -1,21 +1,25 @@
 #include "game/features/armyraid/ArmyAdsMenu.h"
 
+#include "engine/scene/Object.h"
 #include "engine/text/Localization.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
 #include "game/features/armyraid/ArmyAdsController.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
 void ArmyAdsNotificationView::OnEnabled() {
-    fightButton->OnClick().Subscribe(UntilDisabled(), [] {
+    fightButton->OnClick().Subscribe(UntilDisabled(), [this] {
+        if (FirstUseTutorial::Starts(armyAdsTutorial)) return;
         if (!ArmyAdsMenu::IsOpen()) ArmyAdsMenu::Open();
     });
 }
 
 void ArmyAdsMenu::OnEnabled() {
+    ArmyAdsController::Instance().Offer();
     AnalyticsManager::Instance().SendAdEvent(AdEventType::AdOffer, AdEventLocation::Army);
     view->fightButton->OnClick().Subscribe(UntilDisabled(), [this] { OnFightClicked(); });
     view->adsButton->OnClick().Subscribe(UntilDisabled(), [this] { OnAdsClicked(); });
@@ -47,6 +51,12 @@ void ArmyAdsMenu::OnAdsClicked() {
 void ArmyAdsMenu::OnSuccessWatchAds() {
     Close();
     ArmyAdsActionMenu::Open(true);
+}
+
+void ArmyAdsMenu::OnBackPressed() {
+    ArmyAdsController& controller = ArmyAdsController::Instance();
+    if (!controller.content->IsActive()) controller.WatchLater();
+    Close();
 }
 
 void ArmyAdsMenu::OnCloseClicked() {

@@ -37,6 +37,8 @@ public:
     void OnAdsClicked();
     void OnSuccessWatchAds();
     void OnCloseClicked();
+    // Leaves the raid on the map, offered still; one that a tutorial offered has no notification to come back to.
+    void OnBackPressed() override;
 
 private:
     void OnEnabled() override;

@@ -20,6 +20,7 @@
 #include "game/progression/chapters/PlayerLevelState.h"
 #include "game/progression/chapters/views/ChapterTargetMenu.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/ui/Layers.h"
 #include "game/ui/audio/AudioManager.h"
@@ -68,6 +69,9 @@ void Paperplane::OnEnabled() {
     showGoldenPlane->AddListener(UntilDisabled(), PlumeAssets::Callback<>([this] { ShowPaperPlaneAds(); }));
     UI::ChapterTargetMenu::OnOpen().Subscribe(UntilDisabled(), [this] { chapterTargetMenuOpened = true; });
     UI::ChapterTargetMenu::OnClosed().Subscribe(UntilDisabled(), [this] { chapterTargetMenuOpened = false; });
+    if (TutorialManager* tutorials = TutorialManager::Find()) {
+        tutorials->OnTutorialBegin().Subscribe(UntilDisabled(), [this] { HidePlane(); });
+    }
     if (SequenceSystem* story = SequenceSystem::Find()) {
         story->onSequenceStart.Subscribe(UntilDisabled(), [this] { HidePlane(); });
     }
@@ -93,9 +97,13 @@ double Paperplane::SecondsSinceLastClaimed() const {
 
 void Paperplane::TrySendPlane() {
     if (SecondsSinceLastClaimed() < interval || !unlocked || initialized || chapterTargetMenuOpened) return;
+    const TutorialManager* tutorials = TutorialManager::Find();
     const SequenceSystem* story = SequenceSystem::Find();
     const UI::Curtain* curtain = UI::Curtain::Find();
-    if ((story && story->SequenceIsRunning()) || (curtain && curtain->isActive)) return;
+    if ((tutorials && tutorials->HasActiveTutorial()) || (story && story->SequenceIsRunning()) ||
+        (curtain && curtain->isActive)) {
+        return;
+    }
     SelectPlane();
     ShowPlane();
 }

@@ -6,6 +6,7 @@
 #include "game/core/format/GameUtility.h"
 #include "game/features/treasureship/LoadedChestManager.h"
 #include "game/features/treasureship/LoadedChestMenu.h"
+#include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
@@ -49,6 +50,7 @@ void LoadedChestSideView::OpenMenu() {
         Preferences::Current().SetInt(FirstTime, 0);
         ShowBadge();
     }
+    if (FirstUseTutorial::Starts(loadedChestTutorial)) return;
     if (!LoadedChestMenu::IsOpen()) LoadedChestMenu::Open();
 }
 

@@ -70,6 +70,10 @@ void MissionManager::CheckMissionCompleted() {
     if (missionStarted.Value() && currentMission->target->isCompleted.Value()) onMissionCompleted->Raise();
 }
 
+bool MissionManager::CanClaim() const {
+    return currentMission && currentMission->target && currentMission->target->isCompleted.Value();
+}
+
 void MissionManager::ClaimMissionReward() {
     if (!currentMission) return Log::Error("There is no active mission.");
     if (!currentMission->target->isCompleted.Value()) return Log::Error("This mission is not yet completed!");

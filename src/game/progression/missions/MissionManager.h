@@ -35,6 +35,8 @@ public:
     // Resumes the saved mission, unless one is running.
     void LoadCurrentMission();
     void CheckMissionCompleted();
+    // Whether a mission is running and its goal is met.
+    bool CanClaim() const;
     void ClaimMissionReward();
 
     static void RewardCoin(double amount);

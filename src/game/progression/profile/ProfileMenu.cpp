@@ -1,5 +1,8 @@
 #include "game/progression/profile/ProfileMenu.h"
 
+#include "game/core/root/Blackboard.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialState.h"
 #include "game/ui/effects/SpeechBubble.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"
@@ -17,6 +20,8 @@ void ProfileMenu::OnEnabled() {
     tabbedSelectionView->Initialize();
     tabbedSelectionView->OnSwitch().Subscribe(UntilDisabled(), [this](int index) { OnSwitch(index); });
     OnSwitch(MilestonePage);
+    TutorialManager& tutorials = Blackboard::TutorialManager();
+    if (!tutorials.state->IsCompleted(statisticTutorial)) tutorials.ShowTutorial(statisticTutorial, false);
 }
 
 void ProfileMenu::OnSwitch(int index) {

@@ -18,7 +18,8 @@ public:
     Link<Object> milestoneView;
     Link<Object> achievementView;
     Link<Object> dialogue;
-    Link<Object> top;  // the header, which a tutorial lifts above its blocker
+    Link<Object> top;               // the header, which a tutorial lifts above its blocker
+    std::string statisticTutorial;  // the template of the tutorial of the first visit
 
     void OnSwitch(int index);
     void OnBackPressed() override;

@@ -9,36 +9,41 @@
 #include "game/ui/map/MapScrollingManager.h"
 
 namespace Tarnvale::Hollowmere::DistrictRows {
-namespace {
 
-UI::DistrictView& Row(int row) {
+UI::DistrictView& View(int row) {
     return *UI::DistrictHUD::Instance().table->items.at(row);
 }
-
-}  // namespace
 
 District& DistrictAt(int row) {
     return *Blackboard::DistrictManager().districts.at(row);
 }
 
 Object& Building(int row) {
-    return Row(row).building->GetObject();
+    return View(row).building->GetObject();
 }
 
 Object& Item(int row) {
-    return Row(row).item->GetObject();
+    return View(row).item->GetObject();
 }
 
 Object& BuyPanel(int row) {
-    return Row(row).buy->GetObject();
+    return View(row).buy->GetObject();
 }
 
 Object& BuyButton(int row) {
-    return Row(row).buyButton()->GetObject();
+    return View(row).buyButton()->GetObject();
 }
 
 Object& CollectButton(int row) {
-    return Row(row).collectButton()->GetObject();
+    return View(row).collectButton()->GetObject();
+}
+
+Object& UpgradeButton(int row) {
+    return View(row).upgradeButton()->GetObject();
+}
+
+Object& MayorFigure(int row) {
+    return View(row).mayor->GetObject();
 }
 
 Object& CoinCounter() {

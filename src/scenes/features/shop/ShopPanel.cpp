@@ -6,6 +6,7 @@
 #include "game/features/shop/IAPItemSpawner.h"
 #include "game/features/shop/ShopMenu.h"
 #include "game/progression/offline/upgrade/OfflineCoinsUpgrader.h"
+#include "scenes/features/SideFeatures.h"
 #include "scenes/features/shop/ShopCells.h"
 #include "scenes/features/tickets/TicketTag.h"
 #include "scenes/kit/Header.h"
@@ -188,8 +189,13 @@ void BuildShopMenu(Object& root) {
 
 std::vector<ShopSection>& ShopSections() {
     static std::vector<ShopSection> sections = {
-        {"traderSection", AddTrader},    {"timeWarpSection", AddTimeWarps}, {"gemsSection", AddGemPacks},
-        {"boosterSection", AddBoosters}, {"batSection", AddBatWorkers},     {"ticketSection", AddTickets},
+        {"specialOfferSection", AddSpecialOffers},
+        {"traderSection", AddTrader},
+        {"timeWarpSection", AddTimeWarps},
+        {"gemsSection", AddGemPacks},
+        {"boosterSection", AddBoosters},
+        {"batSection", AddBatWorkers},
+        {"ticketSection", AddTickets},
     };
     return sections;
 }

@@ -58,6 +58,8 @@ RebuildConfirmView& AddConfirmView(Object& parent) {
     view.mask->clips = true;
 
     Object& sheet = Kit::Surface(*view.mask, "confirmation", Kit::Surfaces::Frame, Kit::Sized(940, 1064)).GetObject();
+    view.showTutorial =
+        Kit::RoundButton(sheet, "showTutorial", "Icons/info", Kit::At(Anchor::TopRight, {-40, 40}, {104, 104}));
     Object& body = Kit::Column(sheet, "body", Kit::Inside({66, 44, 66, 56}), 18);
     AddTitle(body, Term("Are you sure ?"));
     Kit::Picture(body, "picture", "Illustrations/heirlooms", Kit::Sized(260, 210));

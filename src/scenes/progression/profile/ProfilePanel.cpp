@@ -40,6 +40,7 @@ void AddTabs(ProfileMenu& menu, Object& body) {
 void BuildProfileMenu(Object& root) {
     Object& body = Kit::Panel(root, Term("Profile/Title")).body;
     auto& menu = Kit::AddMenu<ProfileMenu>(root, MenuPlacement::Panel);
+    menu.statisticTutorial = "Tutorial Statistic";
     AddHeader(menu, body);
     AddTabs(menu, body);
 

@@ -17,4 +17,9 @@ void DistrictMilestoneView::Show(const MilestoneConfig& row) {
     AudioManager::Instance().Play(showSfx);
 }
 
+void DistrictMilestoneView::ShowLastReached() {
+    if (animator->CurrentState() == "DistrictMilestone_Appear" || milestone->unlockedMilestones.empty()) return;
+    Show(*milestone->unlockedMilestones.back());
+}
+
 }  // namespace Tarnvale::Hollowmere::UI

@@ -20,6 +20,8 @@ public:
     void Construct(Milestone& milestone) { this->milestone = milestone; }
     void Initialize();
     void Show(const MilestoneConfig& row);
+    // Shows the district's latest milestone again, unless the banner is up. Nothing before the first.
+    void ShowLastReached();
 
 private:
     void OnStarted() override { animator->Play("DistrictMilestone_Close"); }

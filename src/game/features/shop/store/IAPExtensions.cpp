@@ -9,6 +9,8 @@
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/IAPItemsState.h"
+#include "game/features/tribute/TributeFlagManager.h"
+#include "game/features/weeklygems/WeeklyGemsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
 namespace Tarnvale::Tools::IAP::IAPExtensions {
@@ -44,6 +46,8 @@ void GiveItem(const StorePayout& payout) {
 void GiveOther(const StorePayout& payout) {
     if (payout.subtype == SUBTYPE_NO_ADS_LIMITED) NoAdsManager::Instance().PurchaseLimitedNoAdds();
     if (payout.subtype == SUBTYPE_NO_ADS_PERMANENT) NoAdsManager::Instance().PurchaseNoAds();
+    if (payout.subtype == SUBTYPE_TRIBUTE_FLAG) TributeFlagManager::Instance().Grant();
+    if (payout.subtype == SUBTYPE_WEEKLY_GEMS) WeeklyGemsManager::Instance().BuyWeeklyGems();
 }
 
 }  // namespace

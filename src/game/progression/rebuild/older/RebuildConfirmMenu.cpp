@@ -3,6 +3,7 @@
 #include "engine/text/Localization.h"
 #include "engine/tween/Tween.h"
 #include "game/progression/rebuild/offering/ToPercent.h"
+#include "game/tutorials/presentation/TutorialPanels.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
@@ -11,6 +12,11 @@ constexpr Vec2 ExpandedSize{0, 1064};
 constexpr float UnrollSeconds = 0.3f;
 
 }  // namespace
+
+void RebuildConfirmView::OnEnabled() {
+    ExpandConfirmation(false, true);
+    showTutorial->OnClick().Subscribe(UntilDisabled(), [] { TutorialRebuildMenu::Open(); });
+}
 
 void RebuildConfirmView::Initialize(Rebuild& rebuild) {
     this->rebuild = rebuild;

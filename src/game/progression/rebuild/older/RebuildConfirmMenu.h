@@ -14,6 +14,7 @@ public:
     Link<Object> mask;
     Link<Text> profitIncreaseText, newHeirloomText;
     Link<Button> rebuildButton, rebuildWithGemButton, cancelButton;
+    Link<Button> showTutorial;              // opens the rebuild tutorial's panel
     Link<Object> shrinkedPos, expandedPos;  // beside the mask, with its anchor
     Link<DialogCaptionView> dialogTop;
     bool isViewExpanded = false;
@@ -23,7 +24,7 @@ public:
     void ExpandConfirmation(bool expand, bool immediately);
 
 private:
-    void OnEnabled() override { ExpandConfirmation(false, true); }
+    void OnEnabled() override;
 
     Ref<Rebuild> rebuild;
     Scope fading;

@@ -1,7 +1,5 @@
 #include "game/progression/rebuild/older/RebuildMenu.h"
 
-#include "game/tutorials/presentation/TutorialPanels.h"
-
 #include "engine/scene/Templates.h"
 #include "game/core/root/Blackboard.h"
 #include "game/progression/rebuild/offering/Ceremony.h"
@@ -53,7 +51,7 @@ void RebuildMenu::OnExecuteRebuildClicked(bool isWithReset) {
 }
 
 void RebuildMenu::ShowTutorialRebuild() {
-    TutorialRebuildMenu::Open();
+    if (!view->tutorialRebuildPopup.empty()) Templates::Create(view->tutorialRebuildPopup, World::Current().Scene());
 }
 
 void RebuildMenu::WarnToWait() {

@@ -13,6 +13,7 @@ public:
     Link<RebuildOfferView> offerView;
     Link<RebuildWarningView> warningView;
     Link<DialogCaptionView> dialogTop, dialogMid;
+    std::string tutorialRebuildPopup;  // a template, if there is one
 
     void Construct(Rebuild& rebuild);
     void Hide(Action callback) override;

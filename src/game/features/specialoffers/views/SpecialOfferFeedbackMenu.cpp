@@ -1,0 +1,19 @@
+#include "game/features/specialoffers/views/SpecialOfferFeedbackMenu.h"
+
+#include "game/core/config/Configurations.h"
+#include "game/features/noads/NoAdsProducts.h"
+
+namespace Tarnvale::Hollowmere::UI {
+
+void SpecialOfferFeedbackMenu::RegisterInstance() {
+    closeButton->OnClick().Subscribe(UntilDestroyed(), [] { Close(); });
+}
+
+void SpecialOfferFeedbackMenu::Initialize(const SpecialOffer& offer) {
+    itemContent->DestroyChildren();
+    if (const auto* product = FindProduct(Configurations::Instance().storeItemConfigs, offer.data->realItem)) {
+        lines.Fill(*itemContent, *product);
+    }
+}
+
+}  // namespace Tarnvale::Hollowmere::UI

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/tutorials/TutorialStep.h"
+
+namespace Tarnvale::Hollowmere {
+
+// The first look at the army raid: the dialogue first, then the raid's popup.
+class TutorialArmyAds : public BaseTutorialStateMachine {
+public:
+    std::string sequence;
+
+    void Construct() override;
+};
+
+class TutorialArmyAds_1 : public TutorialStep<TutorialArmyAds> {
+    void OnEnter() override;
+    void OnExit() override;
+};
+
+// The first look at the treasure ship: its popup opens, and the dialogue plays over it.
+class TutorialLoadedChest : public BaseTutorialStateMachine {
+public:
+    std::string sequence;
+
+    void Construct() override;
+};
+
+class TutorialLoadedChest_1 : public TutorialStep<TutorialLoadedChest> {
+    void OnEnter() override;
+};
+
+// The first look at the no-adverts option: its popup opens, and the dialogue plays over it.
+class TutorialNoAds : public BaseTutorialStateMachine {
+public:
+    std::string sequence;
+
+    void Construct() override;
+};
+
+class TutorialNoAds_1 : public TutorialStep<TutorialNoAds> {
+    void OnEnter() override;
+};
+
+// The first look at the weekly gems pass: its popup opens, and the dialogue plays over it.
+class TutorialWeeklyGems : public BaseTutorialStateMachine {
+public:
+    std::string sequence;
+
+    void Construct() override;
+};
+
+class TutorialWeeklyGems_1 : public TutorialStep<TutorialWeeklyGems> {
+    void OnEnter() override;
+};
+
+// The first-use tutorials' ids, which are their templates' names and are saved.
+namespace FirstUseTutorial {
+inline constexpr char ArmyAds[] = "Tutorial Army Ads";
+inline constexpr char LoadedChest[] = "Tutorial Loaded Chest";
+inline constexpr char NoAds[] = "Tutorial No Ads";
+inline constexpr char WeeklyGems[] = "Tutorial Weekly Gems";
+
+// A feature's entry point: starts its tutorial and answers true, unless that tutorial is completed.
+bool Starts(const std::string& tutorial);
+}  // namespace FirstUseTutorial
+
+}  // namespace Tarnvale::Hollowmere

@@ -1,0 +1,91 @@
+#include "game/tutorials/scripts/firstuse/TutorialClaimMissionReward.h"
+
+#include "engine/storage/Preferences.h"
+#include "game/core/root/Blackboard.h"
+#include "game/progression/missions/MissionManager.h"
+#include "game/progression/missions/views/MissionClaimView.h"
+#include "game/progression/missions/views/MissionProgressView.h"
+#include "game/tutorials/presentation/FingerPointer.h"
+#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
+#include "game/ui/blockers/BlockerHUD.h"
+#include "game/ui/hud/MainMenuHUD.h"
+#include "game/ui/hud/TopUIMenu.h"
+#include "game/ui/hud/TopUIView.h"
+
+namespace Tarnvale::Hollowmere {
+namespace {
+
+UI::TopUIView& TopBar() {
+    return *UI::MainMenuHUD::Instance().topUI->topUIView;
+}
+
+}  // namespace
+
+void TutorialClaimMissionReward::Construct() {
+    BaseTutorialStateMachine::Construct();
+    AnimatorStateMachine::ConstructAllStates<TutorialClaimMissionReward>(*this, GetAnimator());
+}
+
+void TutorialClaimMissionReward::LiftMissionPanel() {
+    if (!missionPanel) missionPanel = TutorialRenderer::Add(TopBar().missionProgress->GetObject());
+}
+
+void TutorialClaimMissionReward::LowerMissionPanel() {
+    TutorialRenderer::Remove(missionPanel);
+}
+
+void TutorialClaimMissionReward::OnDestroyed() {
+    LowerMissionPanel();
+    BaseTutorialStateMachine::OnDestroyed();
+}
+
+// The mark goes straight to the device's preferences: saving is held off while a tutorial runs, and the mark would
+// otherwise never be kept. The highlight stays for the claim.
+void TutorialClaimMissionReward_PreDialog::OnEnter() {
+    TutorialClaimMissionReward& tutorial = *stateMachine;
+    tutorial.claimButton = TopBar().missionClaimView->button;
+    tutorial.claimButton->interactable.Set(false);
+    TutorialRenderer::Add(tutorial.claimButton->GetObject());
+    tutorial.LiftMissionPanel();
+    Preferences& preferences = Preferences::Current();
+    if (preferences.GetString(TutorialClaimMissionReward::FirstTimeKey, "0") != "0") return FinishStep();
+    preferences.SetString(TutorialClaimMissionReward::FirstTimeKey, "1");
+    PlayDialogue(tutorial.sequences[0]);
+}
+
+void TutorialClaimMissionReward_01::OnEnter() {
+    Button& button = *stateMachine->claimButton;
+    button.interactable.Set(true);
+    highlight = TutorialRenderer::Take(button.GetObject());
+    if (!Blackboard::MissionManager().CanClaim()) {
+        GivePanelBack();
+        return FinishStep();
+    }
+    UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
+    FingerPointer::Instance().Place(button.GetObject());
+    button.OnClick().Subscribe(disposable.Begin(UntilStateLeft()), [this] {
+        stateMachine->hasClaimed = true;
+        GivePanelBack();
+        FinishStep();
+    });
+}
+
+void TutorialClaimMissionReward_01::GivePanelBack() {
+    stateMachine->LowerMissionPanel();
+    UI::BlockerHUD::Instance().Hide();
+    FingerPointer::Instance().Reset();
+    TutorialRenderer::Remove(highlight);
+}
+
+void TutorialClaimMissionReward_01::OnExit() {
+    GivePanelBack();
+    disposable.End();
+}
+
+void TutorialClaimMissionReward_PostDialog::OnEnter() {
+    stateMachine->LowerMissionPanel();
+    if (!stateMachine->hasClaimed) return FinishStep();
+    PlayDialogue(stateMachine->sequences[1]);
+}
+
+}  // namespace Tarnvale::Hollowmere

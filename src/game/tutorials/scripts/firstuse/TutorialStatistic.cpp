@@ -1,0 +1,28 @@
+#include "game/tutorials/scripts/firstuse/TutorialStatistic.h"
+
+#include "game/progression/profile/ProfileMenu.h"
+#include "game/tutorials/scripts/BottomTabs.h"
+#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
+
+namespace Tarnvale::Hollowmere {
+
+void TutorialStatistic::Construct() {
+    BaseTutorialStateMachine::Construct();
+    AnimatorStateMachine::ConstructAllStates<TutorialStatistic>(*this, GetAnimator());
+}
+
+// Also when another panel is open, as after a restart: the steps that follow need the profile.
+void TutorialStatistic_1::OnEnter() {
+    if (!UI::ProfileMenu::IsOpen()) BottomTabs::Open(BottomTabs::Profile);
+    PlayDialogue(stateMachine->sequence);
+}
+
+Object& TutorialStatisticHeaderStep::Top() const {
+    return *UI::ProfileMenu::Instance()->top;
+}
+
+FSM::StateMachine& TutorialStatisticHeaderStep::Speech() const {
+    return *UI::ProfileMenu::Instance()->stateMachine;
+}
+
+}  // namespace Tarnvale::Hollowmere

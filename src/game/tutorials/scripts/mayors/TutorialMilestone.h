@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "game/tutorials/TutorialStep.h"
+#include "game/tutorials/presentation/TutorialRenderer.h"
+
+namespace Tarnvale::Hollowmere {
+
+// A word about more mayors to come.
+class TutorialMoreMayor : public BaseTutorialStateMachine {
+public:
+    std::string moreMayorSequence;
+
+    void Construct() override;
+};
+
+class TutorialMoreMayor_01 : public TutorialStep<TutorialMoreMayor> {
+    void OnEnter() override { PlayDialogue(stateMachine->moreMayorSequence); }
+};
+
+// A district's milestone, told over the banner that announced it.
+class TutorialMilestone : public BaseTutorialStateMachine {
+public:
+    int districtIdx = 0;  // the row to show
+    std::string sequence;
+
+    void Construct() override;
+};
+
+// Holds the row's milestone banner open, shows it, and tells of it.
+class TutorialMilestone_01 : public TutorialStep<TutorialMilestone> {
+    void OnEnter() override;
+    void OnExit() override;
+    void Raise();
+
+    static constexpr const char* HaltHide = "haltHide";
+    static constexpr float ScrollSeconds = 0.25f;
+
+    Ref<Animator> milestoneAnimator;
+    Ref<TutorialRenderer> building;
+    Ref<TutorialRenderer> tutorialRenderer;
+};
+
+}  // namespace Tarnvale::Hollowmere

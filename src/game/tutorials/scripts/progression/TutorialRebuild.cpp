@@ -1,0 +1,151 @@
+#include "game/tutorials/scripts/progression/TutorialRebuild.h"
+
+#include "engine/scene/Timers.h"
+#include "game/core/root/Blackboard.h"
+#include "game/core/settings/PlayerData.h"
+#include "game/progression/chapters/PlayerLevel.h"
+#include "game/progression/rebuild/offering/OfferingMenu.h"
+#include "game/progression/rebuild/offering/OfferingPopupAdsMenu.h"
+#include "game/progression/rebuild/offering/OfferingPopupMenu.h"
+#include "game/progression/rebuild/offering/RebuildRewardMenu.h"
+#include "game/tutorials/presentation/FingerPointer.h"
+#include "game/tutorials/scripts/BottomTabs.h"
+#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
+#include "game/ui/blockers/BlockerHUD.h"
+#include "game/ui/map/TouchManager.h"
+
+namespace Tarnvale::Hollowmere {
+namespace {
+
+constexpr int TooltipOrder = 3;
+
+UI::OfferingView& Hall() {
+    return *UI::OfferingMenu::Instance()->view;
+}
+
+}  // namespace
+
+void TutorialRebuild::Construct() {
+    BaseTutorialStateMachine::Construct();
+    AnimatorStateMachine::ConstructAllStates<TutorialRebuild>(*this, GetAnimator());
+}
+
+void TutorialRebuild_02::OnEnter() {
+    UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
+    Object& offering = BottomTabs::TabObject(BottomTabs::Offering);
+    tab = TutorialRenderer::Add(offering);
+    FingerPointer::Instance().Place(offering);
+    UI::OfferingMenu::OnOpen().First().Subscribe(disposable.Begin(UntilStateLeft()), [this] {
+        FingerPointer::Instance().Reset();
+        TutorialRenderer::Remove(tab);
+        FinishStep();
+    });
+}
+
+void TutorialRebuild_02::OnExit() {
+    UI::BlockerHUD::Instance().Hide();
+    UI::BlockerHUD::Instance().Show(UI::BlockerType::Invisible);
+    TutorialRenderer::Remove(tab);
+    FingerPointer::Instance().Reset();
+    disposable.End();
+}
+
+void TutorialRebuild_03::OnEnter() {
+    Sequence::Named(stateMachine->sequences[1]).RunSequence(UntilStateLeft(), [this] {
+        stateMachine->tutorialRebuildComplete->Set(true);
+        stateMachine->onFadeInRebuildContent->Raise();
+        FinishStep();
+    });
+}
+
+void TutorialRebuild_03::OnExit() {
+    UI::BlockerHUD::Instance().Hide();
+}
+
+void TutorialRebuildTooltipStep::OnEnter() {
+    UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
+    part = TutorialRenderer::Add(Part());
+    Tooltip().SetActive(true);
+    tooltip = TutorialRenderer::Add(Tooltip(), TooltipOrder);
+    After(UntilStateLeft(), BeforeTouch, [this] {
+        UI::TouchManager::Instance().OnTouchDetected.Subscribe(UntilStateLeft(), [this] { OnTouched(); });
+    });
+}
+
+void TutorialRebuildTooltipStep::OnTouched() {
+    UI::BlockerHUD::Instance().Hide();
+    Tooltip().SetActive(false);
+    TutorialRenderer::Remove(part);
+    TutorialRenderer::Remove(tooltip);
+    FinishStep();
+}
+
+Object& TutorialRebuild_04::Part() const {
+    return *Hall().currentInfoBox;
+}
+
+Object& TutorialRebuild_04::Tooltip() const {
+    return *Hall().tooltip1;
+}
+
+void TutorialRebuild_04::OnEnter() {
+    Hall().offeringButton->interactable.Set(false);
+    TutorialRebuildTooltipStep::OnEnter();
+}
+
+Object& TutorialRebuild_05::Part() const {
+    return *Hall().canOfferingPanel;
+}
+
+Object& TutorialRebuild_05::Tooltip() const {
+    return *Hall().tooltip2;
+}
+
+void TutorialRebuildPressStep::OnEnter() {
+    UI::BlockerHUD::Instance().Show(UI::BlockerType::Invisible);
+    Button& target = Target();
+    highlight = TutorialRenderer::Add(target.GetObject());
+    target.OnClick().Subscribe(disposable.Begin(UntilStateLeft()), [this] { OnPressed(); });
+    FingerPointer::Instance().Place(target.GetObject(), true);
+}
+
+void TutorialRebuildPressStep::OnExit() {
+    UI::BlockerHUD::Instance().Hide();
+    FingerPointer::Instance().Reset();
+    TutorialRenderer::Remove(highlight);
+    disposable.End();
+}
+
+Button& TutorialRebuild_06::Target() const {
+    return *Hall().offeringButton;
+}
+
+void TutorialRebuild_06::OnEnter() {
+    Hall().offeringButton->interactable.Set(true);
+    TutorialRebuildPressStep::OnEnter();
+}
+
+Button& TutorialRebuild_07::Target() const {
+    return *UI::OfferingPopupMenu::Instance()->view->confirmOfferingButton;
+}
+
+// The offering itself checks that it brings heirlooms.
+void TutorialRebuild_07::OnPressed() {
+    FinishStep();
+    if (UI::OfferingPopupAdsMenu* offer = UI::OfferingPopupAdsMenu::Instance()) offer->SkipTutorial();
+}
+
+void TutorialRebuild_08::OnEnter() {
+    UI::BlockerHUD::Instance().Show(UI::BlockerType::Invisible);
+    UI::RebuildRewardMenu::OnClosed().First().Subscribe(disposable.Begin(UntilStateLeft()), [this] {
+        Blackboard::Player().level->NextStory();
+        FinishStep();
+    });
+}
+
+void TutorialRebuild_08::OnExit() {
+    disposable.End();
+    UI::BlockerHUD::Instance().Hide();
+}
+
+}  // namespace Tarnvale::Hollowmere

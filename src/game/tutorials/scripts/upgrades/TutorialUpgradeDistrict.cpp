@@ -1,0 +1,75 @@
+#include "game/tutorials/scripts/upgrades/TutorialUpgradeDistrict.h"
+
+#include "engine/text/Localization.h"
+#include "game/economy/districts/views/DistrictView.h"
+#include "game/tutorials/presentation/FingerPointer.h"
+#include "game/tutorials/presentation/TutorialGuyMenu.h"
+#include "game/tutorials/scripts/DistrictRows.h"
+#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
+#include "game/ui/blockers/BlockerHUD.h"
+
+namespace Tarnvale::Hollowmere {
+namespace {
+
+constexpr int FieldRow = 0;
+constexpr int LevelTaught = 2;
+
+}  // namespace
+
+void TutorialUpgradeDistrict::Construct() {
+    BaseTutorialStateMachine::Construct();
+    AnimatorStateMachine::ConstructAllStates<TutorialUpgradeDistrict>(*this, GetAnimator());
+}
+
+// The main screen need not be ready: the field's row is there from the start.
+Stream<> TutorialUpgradeDistrict::OnTutorialReady() {
+    return DistrictRows::DistrictAt(FieldRow)
+        .canBuyUpgrade.AsStream()
+        .Filter([](bool canBuy) { return canBuy; })
+        .WithoutValues();
+}
+
+void TutorialUpgradeDistrict_Ready::OnEnter() {
+    TutorialUpgradeDistrict& tutorial = *stateMachine;
+    tutorial.OnTutorialReady().First().Subscribe(disposable.Begin(UntilStateLeft()),
+                                                 [&tutorial] { tutorial.BeginTutorial(); });
+}
+
+void TutorialUpgradeDistrict_AskToUpgrade::OnEnter() {
+    DistrictRows::BringIntoView(FieldRow, UntilStateLeft(), [this] { Raise(); });
+}
+
+void TutorialUpgradeDistrict_AskToUpgrade::Raise() {
+    UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
+    FingerPointer::Instance().Place(DistrictRows::UpgradeButton(FieldRow));
+    building = TutorialRenderer::Add(DistrictRows::Building(FieldRow));
+    item = TutorialRenderer::Add(DistrictRows::Item(FieldRow));
+    seenOnly.Hold(DistrictRows::Building(FieldRow));
+    seenOnly.Hold(DistrictRows::View(FieldRow).mayorItem->GetObject());
+    DistrictRows::DistrictAt(FieldRow).level.Subscribe(disposable.Begin(UntilStateLeft()),
+                                                       [this](int level) { OnLevelChanged(level); });
+}
+
+// Each further level opens the advisor again, with the same words.
+void TutorialUpgradeDistrict_AskToUpgrade::OnLevelChanged(int level) {
+    if (level < LevelTaught) return;
+    UI::BlockerHUD::Instance().Hide();
+    FingerPointer::Instance().Reset();
+    TutorialRenderer::Remove(building);
+    TutorialRenderer::Remove(item);
+    seenOnly.Release();
+    UI::TutorialGuyMenu::Open(Translate("_Tutorial/tutorialguy_upgrade_title"),
+                              Translate("_Tutorial/tutorialguy_upgrade"), {});
+    UI::TutorialGuyMenu::OnClosed().First().Subscribe(UntilStateLeft(), [this] { FinishStep(); });
+}
+
+void TutorialUpgradeDistrict_AskToUpgrade::OnExit() {
+    disposable.End();
+    FingerPointer::Instance().Reset();
+    TutorialRenderer::Remove(building);
+    TutorialRenderer::Remove(item);
+    seenOnly.Release();
+    stateMachine->unlockMultiplier->Set(true);
+}
+
+}  // namespace Tarnvale::Hollowmere

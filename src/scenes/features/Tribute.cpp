@@ -1,0 +1,103 @@
+#include "engine/animation/Skeleton.h"
+#include "game/features/tribute/TributeMenus.h"
+#include "scenes/features/SideFeatures.h"
+#include "scenes/kit/Effects.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/main/MapGeometry.h"
+#include "scenes/main/SideButtons.h"
+
+namespace Tarnvale::Hollowmere::UI {
+namespace {
+
+constexpr Vec2 FlagSize{150, 300};
+
+void BuildTributeFlagMenu(Object& root) {
+    auto popup = Kit::Popup(root, {.title = Term("Tribute/Title"), .height = 1240});
+    auto& view = root.Add<TributeFlagView>();
+    Object& stage = Kit::Group(popup.body, "stage", Kit::Tall(330));
+    Kit::Glory(stage, Kit::Sized(380, 380));
+    Kit::Picture(stage, "flag", "Tribute/flag_icon", Kit::Sized(260, 300));
+    Kit::Paragraph(popup.body, "descText", Term("Tribute/Description"));
+
+    Object& facts = Kit::Row(popup.body, "facts", Kit::Tall(100), 30);
+    Object& every = Kit::Surface(facts, "every", Kit::Surfaces::Inset, Kit::Sized(340, 100)).GetObject();
+    view.intervalText = Kit::Label(every, "intervalText", Kit::Loud(40, Kit::Gold), Kit::Inside({16, 0, 16, 0}));
+    Object& worth = Kit::Surface(facts, "worth", Kit::Surfaces::Inset, Kit::Sized(340, 100)).GetObject();
+    view.durationText = Kit::Label(worth, "durationText", Kit::Loud(40, Kit::Gold), Kit::Inside({16, 0, 16, 0}));
+
+    Object& progress = Kit::Group(popup.body, "progress", Kit::Tall(150));
+    view.buyInfoText = Kit::Label(progress, "buyInfoText", Kit::Prose(34), {}, Term("Tribute/BuyInfo"));
+    view.nextVisitText = Kit::Label(progress, "nextVisitText", Kit::Plain(34), Kit::At(Anchor::Top, {0, 0}, {700, 50}),
+                                    Term("Tribute/NextVisit"));
+    view.progressFill =
+        Kit::Bar(progress, "progressFill", Kit::BarColor::Green, Kit::At(Anchor::Top, {0, 64}, {700, 64}));
+    view.progressBar = *view.progressFill->GetObject().Parent();
+    view.timerText = Kit::Label(*view.progressBar, "timerText", Kit::Loud(38));
+    view.timerIntervalText = Kit::Label(*view.progressBar, "timerIntervalText",
+                                        Kit::Plain(30, Kit::PaleGold, TextAlign::Right), Kit::Inside({0, 0, 20, 0}));
+
+    auto price = Kit::PriceButton(popup.footer, "button", "priceText", Term("Tribute/Buy"), "Tribute/flag_icon",
+                                  Kit::Sized(420, 136));
+    view.button = price.button.GetObject();
+    view.buyButton = price.button;
+    view.priceText = price.price;
+    view.closeButton = Kit::CloseButton(popup.window);
+    auto& menu = Kit::AddMenu<TributeFlagMenu>(root);
+    menu.view = view;
+    menu.storeItemId = "tribute_flag";
+}
+
+void BuildTributeClaimMenu(Object& root) {
+    Kit::FadeIn(root);
+    Kit::Scrim(root, "scrim", Kit::Dusk);
+    auto& view = root.Add<TributeClaimView>();
+    Object& holder = Kit::Group(root, "holder", Kit::Sized(900, 1000));
+    view.content = Kit::Surface(holder, "content", Kit::Surfaces::Frame).GetObject();
+    Object& window = *view.content;
+    view.titleText = Kit::Ribbon(window, {});
+    Object& body = Kit::Column(window, "body", Kit::Inside({66, 116, 66, 226}));
+    Object& portrait = Kit::Portrait(body, "Characters/trader/happy");
+    view.characterPortrait = portrait.Child("bust").Get<Image>();
+    view.availablePortrait = {Sprite::Load("Characters/trader/happy"), Sprite::Load("Characters/bat/happy"),
+                              Sprite::Load("Characters/weasel/neutral")};
+    view.descText = Kit::Paragraph(body, "descText");
+    view.availableDesc = {"Tribute/Desc/1", "Tribute/Desc/2", "Tribute/Desc/3"};
+    view.availableKingdomName = {"Tribute/Kingdom/1", "Tribute/Kingdom/2", "Tribute/Kingdom/3", "Tribute/Kingdom/4"};
+    view.rewardText = Kit::Amount(body, "rewardText", "Icons/coin", Kit::Loud(64, Kit::Gold), Kit::Tall(100));
+    Object& footer = Kit::Row(window, "footer", Kit::At(Anchor::AlongBottom, {0, -66}, {-132, 136}), 28);
+    view.claimButton = Kit::Button(footer, "claimButton", Term("Tribute/Claim"), Kit::Confirm);
+    Kit::AddMenu<TributeClaimMenu>(root).view = view;
+}
+
+}  // namespace
+
+void AddTributeFlagButton(Object& column) {
+    const SideButtonParts parts = AddSideButton(column, "tributeFlag", "Tribute/flag_icon");
+    auto& view = column.Add<TributeFlagSideView>();
+    view.content = parts.content;
+    view.notif = parts.notif;
+    view.button = parts.button;
+    view.timer = parts.timer;
+    view.timerText = parts.timerText;
+    ParticleOptions shine = Kit::Twinkle({110, 110});
+    view.shiny = Kit::Effect(parts.button.GetObject(), "shiny", shine).GetObject();
+    view.unlockTributeFlag = SharedAssets::Flag("unlockTributeFlag");
+}
+
+// On its pole beside the castle.
+void AddTributeFlagPole(Object& foreground) {
+    const Vec2 foot = MapGeometry::FlagpoleFoot;
+    Object& place = Kit::Group(foreground, "tributeFlag",
+                               Kit::At(foot.x - FlagSize.x / 2, foot.y - FlagSize.y, FlagSize.x, FlagSize.y));
+    auto& view = place.Add<TributeFlagWorldView>();
+    view.content = Kit::Group(place, "content");
+    view.content->Add<Skeleton>("Tribute/flag", "idle");
+    view.sfx = "effect_flag";
+}
+
+void RegisterTribute() {
+    Templates::Register<TributeFlagMenu>(BuildTributeFlagMenu);
+    Templates::Register<TributeClaimMenu>(BuildTributeClaimMenu);
+}
+
+}  // namespace Tarnvale::Hollowmere::UI

@@ -1,0 +1,68 @@
+#include "engine/draw/Damage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/draw/OffscreenRenderer.h"
+#include "support/TestTexture.h"
+
+namespace Tarnvale {
+namespace {
+
+// A scene of a few things, of which `x` moves one and `tint` recolours another.
+DrawList Scene(const TestTexture& texture, float x, Color tint = Colors::White, bool withBadge = true) {
+    DrawList list(0.5f);
+    list.AddRect({}, DrawList::Canvas, Color::Hex(0x336699));
+    const Patch card{{x, 300, 200, 120}, {0, 0, 4, 4}};
+    list.AddPatches({}, &texture, {&card, 1}, Colors::White);
+    list.AddRect({}, {700, 1500, 200, 200}, tint);
+    if (withBadge) list.AddRect({}, {900, 100, 40, 40}, Color::Hex(0xff0000, 0.5f));
+    return list;
+}
+
+bool Contains(const std::vector<Rect>& areas, Vec2 point) {
+    return std::any_of(areas.begin(), areas.end(), [&](const Rect& area) { return area.Contains(point); });
+}
+
+TEST(Damage, OnlyWhatChangedVisiblyIsDrawnAgain) {
+    const TestTexture texture({0, 128, 0, 255});
+    Damage damage;
+    EXPECT_EQ(damage.Take(Scene(texture, 100)), std::vector{DrawList::Canvas}) << "the first frame is new everywhere";
+    EXPECT_TRUE(damage.Take(Scene(texture, 100)).empty()) << "a frame like the last is not drawn";
+    EXPECT_TRUE(damage.Take(Scene(texture, 100.6f)).empty()) << "under half a pixel";
+    EXPECT_TRUE(damage.Take(Scene(texture, 100.9f)).empty()) << "still under half a pixel from what was drawn";
+
+    const std::vector<Rect> moved = damage.Take(Scene(texture, 102.5f));
+    EXPECT_TRUE(Contains(moved, {101, 310}) && Contains(moved, {301, 410})) << "both where it was and where it is";
+    EXPECT_FALSE(Contains(moved, {800, 1600}) || Contains(moved, {10, 1900}));
+
+    const std::vector<Rect> recoloured = damage.Take(Scene(texture, 102.5f, Color::Hex(0xfffffe)));
+    EXPECT_TRUE(Contains(recoloured, {800, 1600}));
+    EXPECT_FALSE(Contains(recoloured, {200, 350}));
+
+    EXPECT_TRUE(Contains(damage.Take(Scene(texture, 102.5f, Color::Hex(0xfffffe), false)), {920, 120}))
+        << "what is gone";
+    damage.Forget();
+    EXPECT_EQ(damage.Take(Scene(texture, 102.5f)), std::vector{DrawList::Canvas});
+}
+
+TEST(Damage, DrawingOnlyTheChangedAreasGivesTheWholePicture) {
+    const TestTexture texture({0, 128, 0, 255});
+    const std::function<DrawList()> frames[] = {
+        [&] { return Scene(texture, 100); },
+        [&] { return Scene(texture, 130); },
+        [&] { return Scene(texture, 131, Color::Hex(0x00ffff)); },
+        [&] { return Scene(texture, 131, Color::Hex(0x00ffff), false); },
+        [&] { return Scene(texture, 400); },
+    };
+    Damage damage;
+    OffscreenRenderer kept, whole;
+    for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+        const DrawList list = frames[frame]();
+        EXPECT_EQ(kept.Redraw(list, damage.Take(list)).bytes, whole.Render(list).bytes) << "frame " << frame;
+    }
+}
+
+}  // namespace
+}  // namespace Tarnvale

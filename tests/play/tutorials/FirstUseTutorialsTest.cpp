@@ -1,0 +1,92 @@
+#include "engine/storage/Preferences.h"
+#include "game/core/config/Configurations.h"
+#include "game/core/save/Persistence.h"
+#include "game/progression/missions/MissionManager.h"
+#include "game/progression/missions/views/MissionClaimView.h"
+#include "game/progression/profile/ProfileMenu.h"
+#include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/ui/hud/MainMenuHUD.h"
+#include "game/ui/hud/TopUIMenu.h"
+#include "game/ui/hud/TopUIView.h"
+#include "game/ui/states/StateMachine.h"
+#include "play/tutorials/LessonTest.h"
+
+namespace Tarnvale::Hollowmere::UI {
+namespace {
+
+constexpr char ClaimTutorial[] = "Tutorial Claim Mission Reward";
+constexpr char FirstClaim[] = "First Tutorial Claim Mission Reward";
+
+struct FirstUseTutorialsTest : LessonTest {
+    FirstUseTutorialsTest() : LessonTest("early") {}
+
+    static bool IsMissionPanelLifted() {
+        return Find("missionPlace").Child("missionProgress").Find<TutorialRenderer>() != nullptr;
+    }
+
+    // The first mission of the content, met at once.
+    void CompleteAMission() {
+        Configurations::GetArray<MissionConfig>().front().RunThisMission();
+        player.Wait(3.5);
+        Target& target = *Blackboard::MissionManager().currentMission->target;
+        target.progress.Set(target.maxProgress.Value());
+        player.Wait(0.5);
+    }
+};
+
+// Started over another panel after a restart, it brings the profile up itself.
+TEST_F(FirstUseTutorialsTest, TheProfileTutorialFindsTheProfileWhateverIsOpen) {
+    player.Tap("upgradesTab");
+    player.Wait(1);
+    Show("Tutorial Statistic");
+    ReadTheNextDialogue();
+    EXPECT_TRUE(ProfileMenu::IsOpen());
+    for (const char* line : {"Tutorial 1", "Tutorial 2"}) {
+        EXPECT_EQ(Find("ProfileMenu/stateMachine").Get<FSM::StateMachine>().CurrentState()->StateName(), line);
+        TouchAnywhere();
+    }
+    ReadUntilCompleted("Tutorial Statistic");
+    EXPECT_TRUE(ProfileMenu::IsOpen());
+}
+
+TEST_F(FirstUseTutorialsTest, TheProfileStartsItsTutorialOnlyUntilItIsDone) {
+    State().completedTutorials.clear();
+    player.Tap("statisticsTab");
+    player.Wait(0.5);
+    EXPECT_TRUE(IsRunning("Tutorial Statistic"));
+    EXPECT_TRUE(ProfileMenu::IsOpen()) << "no panel is closed";
+}
+
+// Its first words are marked on the device at once, although saving is held off meanwhile.
+TEST_F(FirstUseTutorialsTest, AFinishedMissionIsClaimedByTaps) {
+    CompleteAMission();
+    ASSERT_TRUE(IsRunning(ClaimTutorial));
+    EXPECT_FALSE(Persistence::Instance().isSaveAllowed);
+    EXPECT_EQ(Preferences::Current().GetString(FirstClaim), "1");
+    EXPECT_TRUE(IsMissionPanelLifted());
+    PressWhatIsPointedAt("missionClaimView/button");
+    EXPECT_FALSE(IsMissionPanelLifted());
+    ReadUntilCompleted(ClaimTutorial);
+    EXPECT_FALSE(Blackboard::MissionManager().currentMission);
+
+    CompleteAMission();
+    EXPECT_FALSE(Play::StoryIsPlaying()) << "the first words are said once a device";
+    PressWhatIsPointedAt("missionClaimView/button");
+    ReadUntilCompleted(ClaimTutorial);
+}
+
+// A claim tutorial that comes back after a restart, with the mission claimed before the crash, is no dead end.
+TEST_F(FirstUseTutorialsTest, AClaimTutorialWithNothingToClaimGivesThePanelBack) {
+    Preferences::Current().SetString(FirstClaim, "1");
+    State().SetTutorial(ClaimTutorial);
+    Do("restart");
+    Do("enter");
+    player.Wait(1);
+    ReadUntilCompleted(ClaimTutorial);
+    EXPECT_FALSE(IsMissionPanelLifted());
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_TRUE(MainMenuHUD::Instance().topUI->topUIView->missionClaimView->button->interactable.Value());
+}
+
+}  // namespace
+}  // namespace Tarnvale::Hollowmere::UI

@@ -1,0 +1,80 @@
+#include "game/core/conditions/TargetConstructor.h"
+#include "game/core/save/Persistence.h"
+#include "game/core/wallet/Inventory.h"
+#include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/tutorials/presentation/TutorialGuyMenu.h"
+#include "game/variables/SharedAssets.h"
+#include "play/tutorials/LessonTest.h"
+
+namespace Tarnvale::Hollowmere::UI {
+namespace {
+
+struct UpgradeTutorialsTest : LessonTest {
+    static District& Bakery() { return Blackboard::DistrictManager().GetDistrictById("district_003"); }
+    static std::string Speech() {
+        return Find("UpgradeMenu/stateMachine").Get<FSM::StateMachine>().CurrentState()->StateName();
+    }
+};
+
+TEST_F(UpgradeTutorialsTest, TheFieldIsUpgradedByTapsAndTheBuyAmountAppears) {
+    SharedAssets::Flag("unlockMultiplier").Set(false);
+    DistrictAt(0).LevelUp(1);
+    Blackboard::Inventory().coins().Set(100);
+    Show("Tutorial Upgrade District");
+    PressWhatIsPointedAt("district_001/upgradeButton");
+    ASSERT_TRUE(TutorialGuyMenu::IsOpen());
+    EXPECT_FALSE(IsActive("multiplierView"));
+    player.Tap("TutorialGuyMenu/okayButton");
+    ReadUntilCompleted("Tutorial Upgrade District");
+    player.Wait(0.5);
+    EXPECT_TRUE(IsActive("multiplierView"));
+}
+
+// The bakery is shown unbuilt for a moment and then as it was: a bakery that was not bought is not handed out, and a
+// condition that waits for its purchase still waits.
+TEST_F(UpgradeTutorialsTest, TheRenovationTutorialLeavesTheBakeryAsItFoundIt) {
+    for (const bool isBought : {false, true}) {
+        SCOPED_TRACE(isBought ? "bought" : "not bought");
+        if (isBought) Bakery().LevelUp(1);
+        const bool buyPanelShown = IsActive("district_003/buy");
+        const Ref<Target> purchase = TargetConstructor::Create({TargetType::DistrictBuy, "district_003", 1}, false);
+        SharedAssets::Flag("unlockUpgradeRenovation").Set(false);
+
+        Show("Tutorial Renovation");
+        ReadTheNextDialogue();
+        player.Wait(2.5);
+        EXPECT_FALSE(Bakery().isPurchased.Value()) << "shown as it was found";
+        ReadTheNextDialogue();
+        ReadTheNextDialogue();
+        EXPECT_EQ(Bakery().isPurchased.Value(), isBought);
+        EXPECT_EQ(IsActive("district_003/buy"), buyPanelShown);
+
+        PressWhatIsPointedAt("upgradesTab");
+        EXPECT_TRUE(SharedAssets::Flag("unlockUpgradeRenovation").Value());
+        for (const char* line : {"Tutorial 1", "Tutorial 2"}) {
+            player.Wait(0.5);
+            EXPECT_EQ(Speech(), line);
+            TouchAnywhere();
+        }
+        ReadUntilCompleted("Tutorial Renovation");
+        EXPECT_EQ(Bakery().isPurchased.Value(), isBought);
+        EXPECT_EQ(purchase->isCompleted.Value(), isBought) << "a building shown for a moment is no purchase";
+        Do("back");
+        player.Wait(1);
+    }
+}
+
+// It shows nothing, so it holds no saving back, and it begins only near a milestone.
+TEST_F(UpgradeTutorialsTest, UpgradeMoreLevelsEndsAtTheSecondLevelNearAMilestone) {
+    DistrictAt(0).LevelUp(21 - DistrictAt(0).level.Value());
+    ASSERT_LE(DistrictAt(0).nextMilestone.Value() - DistrictAt(0).level.Value(), 5);
+    Show("Tutorial Upgrade More Levels");
+    EXPECT_TRUE(IsRunning("Tutorial Upgrade More Levels"));
+    EXPECT_TRUE(Persistence::Instance().isSaveAllowed);
+    DistrictAt(0).LevelUp(1);
+    player.Wait(0.5);
+    EXPECT_TRUE(State().IsCompleted("Tutorial Upgrade More Levels"));
+}
+
+}  // namespace
+}  // namespace Tarnvale::Hollowmere::UI
