@@ -8,6 +8,9 @@ namespace Tarnvale::Play {
 // something. It remembers nothing, so an errand of several taps can be interrupted at any point.
 using Habit = bool (*)(Hand& hand);
 
+// An offering doubles the profit, and there is time to rebuild after it.
+bool WantsToOffer(const Hand& hand);
+
 bool FollowStory(Hand& hand);
 bool FollowTutorial(Hand& hand);
 bool PressTheLitControl(Hand& hand);
@@ -34,8 +37,8 @@ bool ReturnToMap(Hand& hand);
 inline constexpr Habit Habits[] = {
     WatchAdvert,           FollowStory,       FollowTutorial,      PressTheLitControl, FinishChapters,
     AcceptHeirloomWarning, ConfirmOffering,   ConfirmShopPurchase, FollowSideFeatures, ClosePopups,
-    VisitOfferingHall,     ClaimAchievements, VisitSideFeatures,   ClaimFreeGifts,     BuyHeirloomUpgrades,
-    CollectWindfall,       BuyTimeWarp,       SpendCoins,          CollectCoins,       ReturnToMap,
+    BuyTimeWarp,           VisitOfferingHall, ClaimAchievements,   VisitSideFeatures,  ClaimFreeGifts,
+    BuyHeirloomUpgrades,   CollectWindfall,   SpendCoins,          CollectCoins,       ReturnToMap,
     TouchToGoOn,
 };
 
