@@ -4,6 +4,7 @@
 #include "game/features/noads/views/NoAdsPurchasedMenu.h"
 #include "game/features/noads/views/NoAdsSideView.h"
 #include "game/features/noads/views/NoAdsWorldView.h"
+#include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
 #include "scenes/features/SideFeatures.h"
 #include "scenes/kit/Effects.h"
 #include "scenes/kit/Kit.h"
@@ -117,7 +118,7 @@ void AddNoAdsButton(Object& column) {
     view.timer = parts.timer;
     view.timerText = parts.timerText;
     view.noAdsUnlock = SharedAssets::Flag("noAdsUnlock");
-    view.noAdsTutorial = "TutorialNoAds";
+    view.noAdsTutorial = FirstUseTutorial::NoAds;
 
     Object& face = Kit::Face(parts.button);
     Object& offered = face.Child("icon");
