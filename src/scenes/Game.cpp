@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/scene/LinkNames.h"
 #include "engine/scene/World.h"
 #include "engine/text/Localization.h"
 #include "game/core/startup/SplashScreen.h"
@@ -9,6 +10,9 @@
 #include "scenes/kit/Choices.h"
 
 namespace Tarnvale::Hollowmere {
+
+// Written at build time from the headers.
+const LinkNames::Table& LinkNamesOfTheGame();
 
 // Each is defined beside the templates that it registers.
 void RegisterCoreTemplates();
@@ -61,6 +65,7 @@ void RegisterWeeklyGems();
 }  // namespace UI
 
 void RegisterTemplates() {
+    LinkNames::Use(LinkNamesOfTheGame());
     RegisterCoreTemplates();
     UI::RegisterFirstDistrictTutorials();
     UI::RegisterFirstUseTutorials();

@@ -9,6 +9,8 @@
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/rebuild/offering/OfferingPopupAdsMenu.h"
 #include "game/progression/rebuild/older/RebuildConfirmMenu.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialState.h"
 #include "game/tutorials/presentation/TutorialPanels.h"
 #include "game/ui/popups/CreditsMenu.h"
 #include "game/variables/SharedAssets.h"
@@ -39,6 +41,8 @@ struct Kingdom {
 struct OfferingTest : PlayTest {
     OfferingTest() {
         Do("enter");
+        // The time warps are taught when an offering first pays: these tests are of the offering alone.
+        Blackboard::TutorialManager().state->completedTutorials.emplace_back("Tutorial Timewarp");
         Prosper();
     }
 

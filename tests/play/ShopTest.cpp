@@ -11,9 +11,13 @@
 #include "game/features/shop/IAPItemsState.h"
 #include "game/features/shop/ShopMenu.h"
 #include "game/features/shop/store/IAPWrapper.h"
+#include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/offline/OfflineFormulas.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialState.h"
+#include "game/variables/SharedAssets.h"
 #include "scenes/kit/Theme.h"
 #include "support/PlayTest.h"
 
@@ -221,20 +225,29 @@ TEST_F(ShopTest, TheTicketCounterFollowsTheTicketsAndTheNoAdvertsOption) {
     EXPECT_FALSE(IsActive("watchButton/ticketTag"));
 }
 
-TEST_F(ShopTest, TheAutoplayerClaimsTheFreeGiftsAndBuysAWarpThatSparesAWait) {
+// A warp pays most just before an offering, when the income is highest and its coins still count for heirlooms.
+TEST_F(ShopTest, TheAutoplayerClaimsFreeGemsAndSpendsItsWarpsJustBeforeAnOffering) {
+    Blackboard::TutorialManager().state->completedTutorials.emplace_back("Tutorial Timewarp");
     Blackboard::Unlockables().state->shopTimewarp.Set(true);
-    Wallet().gems().Set(100);
+    SharedAssets::Flag("unlockMenuRebuild").Set(true);
+    Wallet().gems().Set(260);
     Do("back");
-    const Json answer = Do("autoplay 300");
     std::vector<std::string> deeds;
-    for (const Json& event : answer["events"].Items()) {
-        const std::string what = event["what"].AsString();
-        if (what.starts_with("free") || what.starts_with("purchase")) deeds.push_back(what);
-    }
-    ASSERT_GE(deeds.size(), 3u) << answer.ToString();
-    EXPECT_EQ(deeds[0], "free gems claimed");
-    EXPECT_EQ(deeds[1], "free time warp claimed");
-    EXPECT_TRUE(deeds[2].starts_with("purchase: timewarp_")) << deeds[2];
+    const auto play = [&](double seconds) {
+        const Json answer = Do(fmt::format("autoplay {}", seconds));
+        for (const Json& event : answer["events"].Items()) {
+            const std::string what = event["what"].AsString();
+            if (what.starts_with("free") || what.starts_with("purchase") || what == "offering made")
+                deeds.push_back(what);
+        }
+    };
+    play(60);
+    EXPECT_EQ(deeds, std::vector<std::string>{"free gems claimed"});
+
+    Blackboard::PlayerJourney().lifetimeRevenue().Set(4e15);
+    play(600);
+    EXPECT_EQ(deeds, (std::vector<std::string>{"free gems claimed", "free time warp claimed", "purchase: timewarp_24h",
+                                               "purchase: timewarp_1h", "offering made"}));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialState.h"
 #include "game/ui/menus/MenuManager.h"
 #include "story/StoryTest.h"
 
@@ -233,6 +235,7 @@ TEST_F(TimeAwayTest, AnAbsenceAsAStoryBeginsStrandsNoMenu) {
 }
 
 TEST_F(TimeAwayTest, AnAbsenceDuringAnOfferingsAdvertIsPaidToTheOldKingdom) {
+    Blackboard::TutorialManager().state->completedTutorials.emplace_back("Tutorial Timewarp");  // met on the way here
     Blackboard::PlayerJourney().lifetimeRevenue().Set(4e15);
     player.Wait(0.5);
     player.Tap("rebuildTab");

@@ -53,14 +53,18 @@ DeviceTexture::~DeviceTexture() {
     if (handle) SDL_DestroyTexture(handle);
 }
 
-void DeviceTexture::CatchUp(const Texture& texture) {
+// A texture drawn reduced is painted in one piece, from which its copies are made.
+void DeviceTexture::CatchUp(const Texture& texture, bool isDrawnSmall) {
     if (!handle) return;
     for (; uploadedPieces < texture.PieceCount(); ++uploadedPieces) {
         const auto [x, y, bitmap] = texture.Paint(uploadedPieces);
         const SDL_Rect area{x, y, bitmap.size.width, bitmap.size.height};
         if (bitmap.bytes.empty()) continue;
         SDL_UpdateTexture(handle, &area, bitmap.bytes.data(), area.w * BytesPerPixel);
-        if (texture.IsDrawnReduced()) MakeReducedCopies(bitmap);
+        if (hasReducedCopies) MakeReducedCopies(bitmap);
+    }
+    if (isDrawnSmall && texture.IsDrawnReduced() && !hasReducedCopies && uploadedPieces > 0) {
+        MakeReducedCopies(texture.Paint(0).bitmap);
     }
 }
 

@@ -17,8 +17,10 @@ public:
     DeviceTexture& operator=(const DeviceTexture&) = delete;
     ~DeviceTexture();
 
-    // Uploads the pieces that `texture` has gained.
-    void CatchUp(const Texture& texture);
+    // Uploads the pieces that `texture` has gained. A texture that may be drawn reduced gets its reduced copies only
+    // once it is drawn at more than twice its pixels' density: until then the full pixels filter alike, and the copies
+    // would cost memory and time for nothing.
+    void CatchUp(const Texture& texture, bool isDrawnSmall);
 
     // Null when the device refused the texture.
     SDL_Texture* Handle() const { return handle; }

@@ -33,6 +33,20 @@ bool Overlaps(const std::array<Polygon::Corner, 4>& corners, const Rect& area) {
     return left < area.Right() && area.x < right && top < area.Bottom() && area.y < bottom;
 }
 
+// Whether any quad shows more than two of the texture's pixels in one of the target's, along either of its sides.
+bool IsDrawnSmall(const DrawList::Batch& batch, const Affine& toPixels) {
+    constexpr float Density = 2;
+    const float scale = toPixels.xAxis.x;
+    const auto length = [](Vec2 from, Vec2 to) { return std::hypot(to.x - from.x, to.y - from.y); };
+    for (const auto& [corners, color] : batch.quads) {
+        for (const int side : {1, 3}) {
+            const float pixels = length(corners[0].position, corners[side].position) * scale;
+            if (length(corners[0].source, corners[side].source) > Density * pixels) return true;
+        }
+    }
+    return false;
+}
+
 struct Resident {
     Resident(SDL_Renderer& device, const Texture& source) : texture(device, source) {}
 
@@ -49,11 +63,11 @@ struct Renderer::State {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
-    const DeviceTexture& Load(const Texture& texture) {
+    const DeviceTexture& Load(const Texture& texture, bool isDrawnSmall) {
         const auto [entry, isNew] = residents.try_emplace(texture.Id(), device, texture);
         Resident& resident = entry->second;
         if (isNew) SDL_SetTextureBlendMode(resident.texture.Handle(), PremultipliedBlending());
-        resident.texture.CatchUp(texture);
+        resident.texture.CatchUp(texture, isDrawnSmall);
         resident.lastFrame = frame;
         return resident.texture;
     }
@@ -63,7 +77,7 @@ struct Renderer::State {
         SDL_Texture* handle = nullptr;
         Vec2 perPixel;
         if (batch.texture) {
-            const DeviceTexture& texture = Load(*batch.texture);
+            const DeviceTexture& texture = Load(*batch.texture, IsDrawnSmall(batch, toPixels));
             handle = texture.Handle();
             if (!handle) return;
             perPixel = {1 / static_cast<float>(texture.Size().width), 1 / static_cast<float>(texture.Size().height)};

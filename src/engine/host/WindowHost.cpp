@@ -1,6 +1,7 @@
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 namespace Tarnvale {
 namespace {
 
+constexpr int LargeBuffer = 1 << 20;
 constexpr double ShortestFrame = 1.0 / 60;
 constexpr double LongestGap = 5;
 
@@ -49,8 +51,11 @@ private:
 
 }  // namespace
 
+// Pictures pass through buffers of many megabytes on their way to the graphics driver. Left to itself, the C library
+// raises its threshold for mapping memory after the first is freed, keeps the next ones on its heap, and the process
+// stays that much larger for good.
 WindowHost::WindowHost(HostSetup setup, const std::string& title)
-    : Host(std::move(setup)), window(std::make_unique<Window>(title)) {}
+    : Host(std::move(setup)), window((mallopt(M_MMAP_THRESHOLD, LargeBuffer), std::make_unique<Window>(title))) {}
 
 WindowHost::~WindowHost() = default;
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
+#include "engine/scene/LinkNames.h"
 #include "engine/scene/World.h"
 
 namespace Tarnvale {
@@ -139,7 +140,8 @@ void Object::ReportUnsetLinks() const {
     for (const Component* component : ComponentsBelow(Search::All)) {
         for (std::size_t i = 0; i < component->links.size(); ++i) {
             if (*component->links[i]) continue;
-            Log::Error("Link number {} of {} is not set on {}", i + 1, TypeName(typeid(*component)),
+            const std::string type = TypeName(typeid(*component));
+            Log::Error("{} of {} is not set on {}", LinkNames::Describe(type, i, component->links.size()), type,
                        component->object->Path());
         }
     }

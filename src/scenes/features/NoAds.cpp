@@ -4,6 +4,7 @@
 #include "game/features/noads/views/NoAdsPurchasedMenu.h"
 #include "game/features/noads/views/NoAdsSideView.h"
 #include "game/features/noads/views/NoAdsWorldView.h"
+#include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
 #include "scenes/features/SideFeatures.h"
 #include "scenes/kit/Effects.h"
 #include "scenes/kit/Kit.h"
@@ -117,7 +118,7 @@ void AddNoAdsButton(Object& column) {
     view.timer = parts.timer;
     view.timerText = parts.timerText;
     view.noAdsUnlock = SharedAssets::Flag("noAdsUnlock");
-    view.noAdsTutorial = "TutorialNoAds";
+    view.noAdsTutorial = FirstUseTutorial::NoAds;
 
     Object& face = Kit::Face(parts.button);
     Object& offered = face.Child("icon");
@@ -136,6 +137,10 @@ void AddNoAdsSign(Object& foreground) {
     view.limitedSprite = Sprite::Load("NoAds/sign_week");
     view.permanentSprite = Sprite::Load("NoAds/sign_forever");
     view.smoke = Kit::Effect(place, "smoke", Kit::Dust(MapSign.width), Kit::At(Anchor::Bottom, {0, -20}, {}));
+    Image& plate = Kit::Surface(*view.content, "timer", "Kit/purse", Kit::At(Anchor::Bottom, {0, 30}, {220, 48}));
+    plate.detailScale = 48.0f / 128;
+    view.timerText =
+        Kit::Label(plate.GetObject(), "timerText", Kit::Plain(28, Kit::PaleGold), Kit::Inside({14, 0, 14, 0}));
 }
 
 void RegisterNoAdsMenus() {

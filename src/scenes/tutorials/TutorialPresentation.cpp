@@ -12,6 +12,7 @@ namespace {
 
 constexpr Vec2 HandSize{150, 180};
 constexpr Vec2 Fingertip{38, 8};  // where the drawing's fingertip lies
+constexpr Vec2 Aside{26, 30};     // from the middle of the control, so that its label stays in sight
 
 // The hand presses towards its tip, and lifts again.
 void AddPress(Object& hand) {
@@ -74,12 +75,13 @@ void BuildTutorialIntroMenu(Object& root) {
     Kit::AddMenu<TutorialIntroMenu>(root, MenuPlacement::Tutorial).view = view;
 }
 
+// The first of its boxes shows; the tutorial turns to the others.
 template <class Menu, class View>
-void BuildDialoguesPanel(Object& root, const char* topic) {
-    Object* background = nullptr;
-    Object& stage = AddPanelStage(root, background);
+void BuildDialoguesPanel(Object& root, const char* topic, Link<Object> View::*background) {
+    Object* shade = nullptr;
+    Object& stage = AddPanelStage(root, shade);
     auto& view = root.Add<View>();
-    view.bg = *background;
+    view.*background = *shade;
     for (int line = 1; line <= 2; ++line) {
         const Term term(fmt::format("Tutorial/{}/{}", topic, line));
         DialogueBox& box = AddDialogueBox(stage, fmt::format("dialogue{}", line), term, 0);
@@ -88,21 +90,6 @@ void BuildDialoguesPanel(Object& root, const char* topic) {
     }
     view.nextButton = AddNextButton(root);
     Kit::AddMenu<Menu>(root, MenuPlacement::Tutorial).view = view;
-}
-
-void BuildTutorialUpgradeDistrictMenu(Object& root) {
-    Object* background = nullptr;
-    Object& stage = AddPanelStage(root, background);
-    auto& view = root.Add<TutorialUpgradeDistrictView>();
-    view.background = *background;
-    for (int line = 1; line <= 2; ++line) {
-        const Term term(fmt::format("Tutorial/UpgradeDistrict/{}", line));
-        DialogueBox& box = AddDialogueBox(stage, fmt::format("dialogue{}", line), term, 0);
-        if (line > 1) box.Hide();
-        view.dialogues.emplace_back(box);
-    }
-    view.nextButton = AddNextButton(root);
-    Kit::AddMenu<TutorialUpgradeDistrictMenu>(root, MenuPlacement::Tutorial).view = view;
 }
 
 // Its pages turn on "Next"; on the last one the button also moves the story on.
@@ -147,7 +134,8 @@ FingerPointer& BuildFingerPointer(Object& parent) {
     Object& finger = object.AddChild("finger").Place(Anchor::TopLeft, {}, {2, 2});
     finger.takesTaps = false;
     Object& hand =
-        Kit::Picture(finger, "hand", "Tutorial/finger", Kit::At(Anchor::TopLeft, -Fingertip, HandSize)).GetObject();
+        Kit::Picture(finger, "hand", "Tutorial/finger", Kit::At(Anchor::TopLeft, Aside - Fingertip, HandSize))
+            .GetObject();
     hand.SetPivot({Fingertip.x / HandSize.x, Fingertip.y / HandSize.y});
     AddPress(hand);
     pointer.finger = finger;
@@ -158,12 +146,18 @@ FingerPointer& BuildFingerPointer(Object& parent) {
 void RegisterTutorialPresentation() {
     Templates::Register<TutorialGuyMenu>(BuildTutorialGuyMenu);
     Templates::Register<TutorialIntroMenu>(BuildTutorialIntroMenu);
-    Templates::Register<TutorialMayorMenu>(
-        [](Object& root) { BuildDialoguesPanel<TutorialMayorMenu, TutorialMayorView>(root, "Mayor"); });
-    Templates::Register<TutorialMilestoneMenu>(
-        [](Object& root) { BuildDialoguesPanel<TutorialMilestoneMenu, TutorialMilestoneView>(root, "Milestone"); });
+    Templates::Register<TutorialMayorMenu>([](Object& root) {
+        BuildDialoguesPanel<TutorialMayorMenu, TutorialMayorView>(root, "Mayor", &TutorialMayorView::bg);
+    });
+    Templates::Register<TutorialMilestoneMenu>([](Object& root) {
+        BuildDialoguesPanel<TutorialMilestoneMenu, TutorialMilestoneView>(root, "Milestone",
+                                                                          &TutorialMilestoneView::bg);
+    });
     Templates::Register<TutorialRebuildMenu>(BuildTutorialRebuildMenu);
-    Templates::Register<TutorialUpgradeDistrictMenu>(BuildTutorialUpgradeDistrictMenu);
+    Templates::Register<TutorialUpgradeDistrictMenu>([](Object& root) {
+        BuildDialoguesPanel<TutorialUpgradeDistrictMenu, TutorialUpgradeDistrictView>(
+            root, "UpgradeDistrict", &TutorialUpgradeDistrictView::background);
+    });
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/LinkNames.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Templates.h"
 #include "support/EngineTest.h"
@@ -133,6 +134,15 @@ TEST_F(WorldTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
     });
     Templates::Create("a", Scene());
     EXPECT_TRUE(TestLog::TakeError("Link number 1 of Failing is not set"));
+
+    // Names that a program gathered from its headers, of which a table that counts other links says nothing.
+    const LinkNames::Table names{{"Failing", {"missing"}}}, outdated{{"Failing", {"missing", "gone"}}};
+    LinkNames::Use(names);
+    Templates::Create("a", Scene().AddChild("named"));
+    EXPECT_TRUE(TestLog::TakeError("The link missing of Failing is not set on /named"));
+    LinkNames::Use(outdated);
+    Templates::Create("a", Scene().AddChild("outdated"));
+    EXPECT_TRUE(TestLog::TakeError("Link number 1 of Failing is not set on /outdated"));
     RunFrames();
     EXPECT_TRUE(TestLog::TakeError("(in Failing)"));
     EXPECT_EQ(calls.back(), "a started");

@@ -11,6 +11,8 @@
 #include "game/core/wallet/Inventory.h"
 #include "game/devtools/options/DebugPanelOptions.h"
 #include "game/features/shop/IAPItemsEditor.h"
+#include "game/features/specialoffers/SpecialOfferManager.h"
+#include "game/features/specialoffers/SpecialOfferState.h"
 #include "game/features/tribute/TributeFlagManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/services/crosspromo/CrossPromoteManager.h"
@@ -177,6 +179,16 @@ TEST_F(DeveloperOptionsTest, ClaimsATributeOnlyWhenOneWaits) {
     Press("ClaimTribute");
     EXPECT_EQ(tribute.AvailableTributes(), 0);
     EXPECT_GT(tribute.LastClaimedTime(), added);
+}
+
+TEST_F(DeveloperOptionsTest, ShowsEachSpecialOfferOnce) {
+    const auto isShown = [](const char* id) { return SpecialOfferManager::Instance().Find(id)->state->shown.Value(); };
+    EXPECT_FALSE(isShown("special_offer_002"));
+    Press("ShowSpecialOffer2");
+    EXPECT_TRUE(isShown("special_offer_002"));
+    EXPECT_FALSE(isShown("special_offer_001"));
+    Press("ShowSpecialOffer1");
+    EXPECT_TRUE(isShown("special_offer_001"));
 }
 
 TEST_F(DeveloperOptionsTest, AnInterstitialThatIsNotThereShowsNothing) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/ui/Pointer.h"
 #include "game/core/root/Blackboard.h"
+#include "game/core/save/Persistence.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/progression/achievements/AchievementManager.h"
@@ -29,6 +30,31 @@ protected:
         return deeds;
     }
 };
+
+// A new player meets the first tutorials, which the autoplayer and the monkey follow by their fingers and dialogues.
+struct NewPlayerAutoplayTest : PlayTest {
+    NewPlayerAutoplayTest() : PlayTest(StartGame, {}, NewPlayer) { Do("enter"); }
+
+    static std::vector<std::string> Completed() {
+        const Json record = Json::Parse(Json::Parse(Persistence::GetBackupData())["TutorialState"].AsString());
+        std::vector<std::string> ids;
+        for (const Json& id : record["completedTutorials"].Items()) ids.push_back(id.AsString());
+        return ids;
+    }
+};
+
+const std::vector<std::string> FirstTutorials = {"Tutorial Intro", "Tutorial First District",
+                                                 "Tutorial Second District"};
+
+TEST_F(NewPlayerAutoplayTest, TheAutoplayerFollowsTheFirstTutorials) {
+    Do("autoplay 60");
+    EXPECT_THAT(Completed(), IsSupersetOf(FirstTutorials));
+}
+
+TEST_F(NewPlayerAutoplayTest, SoDoesTheMonkey) {
+    Do("monkey 300");
+    EXPECT_THAT(Completed(), IsSupersetOf(FirstTutorials));
+}
 
 TEST_F(AutoplayTest, BuildsAKingdomWithAtMostTwoTapsASecond) {
     std::vector<double> taps;

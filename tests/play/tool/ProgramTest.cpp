@@ -76,6 +76,8 @@ TEST_F(PlayProgramTest, ABadCommandLineGivesOneLineAndFails) {
         {"--data-dir", "--data-dir needs"},
         {"missing.play", "Cannot read missing.play"},
         {".", "Cannot read ."},
+        {"--demo nowhere", "the demonstrations are analytics, remote-config, rate-us, backend, cloud, sandbox"},
+        {"--demo", "--demo needs"},
     };
     for (const auto& [arguments, error] : cases) {
         EXPECT_EQ(Shell("\"$play\" " + arguments + " </dev/null 2>errors"), 1) << arguments;

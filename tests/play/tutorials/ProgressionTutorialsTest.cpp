@@ -6,6 +6,8 @@
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/progression/rebuild/offering/RebuildRewardMenu.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialState.h"
 #include "game/variables/SharedAssets.h"
 #include "play/tutorials/LessonTest.h"
 
@@ -58,6 +60,8 @@ TEST_F(ProgressionTutorialsTest, AChapterFinishedMeanwhileLeavesTheListFree) {
 }
 
 TEST_F(ProgressionTutorialsTest, TheFirstOfferingIsMadeByTapsAndTurnsTheChapter) {
+    // The time warps, taught as the first offering comes within reach, have their own test.
+    Blackboard::TutorialManager().state->completedTutorials.emplace_back("Tutorial Timewarp");
     Blackboard::Inventory().freeHeirloom().Set(0);
     Earn(4e15);
     player.Wait(0.5);

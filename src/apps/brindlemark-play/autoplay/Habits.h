@@ -8,8 +8,12 @@ namespace Tarnvale::Play {
 // something. It remembers nothing, so an errand of several taps can be interrupted at any point.
 using Habit = bool (*)(Hand& hand);
 
+// An offering doubles the profit, and there is time to rebuild after it.
+bool WantsToOffer(const Hand& hand);
+
 bool FollowStory(Hand& hand);
 bool FollowTutorial(Hand& hand);
+bool PressTheLitControl(Hand& hand);
 bool TouchToGoOn(Hand& hand);
 bool FinishChapters(Hand& hand);
 bool AcceptHeirloomWarning(Hand& hand);
@@ -31,10 +35,11 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    WatchAdvert,       FollowStory,         FollowTutorial,     FinishChapters,      AcceptHeirloomWarning,
-    ConfirmOffering,   ConfirmShopPurchase, FollowSideFeatures, ClosePopups,         VisitOfferingHall,
-    ClaimAchievements, VisitSideFeatures,   ClaimFreeGifts,     BuyHeirloomUpgrades, CollectWindfall,
-    BuyTimeWarp,       SpendCoins,          CollectCoins,       ReturnToMap,         TouchToGoOn,
+    WatchAdvert,           FollowStory,       FollowTutorial,      PressTheLitControl, FinishChapters,
+    AcceptHeirloomWarning, ConfirmOffering,   ConfirmShopPurchase, FollowSideFeatures, ClosePopups,
+    BuyTimeWarp,           VisitOfferingHall, ClaimAchievements,   VisitSideFeatures,  ClaimFreeGifts,
+    BuyHeirloomUpgrades,   CollectWindfall,   SpendCoins,          CollectCoins,       ReturnToMap,
+    TouchToGoOn,
 };
 
 }  // namespace Tarnvale::Play

@@ -14,12 +14,12 @@ using namespace Hollowmere::UI;
 // Whoever leaves sooner than this after an offering leaves no kingdom to earn while they are away.
 constexpr double SecondsToRebuild = 240;
 
+}  // namespace
+
 bool WantsToOffer(const Hand& hand) {
     const bool doublesProfit = Blackboard::Rebuild().rebuildCondition.Value() == RebuildCondition::Rebuildable;
     return doublesProfit && hand.secondsLeft >= SecondsToRebuild;
 }
-
-}  // namespace
 
 bool VisitOfferingHall(Hand& hand) {
     if (!WantsToOffer(hand) || !Hand::IsUnlocked(Hand::Tab::OfferingTab)) return false;

@@ -41,22 +41,7 @@ const Purchase& FirstStep(const Purchase& goal, const std::vector<Purchase>& pur
     return instalment == purchases.end() ? goal : *instalment;
 }
 
-// With no income there is no saving up: the cheapest it is. Counting the taps that will really be made keeps the
-// choice from going round with the buy-amount button.
-Purchase Best(const std::vector<Purchase>& purchases, double income, double coins) {
-    const auto rate = [&](const Purchase& goal) {
-        return income > 0 ? Payback(goal, FirstStep(goal, purchases, coins).taps, income, coins) : goal.price;
-    };
-    return *std::ranges::min_element(purchases, {}, rate);
-}
-
 }  // namespace
-
-std::optional<Purchase> Goal() {
-    const std::vector<Purchase> purchases = PossiblePurchases();
-    if (purchases.empty()) return std::nullopt;
-    return Best(purchases, Income(), Blackboard::Inventory().coins().Value());
-}
 
 std::optional<Purchase> ChoosePurchase() {
     const double income = Income();
@@ -64,8 +49,12 @@ std::optional<Purchase> ChoosePurchase() {
     const std::vector<Purchase> purchases = PossiblePurchases();
     if (purchases.empty()) return std::nullopt;
 
-    const Purchase goal = Best(purchases, income, coins);
-    const Purchase& best = FirstStep(goal, purchases, coins);
+    // With no income there is no saving up: the cheapest it is. Counting the taps that will really be made keeps the
+    // choice from going round with the buy-amount button.
+    const auto rate = [&](const Purchase& goal) {
+        return income > 0 ? Payback(goal, FirstStep(goal, purchases, coins).taps, income, coins) : goal.price;
+    };
+    const Purchase& best = FirstStep(*std::ranges::min_element(purchases, {}, rate), purchases, coins);
     if (best.price <= coins) return best;
 
     const double pocketMoney = std::min(coins, best.price * TrifleShare);

@@ -5,9 +5,6 @@
 
 namespace Tarnvale::Play {
 
-// What is best bought next, affordable or not; none when there is nothing to buy.
-std::optional<Purchase> Goal();
-
 // What to buy now; none while it is wiser to save up.
 std::optional<Purchase> ChoosePurchase();
 

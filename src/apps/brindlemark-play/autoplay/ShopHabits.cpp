@@ -1,5 +1,4 @@
 #include "apps/brindlemark-play/autoplay/Habits.h"
-#include "apps/brindlemark-play/autoplay/Plan.h"
 #include "engine/scene/World.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/unlocks/Unlockables.h"
@@ -11,7 +10,6 @@
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/ShopMenu.h"
-#include "game/progression/offline/OfflineFormulas.h"
 #include "platform/adverts/AdvertCard.h"
 
 namespace Tarnvale::Play {
@@ -21,9 +19,6 @@ namespace {
 using namespace Hollowmere;
 using namespace Hollowmere::UI;
 
-// A warp is worth its gems when it spares a wait of at least this long.
-constexpr double WaitWorthAWarp = 60;
-
 bool IsShopOpen() {
     return Hand::IsUnlocked(Hand::Tab::ShopTab) && ShopMenu::IsOpen();
 }
@@ -32,21 +27,12 @@ bool HasTimeWarps() {
     return Blackboard::Unlockables().state->shopTimewarp.Value();
 }
 
-// The cheapest warp that pays for what the player is saving up for, when the wait for it is long enough to matter.
+// A warp pays the income of its hours, which is highest just before an offering, and then its coins count towards
+// the heirlooms too. So that is when the warps are used: the free one, and the largest that the gems buy.
 const TimeWarp* WarpWorthBuying() {
-    if (!HasTimeWarps()) return nullptr;
-    const std::optional<Purchase> goal = Goal();
-    const double coins = Blackboard::Inventory().coins().Value();
-    const double income = Income();
-    if (!goal || goal->price <= coins || !(income > 0)) return nullptr;
-    const double shortfall = goal->price - coins;
-    if (shortfall / income < WaitWorthAWarp) return nullptr;
-
-    for (const TimeWarp& warp : IAPItemsEditor::Instance().timeWarpItems) {
-        const bool affordable = Blackboard::Inventory().CanSpend(warp.currency, warp.price);
-        const double pays =
-            Formula::CalculateTimeWarpCoins(Blackboard::OfflineCoins(), static_cast<float>(warp.duration)).baseValue;
-        if (affordable && pays >= shortfall) return &warp;
+    const std::vector<TimeWarp>& warps = IAPItemsEditor::Instance().timeWarpItems;
+    for (auto warp = warps.rbegin(); warp != warps.rend(); ++warp) {
+        if (Blackboard::Inventory().CanSpend(warp->currency, warp->price)) return &*warp;
     }
     return nullptr;
 }
@@ -76,23 +62,18 @@ bool ConfirmShopPurchase(Hand& hand) {
 }
 
 bool ClaimFreeGifts(Hand& hand) {
-    if (!Hand::IsUnlocked(Hand::Tab::ShopTab)) return false;
-    const PlayerLogin& login = Blackboard::Login();
-    const bool gems = login.freeGemsClaimable.Value();
-    const bool warp = login.freeTimeWarpClaimable.Value() && HasTimeWarps();
-    if (!gems && !warp) return false;
+    if (!Hand::IsUnlocked(Hand::Tab::ShopTab) || !Blackboard::Login().freeGemsClaimable.Value()) return false;
     if (!IsShopOpen()) return hand.Focus(Hand::Tab::ShopTab);
-
-    const ShopMenu& shop = *ShopMenu::Instance();
-    if (gems && hand.Press(*shop.view->freeGemsClaimButton)) return true;
-    return warp && hand.Press(*shop.freeTimewarp->claimTimeWarpButton);
+    return hand.Press(*ShopMenu::Instance()->view->freeGemsClaimButton);
 }
 
 bool BuyTimeWarp(Hand& hand) {
-    if (!Hand::IsUnlocked(Hand::Tab::ShopTab)) return false;
+    if (!Hand::IsUnlocked(Hand::Tab::ShopTab) || !HasTimeWarps() || !WantsToOffer(hand)) return false;
+    const bool free = Blackboard::Login().freeTimeWarpClaimable.Value();
     const TimeWarp* warp = WarpWorthBuying();
-    if (!warp) return false;
+    if (!free && !warp) return false;
     if (!IsShopOpen()) return hand.Focus(Hand::Tab::ShopTab);
+    if (free) return hand.Press(*ShopMenu::Instance()->freeTimewarp->claimTimeWarpButton);
     const Button* button = CellButton(warp->id);
     return button && hand.Press(*button);
 }

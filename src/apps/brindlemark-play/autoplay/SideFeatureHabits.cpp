@@ -11,6 +11,7 @@
 #include "game/features/calendars/NewPlayerRewardManager.h"
 #include "game/features/calendars/NewPlayerRewardMenu.h"
 #include "game/features/calendars/NewPlayerRewardSideView.h"
+#include "game/features/noads/views/NoAdsSideView.h"
 #include "game/features/paperplane/Paperplane.h"
 #include "game/features/paperplane/PaperplaneMenu.h"
 #include "game/features/treasureship/LoadedChestManager.h"
@@ -110,6 +111,9 @@ bool OpenSideGifts(Hand& hand) {
         hand.Press(*lunar->button)) {
         return true;
     }
+    // A badge is worth one look: the lesson plays, and the popup is closed unbought.
+    const auto* noAds = SideButton<NoAdsSideView>();
+    if (noAds && noAds->content->IsActive() && noAds->notif->IsActive() && hand.Press(*noAds->button)) return true;
     const auto* ship = SideButton<LoadedChestSideView>();
     if (!ship || !ship->content->IsActive()) return false;
     const LoadedChestManager& voyage = LoadedChestManager::Instance();

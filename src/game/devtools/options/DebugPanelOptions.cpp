@@ -14,6 +14,7 @@
 #include "game/core/wallet/Inventory.h"
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
+#include "game/features/specialoffers/SpecialOfferManager.h"
 #include "game/features/tribute/TributeFlagManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/services/LogText.h"
@@ -90,6 +91,8 @@ void DebugPanelOptions::Members(OptionList& list) {
     list.Button("NextStory", [this] { NextStory(); });
     list.Button("ShowPaperPlane", [this] { ShowPaperPlane(); });
     list.Button("ShowPaperPlaneWithAds", [this] { ShowPaperPlaneWithAds(); });
+    list.Button("ShowSpecialOffer1", [this] { ShowSpecialOffer1(); });
+    list.Button("ShowSpecialOffer2", [this] { ShowSpecialOffer2(); });
     list.Button("ShowInterstitial", [this] { ShowInterstitial(); });
     list.Button("ClaimTribute", [this] { ClaimTribute(); });
     list.Button("ResetCloudSaveData", [this] { ResetCloudSaveData(); });
@@ -172,6 +175,14 @@ void DebugPanelOptions::ShowPaperPlane() {
 
 void DebugPanelOptions::ShowPaperPlaneWithAds() {
     Blackboard::GameEventContainer().showPaperPlaneAds->Raise();
+}
+
+void DebugPanelOptions::ShowSpecialOffer1() {
+    SpecialOfferManager::Instance().Show("special_offer_001");
+}
+
+void DebugPanelOptions::ShowSpecialOffer2() {
+    SpecialOfferManager::Instance().Show("special_offer_002");
 }
 
 void DebugPanelOptions::ShowInterstitial() {

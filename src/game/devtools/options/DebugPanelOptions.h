@@ -52,6 +52,8 @@ public:
     void NextStory();
     void ShowPaperPlane();
     void ShowPaperPlaneWithAds();
+    void ShowSpecialOffer1();
+    void ShowSpecialOffer2();
     void ShowInterstitial();
     void ClaimTribute();
     void ResetCloudSaveData();

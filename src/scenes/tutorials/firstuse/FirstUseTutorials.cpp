@@ -33,6 +33,11 @@ void BuildTutorialLoadedChest(Object& root) {
     AddStepGraph<TutorialLoadedChest_1>(root);
 }
 
+void BuildTutorialNoAds(Object& root) {
+    AddTutorialRoot<TutorialNoAds>(root, JourneyEventName::TutorialNoAds).sequence = "tutorial-no-ads";
+    AddStepGraph<TutorialNoAds_1>(root);
+}
+
 void BuildTutorialWeeklyGems(Object& root) {
     AddTutorialRoot<TutorialWeeklyGems>(root, JourneyEventName::TutorialWeeklyGems).sequence = "tutorial-weekly-gems";
     AddStepGraph<TutorialWeeklyGems_1>(root);
@@ -45,6 +50,7 @@ void RegisterFirstUseTutorials() {
     TutorialTemplates::Register("Tutorial Claim Mission Reward", BuildTutorialClaimMissionReward);
     TutorialTemplates::Register(FirstUseTutorial::ArmyAds, BuildTutorialArmyAds);
     TutorialTemplates::Register(FirstUseTutorial::LoadedChest, BuildTutorialLoadedChest);
+    TutorialTemplates::Register(FirstUseTutorial::NoAds, BuildTutorialNoAds);
     TutorialTemplates::Register(FirstUseTutorial::WeeklyGems, BuildTutorialWeeklyGems);
 }
 

@@ -7,6 +7,7 @@
 #include "game/features/noads/NoAdsManager.h"
 #include "game/features/noads/views/NoAdsMenu.h"
 #include "game/features/noads/views/NoAdsPurchasedMenu.h"
+#include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
@@ -56,6 +57,7 @@ void NoAdsSideView::OpenMenu() {
         Preferences::Current().SetInt(NOTIFICATION_KEY, 1);
         notif->SetActive(false);
     }
+    if (FirstUseTutorial::Starts(noAdsTutorial)) return;
     if (NoAdsManager::Instance().NoAds().Value()) {
         NoAdsPurchasedMenu::Open();
     } else {

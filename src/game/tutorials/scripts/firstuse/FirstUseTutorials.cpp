@@ -2,6 +2,7 @@
 
 #include "game/core/root/Blackboard.h"
 #include "game/features/armyraid/ArmyAdsMenu.h"
+#include "game/features/noads/views/NoAdsMenu.h"
 #include "game/features/treasureship/LoadedChestMenu.h"
 #include "game/features/weeklygems/WeeklyGemsMenu.h"
 #include "game/tutorials/TutorialManager.h"
@@ -38,6 +39,16 @@ void TutorialLoadedChest::Construct() {
 
 void TutorialLoadedChest_1::OnEnter() {
     if (!UI::LoadedChestMenu::IsOpen()) UI::LoadedChestMenu::Open();
+    PlayDialogue(stateMachine->sequence);
+}
+
+void TutorialNoAds::Construct() {
+    BaseTutorialStateMachine::Construct();
+    AnimatorStateMachine::ConstructAllStates<TutorialNoAds>(*this, GetAnimator());
+}
+
+void TutorialNoAds_1::OnEnter() {
+    if (!UI::NoAdsMenu::IsOpen()) UI::NoAdsMenu::Open();
     PlayDialogue(stateMachine->sequence);
 }
 

@@ -29,6 +29,18 @@ class TutorialLoadedChest_1 : public TutorialStep<TutorialLoadedChest> {
     void OnEnter() override;
 };
 
+// The first look at the no-adverts option: its popup opens, and the dialogue plays over it.
+class TutorialNoAds : public BaseTutorialStateMachine {
+public:
+    std::string sequence;
+
+    void Construct() override;
+};
+
+class TutorialNoAds_1 : public TutorialStep<TutorialNoAds> {
+    void OnEnter() override;
+};
+
 // The first look at the weekly gems pass: its popup opens, and the dialogue plays over it.
 class TutorialWeeklyGems : public BaseTutorialStateMachine {
 public:
@@ -45,6 +57,7 @@ class TutorialWeeklyGems_1 : public TutorialStep<TutorialWeeklyGems> {
 namespace FirstUseTutorial {
 inline constexpr char ArmyAds[] = "Tutorial Army Ads";
 inline constexpr char LoadedChest[] = "Tutorial Loaded Chest";
+inline constexpr char NoAds[] = "Tutorial No Ads";
 inline constexpr char WeeklyGems[] = "Tutorial Weekly Gems";
 
 // A feature's entry point: starts its tutorial and answers true, unless that tutorial is completed.
