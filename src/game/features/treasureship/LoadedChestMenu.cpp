@@ -11,6 +11,7 @@
 #include "game/features/treasureship/LoadedChestManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/ui/menus/MenuManager.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -138,8 +139,12 @@ void LoadedChestTimewarpItem::Set(const GameReward& reward) {
     icon->SetSprite(Sprite::Load(reward.icon));
 }
 
+// A popup that opened over it meanwhile, such as the welcome back, goes first: under another one it could not close,
+// and would stay with nothing to tap once the ship was paid.
 void LoadedChestFeedbackMenu::OnEnabled() {
-    After(claiming.Begin(UntilDisabled()), 0.5, [this] { ClaimReward(); });
+    Every(claiming.Begin(UntilDisabled()), 0.5, [this] {
+        if (MenuManager::Instance().menuStack.Peek() == this) ClaimReward();
+    });
 }
 
 void LoadedChestFeedbackMenu::ClaimReward() {
