@@ -10,3 +10,6 @@ set(PKG_CONFIG_EXECUTABLE arm-linux-gnueabihf-pkg-config CACHE FILEPATH "")
 # Libraries and headers come from the armhf packages only; programs that run during the build are this machine's.
 set(CMAKE_FIND_ROOT_PATH /usr/lib/arm-linux-gnueabihf /usr/arm-linux-gnueabihf)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+
+# The compiler notes each call whose passing of arguments changed in an older version; nothing here mixes versions.
+set(CMAKE_CXX_FLAGS_INIT -Wno-psabi)

@@ -5,6 +5,7 @@
 #include "engine/animation/SkeletonData.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/SoundName.h"
 #include "engine/draw/DrawList.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Templates.h"
@@ -18,9 +19,6 @@
 #include "game/progression/chapters/PlayerLevelConfig.h"
 #include "game/tutorials/sequences/intro/ChapterIntro.h"
 #include "game/ui/assets/AssetLoader.h"
-#include "game/ui/audio/SFXPlayer.h"
-#include "game/ui/curtain/Curtain.h"
-#include "game/ui/effects/ButtonExtension.h"
 #include "game/ui/menus/MenuManager.h"
 #include "support/PlayTest.h"
 
@@ -54,11 +52,8 @@ void ExpectAssetsOf(const Object& object) {
     if (const auto* image = object.Find<Image>(); image && image->greyscale && image->GetSprite()) {
         EXPECT_TRUE(image->GetSprite()->grey) << "no grey twin";
     }
-    if (const auto* button = object.Find<ButtonExtension>()) ExpectSounds({button->clickedSfxName});
-    if (const auto* curtain = object.Find<Curtain>()) ExpectSounds({curtain->moveSfx});
-    if (const auto* menus = object.Find<MenuManager>()) ExpectSounds({menus->openMenuSfx, menus->closeMenuSfx});
-    if (const auto* sfx = object.Find<SFXPlayer>()) {
-        ExpectSounds({sfx->onEnable, sfx->onDisable, sfx->onStart, sfx->onDestroy});
+    for (const auto& component : object.Components()) {
+        for (const SoundName* sound : component->SoundNames()) ExpectSounds({*sound});
     }
     for (const auto& child : object.Children()) ExpectAssetsOf(*child);
 }

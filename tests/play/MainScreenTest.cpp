@@ -248,6 +248,27 @@ TEST_F(MainScreenTest, RewardsGoIntoTheWallet) {
     EXPECT_EQ(wallet.GetItemCount("warp"), 3);
 }
 
+// The longest times that the side buttons show: a voyage or a tribute under a day, an option of a week.
+TEST_F(MainScreenTest, ASideButtonsSignHoldsTheLongestTimeOnScreen) {
+    Object& sides = Find("sidesUI");
+    int checked = 0;
+    for (Text* text : sides.FindAllBelow<Text>(Object::Search::All)) {
+        if (text->GetObject().name != "timerText") continue;
+        for (Object* each = &text->GetObject(); each != &sides; each = each->Parent()) each->SetActive(true);
+        player.Wait(1);  // until it has popped in
+        for (const char* longest : {"23h 59m 59s", "6d 23h 59m"}) {
+            text->SetText(longest);
+            Canvas::LayOut(sides);
+            const Rect sign = text->GetObject().Parent()->CanvasRect();
+            EXPECT_FALSE(text->Overflows()) << text->GetObject().Path() << " cannot hold " << longest;
+            EXPECT_GE(sign.x, 0) << text->GetObject().Path();
+            EXPECT_LE(sign.x + sign.width, CanvasSize.x) << text->GetObject().Path();
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);
+}
+
 TEST_F(MainScreenTest, BurstsAndUpgradeMarksAreReused) {
     Object& card = Find("Popup").AddSleepingChild("card");
     auto& marks = AddUpgradeTexts(card);

@@ -47,6 +47,7 @@ TEST_F(NoAdsPlayTest, AWeekWithoutAdvertsIsTaughtBoughtShownAndEnds) {
     EXPECT_TRUE(IsActive("noAdsButton/owned"));
     EXPECT_TRUE(IsActive("noAdsSign/content"));
     EXPECT_EQ(SignPicture(), "NoAds/sign_week");
+    EXPECT_EQ(TextAt("noAdsSign/timerText"), "6d 23h 59m");
 
     const int tier = Blackboard::VideoBonus().TotalWatch().Value();
     Do("open VideoBonusOfferMenu");
@@ -89,6 +90,7 @@ TEST_F(NoAdsPlayTest, TheOptionForGoodTurnsTwelveTicketsIntoGems) {
     EXPECT_FALSE(IsActive("NoAdsMenu"));
     EXPECT_FALSE(IsActive("noAdsButton/timer"));
     EXPECT_EQ(SignPicture(), "NoAds/sign_forever");
+    EXPECT_FALSE(IsActive("noAdsSign/timerText"));
 
     Do(fmt::format("away {}", 3 * Week));
     EXPECT_TRUE(HasOption());

@@ -52,6 +52,12 @@ TEST_F(SpecialOfferTest, TheHarbourBringsTwoOffersOfWhichOneIsBoughtAndTheOtherR
     Do("wait 1");
     EXPECT_EQ(Offers().CurrentPage().Value(), 1);
 
+    Do("wait 5.5");
+    EXPECT_EQ(Offers().CurrentPage().Value(), 0) << "left alone, it slides on, and round to the first";
+    Tap("rightArrow");
+    Do("wait 1");
+    ASSERT_EQ(Offers().CurrentPage().Value(), 1);
+
     const double gems = Blackboard::Inventory().gems().Value();
     Tap("special_offer_002/buyButton");
     Tap("StoreSheet/acceptButton");

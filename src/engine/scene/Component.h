@@ -19,6 +19,9 @@ public:
     // Not available in the constructor.
     Object& GetObject() const { return *object; }
 
+    // Its fields that name sounds.
+    const std::vector<const SoundName*>& SoundNames() const { return sounds; }
+
     // Shows or hides the whole object.
     void SetActive(bool active);
 
@@ -68,6 +71,7 @@ private:
 
     Object* object = nullptr;
     std::vector<const Handle*> links;
+    std::vector<const SoundName*> sounds;
     mutable Scope untilDisabled;
     Scope life;
     Lifetime untilDestroyed = life.Current();

@@ -73,6 +73,7 @@ public:
     T& Add(Args&&... args) {
         const LinkCollector links;
         T* component = new T(std::forward<Args>(args)...);
+        component->sounds = links.SoundsWithin(component, sizeof(T));
         Attach(component, links.Within(component, sizeof(T)));
         return *component;
     }

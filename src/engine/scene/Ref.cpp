@@ -25,12 +25,24 @@ void LinkCollector::Note(const Handle& link) {
     if (collecting) collecting->links.push_back(&link);
 }
 
-std::vector<const Handle*> LinkCollector::Within(const void* storage, std::size_t size) const {
-    auto inside = links;
-    std::erase_if(inside, [&](const Handle* link) {
-        return reinterpret_cast<std::uintptr_t>(link) - reinterpret_cast<std::uintptr_t>(storage) >= size;
+void LinkCollector::Note(const SoundName& sound) {
+    if (collecting) collecting->sounds.push_back(&sound);
+}
+
+template <class T>
+std::vector<const T*> Inside(std::vector<const T*> found, const void* storage, std::size_t size) {
+    std::erase_if(found, [&](const T* field) {
+        return reinterpret_cast<std::uintptr_t>(field) - reinterpret_cast<std::uintptr_t>(storage) >= size;
     });
-    return inside;
+    return found;
+}
+
+std::vector<const Handle*> LinkCollector::Within(const void* storage, std::size_t size) const {
+    return Inside(links, storage, size);
+}
+
+std::vector<const SoundName*> LinkCollector::SoundsWithin(const void* storage, std::size_t size) const {
+    return Inside(sounds, storage, size);
 }
 
 }  // namespace Tarnvale

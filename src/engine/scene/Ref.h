@@ -8,6 +8,8 @@
 
 namespace Tarnvale {
 
+class SoundName;
+
 // What all handles share, whatever they point at.
 class Handle {
 public:
@@ -56,19 +58,22 @@ private:
     T* target = nullptr;
 };
 
-// Notes the `Link`s that are constructed while it lives, which is how a component's links are known.
+// Notes the `Link`s and `SoundName`s that are constructed while it lives, which is how a component's are known.
 class LinkCollector {
 public:
     LinkCollector();
     ~LinkCollector();
 
     static void Note(const Handle& link);
+    static void Note(const SoundName& sound);
 
     // Those that lie inside the given storage.
     std::vector<const Handle*> Within(const void* storage, std::size_t size) const;
+    std::vector<const SoundName*> SoundsWithin(const void* storage, std::size_t size) const;
 
 private:
     std::vector<const Handle*> links;
+    std::vector<const SoundName*> sounds;
     LinkCollector* outer;
 };
 

@@ -30,6 +30,14 @@ void AddBonusLine(Object& body, FeedbackOfferView& view) {
     view.bonusLine = line;
 }
 
+// What waits where the text area will open, and is covered by it.
+void AddInvitation(Object& body) {
+    Object& invitation = Kit::Column(body, "invitation", Kit::At(Anchor::AlongBottom, {}, {0, TextBoxHeight}), 16);
+    invitation.Add<LayoutElement>().ignored = true;
+    Kit::Portrait(invitation, "Characters/quill/pleased", 0.8f);
+    Kit::Label(invitation, "hint", Kit::Prose(38, Kit::FadedInk), Kit::Sized(720, 110), Term("Feedback/Hint"));
+}
+
 void AddTextArea(Object& body, FeedbackOfferView& view) {
     Object& mask = Kit::Group(body, "bottomMasking", Kit::Tall(MaskedHeight));
     mask.clips = true;
@@ -43,6 +51,9 @@ void AddTextArea(Object& body, FeedbackOfferView& view) {
 void BuildFeedbackOfferMenu(Object& root) {
     auto popup = Kit::Popup(root, {.title = Term("Feedback/Title"), .height = 1500, .width = 1000});
     auto& view = root.Add<FeedbackOfferView>();
+    // From the top, so that the text area opens into the room below.
+    popup.body.Get<ColumnLayout>().alignment.y = 0;
+    AddInvitation(popup.body);
     Kit::Label(popup.body, "question", Kit::Prose(38), Kit::Tall(100), Term("Feedback/Question"));
     AddSmileys(popup.body, view);
     AddBonusLine(popup.body, view);

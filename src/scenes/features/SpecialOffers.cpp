@@ -73,7 +73,7 @@ void BuildSpecialOfferFeedbackMenu(Object& root) {
     auto popup = Kit::Popup(root, {.title = Term("Offer/Contents"), .height = 760});
     auto& menu = Kit::AddMenu<SpecialOfferFeedbackMenu>(root);
     menu.lines = Lines;
-    Object& lines = Kit::Column(popup.body, "itemContent", Kit::Tall(4 * LineHeight), 0);
+    Object& lines = Kit::Column(popup.body, "itemContent", Kit::Sized(540, 4 * LineHeight), 0);
     menu.itemContent = lines;
     menu.closeButton = Kit::Button(popup.footer, "closeButton", Term("OK"), Kit::Quiet);
 }

@@ -36,8 +36,12 @@ TEST_F(TutorialPresentationTest, AHighlightLiftsItsObjectAndEveryRemovalIsSafe) 
     TutorialRenderer::Remove(taken);
 
     Ref<TutorialRenderer> seen = TutorialRenderer::AddToSee(target);
+    Ref<TutorialRenderer> seenAgain = TutorialRenderer::AddToSee(target);
     EXPECT_FALSE(target.takesTaps);
     TutorialRenderer::Remove(seen);
+    player.Wait(0.1);
+    EXPECT_FALSE(target.takesTaps) << "the other one still holds them";
+    TutorialRenderer::Remove(seenAgain);
     player.Wait(0.1);
     EXPECT_TRUE(target.takesTaps);
 }

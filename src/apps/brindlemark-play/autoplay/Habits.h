@@ -13,6 +13,7 @@ bool WantsToOffer(const Hand& hand);
 
 bool FollowStory(Hand& hand);
 bool FollowTutorial(Hand& hand);
+bool PressTheLitControl(Hand& hand);
 bool TouchToGoOn(Hand& hand);
 bool FinishChapters(Hand& hand);
 bool AcceptHeirloomWarning(Hand& hand);
@@ -34,10 +35,11 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    WatchAdvert,       FollowStory,         FollowTutorial,     FinishChapters, AcceptHeirloomWarning,
-    ConfirmOffering,   ConfirmShopPurchase, FollowSideFeatures, ClosePopups,    BuyTimeWarp,
-    VisitOfferingHall, ClaimAchievements,   VisitSideFeatures,  ClaimFreeGifts, BuyHeirloomUpgrades,
-    CollectWindfall,   SpendCoins,          CollectCoins,       ReturnToMap,    TouchToGoOn,
+    WatchAdvert,           FollowStory,       FollowTutorial,      PressTheLitControl, FinishChapters,
+    AcceptHeirloomWarning, ConfirmOffering,   ConfirmShopPurchase, FollowSideFeatures, ClosePopups,
+    BuyTimeWarp,           VisitOfferingHall, ClaimAchievements,   VisitSideFeatures,  ClaimFreeGifts,
+    BuyHeirloomUpgrades,   CollectWindfall,   SpendCoins,          CollectCoins,       ReturnToMap,
+    TouchToGoOn,
 };
 
 }  // namespace Tarnvale::Play

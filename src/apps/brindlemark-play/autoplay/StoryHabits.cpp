@@ -1,3 +1,4 @@
+#include "apps/brindlemark-play/Reach.h"
 #include "apps/brindlemark-play/Story.h"
 #include "apps/brindlemark-play/autoplay/Habits.h"
 #include "game/core/root/Blackboard.h"
@@ -29,12 +30,26 @@ bool FollowTutorial(Hand& hand) {
     return button && hand.Press(*button);
 }
 
-// When nothing else can be done, the dark is a tutorial waiting for a touch anywhere, or for the game: a touch on the
-// dark costs nothing either way.
-bool TouchToGoOn(Hand& hand) {
+namespace {
+
+bool IsTutorialInTheDark() {
     if (!Blackboard::TutorialManager().HasActiveTutorial() || StoryIsPlaying()) return false;
-    const BaseBlocker& dark = *BlockerHUD::Instance().blockers[static_cast<int>(BlockerType::Black)];
-    return dark.GetObject().IsLive() && hand.TouchAnywhere();
+    return BlockerHUD::Instance().blockers[static_cast<int>(BlockerType::Black)]->GetObject().IsLive();
+}
+
+}  // namespace
+
+// A tutorial that lights one control in the dark waits for it, with or without its finger.
+bool PressTheLitControl(Hand& hand) {
+    if (!IsTutorialInTheDark()) return false;
+    const std::vector<Object*> lit = TappableButtons();
+    return lit.size() == 1 && hand.Press(lit.front()->Get<Button>());
+}
+
+// When nothing else can be done, the dark is a tutorial waiting for a touch anywhere, or for the game: a touch on the
+// dark costs nothing.
+bool TouchToGoOn(Hand& hand) {
+    return IsTutorialInTheDark() && hand.TouchAnywhere();
 }
 
 bool FinishChapters(Hand& hand) {

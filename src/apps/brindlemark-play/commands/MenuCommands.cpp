@@ -5,6 +5,9 @@
 #include "apps/brindlemark-play/commands/Command.h"
 #include "apps/brindlemark-play/commands/SampleMenus.h"
 #include "engine/scene/Frame.h"
+#include "game/core/root/Blackboard.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialTemplates.h"
 #include "game/ui/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Play {
@@ -57,10 +60,19 @@ void Open(const Call& call) {
     call.player.RunFrame();
 }
 
+// As its condition would, also when it has been completed before.
+void Teach(const Call& call) {
+    call.player.RequireRunning();
+    const std::string tutorial = call.arguments.Word(0);
+    if (!Hollowmere::TutorialTemplates::Exists(tutorial)) throw PlayError("There is no tutorial \"{}\"", tutorial);
+    Hollowmere::Blackboard::TutorialManager().ShowTutorial(tutorial, true);
+    call.player.RunFrame();
+}
+
 }  // namespace
 
 Commands MenuCommands() {
-    return {{"enter", Enter}, {"open [NAME]", Open}, {"read", Read}};
+    return {{"enter", Enter}, {"open [NAME]", Open}, {"read", Read}, {"teach TUTORIAL", Teach}};
 }
 
 }  // namespace Tarnvale::Play

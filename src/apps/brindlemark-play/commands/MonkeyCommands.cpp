@@ -10,6 +10,9 @@
 #include "engine/scene/Object.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialState.h"
+#include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Play {
@@ -33,6 +36,7 @@ double AnyAbsence(Player& player) {
 struct Monkey {
     Player& player;
     std::map<std::string, int> taps;  // by the button's path
+    int stuckInputs = 0;              // in a row, with a tutorial that leaves nothing to do
 
     int TapsOn(const Object& button) const {
         const auto found = taps.find(button.Path());
@@ -97,6 +101,28 @@ void RequireSoundBalances(int inputs) {
     }
 }
 
+// A tutorial is stuck when its finger points at a control that cannot be tapped, or when it darkens the screen and
+// lights nothing, tells nothing and ignores every touch; a wait of its own ends long before this many inputs.
+void RequireNoDeadEnd(Monkey& monkey, int inputs) {
+    constexpr int Patience = 60;
+    using namespace Hollowmere;
+    const TutorialManager* tutorials = TutorialManager::Find();
+    if (!UI::MainMenuHUD::Find() || !tutorials || !tutorials->HasActiveTutorial()) {
+        monkey.stuckInputs = 0;
+        return;
+    }
+    const std::vector<Object*> tappable = TappableButtons();
+    const Object* target = TutorialTarget();
+    const bool isDark =
+        UI::BlockerHUD::Instance().blockers[static_cast<int>(UI::BlockerType::Black)]->GetObject().IsLive();
+    const bool isStuck =
+        target ? std::ranges::count(tappable, target) == 0 : isDark && tappable.empty() && !StoryIsPlaying();
+    monkey.stuckInputs = isStuck ? monkey.stuckInputs + 1 : 0;
+    if (monkey.stuckInputs < Patience) return;
+    throw PlayError("After {} inputs the tutorial {} is stuck: {}", inputs, tutorials->state->activeTutorial.Value(),
+                    target ? target->Path() + " cannot be tapped" : std::string("nothing can be done"));
+}
+
 void LetMonkeyLoose(const Call& call) {
     call.player.RequireRunning();
     Monkey monkey{call.player};
@@ -104,6 +130,7 @@ void LetMonkeyLoose(const Call& call) {
         ActOnAWhim(monkey);
         if (!call.player.IsRunning()) call.player.Restart();
         RequireSoundBalances(input);
+        RequireNoDeadEnd(monkey, input);
     }
     Json& taps = call.answer.Set("taps", Json::Object{});
     for (const auto& [path, count] : monkey.taps) taps.Set(path, count);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Particles.h"
+#include "engine/audio/SoundName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -63,8 +64,8 @@ public:
     bool useAds = false;
     float delayAfterPreseed = 0.1f;
     std::vector<std::string> tapSfx;
-    std::string coinSfx;
-    std::string rewardSfx;
+    SoundName coinSfx;
+    SoundName rewardSfx;
     Reactive<int> numberOfTaps;
     Reactive<double> totalCoinsFromAttack;
 

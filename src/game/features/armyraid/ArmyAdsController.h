@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/SoundName.h"
 #include "game/core/config/GameParameters.h"
 #include "game/core/singletons/ComponentSingleton.h"
 #include "game/variables/SharedAssets.h"
@@ -17,7 +18,7 @@ public:
     Link<Object> content;
     Link<Animator> animator;
     Link<BoolVariable> unlockArmyAds;
-    std::string notificationSfx;
+    SoundName notificationSfx;
     int numberOfAttackThisSession = 0;
     std::string lastActiveTimeString;
     bool initiated = false;  // a raid is offered or fought

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Particles.h"
+#include "engine/audio/SoundName.h"
 #include "engine/tween/PathFollower.h"
 #include "engine/ui/Button.h"
 #include "game/core/wallet/Transaction.h"
@@ -26,7 +27,7 @@ public:
     Link<Particles> gemParticle;
     Link<Particles> coinParticle;
     Ref<Particles> gemSingleParticle;  // nothing plays it
-    std::string planeSfx;
+    SoundName planeSfx;
     std::vector<Ref<PathFollower>> paths;  // the flights, in order
     Link<Object> canvas;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -105,7 +106,7 @@ private:
 class TributeFlagWorldView : public Component {
 public:
     Link<Object> content;
-    std::string sfx;
+    SoundName sfx;
 
     void CheckOwned(bool owned);
 

@@ -49,8 +49,20 @@ void TutorialRenderer::OnEnabled() {
     heldTaps = true;
 }
 
+// Another highlight for the eyes on the same object keeps the taps held.
 void TutorialRenderer::OnDisabled() {
-    if (std::exchange(heldTaps, false)) GetObject().takesTaps = true;
+    if (std::exchange(heldTaps, false)) {
+        TutorialRenderer* heir = nullptr;
+        for (const auto& component : GetObject().Components()) {
+            auto* other = dynamic_cast<TutorialRenderer*>(component.get());
+            if (other && other != this && other->isOnlySeen && other->IsRunning() && !other->IsDoomed()) heir = other;
+        }
+        if (heir) {
+            heir->heldTaps = true;
+        } else {
+            GetObject().takesTaps = true;
+        }
+    }
     Lift::OnDisabled();
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/audio/SoundName.h"
 #include "engine/ui/Image.h"
 #include "game/core/singletons/ComponentSingleton.h"
 #include "game/tutorials/sequences/Sequence.h"
@@ -21,7 +22,7 @@ public:
     Link<Button> skipButton;
     Link<Image> fadeImage;
     Link<Object> parentSpawn;
-    std::string nextSfx;
+    SoundName nextSfx;
 
     Response<> onSequenceStart;
     Response<> onSequenceFinish;

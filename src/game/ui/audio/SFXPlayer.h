@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundName.h"
 #include "game/ui/audio/SFXSource.h"
 
 namespace Tarnvale::Hollowmere {
@@ -7,10 +8,10 @@ namespace Tarnvale::Hollowmere {
 // Plays the named entries as its object comes and goes.
 class SFXPlayer : public SFXSource {
 public:
-    std::string onEnable;
-    std::string onDisable;
-    std::string onStart;
-    std::string onDestroy;
+    SoundName onEnable;
+    SoundName onDisable;
+    SoundName onStart;
+    SoundName onDestroy;
 
 private:
     void OnEnabled() override { PlaySFX(onEnable); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Skeleton.h"
+#include "engine/audio/SoundName.h"
 #include "game/core/singletons/ComponentSingleton.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -11,7 +12,7 @@ public:
     using Action = std::function<void()>;
 
     Link<Skeleton> skeletonView;
-    std::string moveSfx;
+    SoundName moveSfx;
     bool isActive = false;  // during `HideFully`
 
     Skeleton& SkeletonAnim() const { return *skeletonView; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/SoundName.h"
 #include "engine/ui/Button.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -10,7 +11,7 @@ namespace Tarnvale::Hollowmere::UI {
 class ButtonExtension : public Component {
 public:
     Ref<Button> button;  // that of its own object unless set
-    std::string clickedSfxName = "buttonTap";
+    SoundName clickedSfxName = "buttonTap";
     bool useDelay = false;
     float delay = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundName.h"
 #include "game/core/singletons/ComponentSingleton.h"
 #include "game/ui/menus/MenuStack.h"
 #include "game/variables/SharedAssets.h"
@@ -11,8 +12,8 @@ class MenuManager : public ComponentSingleton<MenuManager, WhenMissing::Throw> {
 public:
     MenuStack menuStack;
     bool isBackButtonEnabled = true;  // off while an input blocker is shown
-    std::string openMenuSfx;
-    std::string closeMenuSfx;
+    SoundName openMenuSfx;
+    SoundName closeMenuSfx;
     Link<GameEvent> onMenuInitialized;
     Reactive<bool> hasMenu;
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/SoundName.h"
 #include "engine/reactive/Subject.h"
 #include "engine/ui/Button.h"
 #include "game/economy/districts/views/BaseDistrictTableView.h"
@@ -13,7 +14,7 @@ namespace Tarnvale::Hollowmere::UI {
 class DistrictTableView : public BaseDistrictTableView {
 public:
     std::vector<Ref<DistrictView>> items;
-    std::string upgradeSfx;
+    SoundName upgradeSfx;
 
     // The state of a held upgrade button. Nothing repeats the upgrade: a press buys once.
     float timer = 1;

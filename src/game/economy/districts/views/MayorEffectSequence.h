@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundName.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -15,7 +16,7 @@ public:
     Link<Image> square2;
     Link<Image> square3;
     Ease animEase = Ease::OutCubic;
-    std::string sfx;
+    SoundName sfx;
     float finalScale = 1.5f;
 
     void Construct(DistrictView& view);

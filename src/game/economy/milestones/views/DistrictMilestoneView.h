@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/SoundName.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
@@ -15,7 +16,7 @@ public:
     Link<Image> icon;
     Link<LocalizedText> localizedDesc;
     Link<Animator> animator;
-    std::string showSfx;
+    SoundName showSfx;
 
     void Construct(Milestone& milestone) { this->milestone = milestone; }
     void Initialize();

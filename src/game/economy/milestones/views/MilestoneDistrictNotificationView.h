@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/SoundName.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,7 @@ public:
     Link<Text> bonusName;
     Link<Text> countText;
     Link<Animator> animator;
-    std::string showSfx;
+    SoundName showSfx;
 
 private:
     void OnStarted() override;

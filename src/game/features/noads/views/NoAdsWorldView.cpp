@@ -1,6 +1,8 @@
 #include "game/features/noads/views/NoAdsWorldView.h"
 
 #include "engine/scene/Object.h"
+#include "game/core/root/Blackboard.h"
+#include "game/core/time/TimeManager.h"
 #include "game/features/noads/NoAdsManager.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -14,7 +16,16 @@ void NoAdsWorldView::OnStarted() {
     option.NoAdsEndDate().Subscribe(UntilDestroyed(), [this] {
         smoke->Play();
         image->SetSprite(NoAdsManager::Instance().IsLimited() ? limitedSprite : permanentSprite);
+        UpdateTimer();
     });
+    Blackboard::Time().OnTickEverySec().Subscribe(UntilDestroyed(), [this] { UpdateTimer(); });
+}
+
+void NoAdsWorldView::UpdateTimer() {
+    if (!timerText) return;
+    const NoAdsManager& option = NoAdsManager::Instance();
+    timerText->GetObject().SetActive(option.IsLimited());
+    if (option.IsLimited()) timerText->SetText(option.TimeLeftText());
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

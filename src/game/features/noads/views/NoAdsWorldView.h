@@ -2,6 +2,7 @@
 
 #include "engine/animation/Particles.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -13,9 +14,11 @@ public:
     Sprite limitedSprite;
     Sprite permanentSprite;
     Link<Particles> smoke;
+    Ref<Text> timerText;  // optional: what is left of a week's option
 
 private:
     void OnStarted() override;
+    void UpdateTimer();
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

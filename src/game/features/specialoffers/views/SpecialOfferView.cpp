@@ -21,6 +21,8 @@ void SpecialOfferView::OnStarted() {
         offer->state->shown.Subscribe(
             UntilDestroyed(), [this, offer](bool shown) { AddOrRemoveChildItem(shown, offer->data->id, *offer); });
     }
+    // Whoever turned the page last, the next slide waits its full time.
+    scrollSnap->CurrentPage().Subscribe(UntilDestroyed(), [this] { sinceSlide = 0; });
     Nod(*rightArrow, rightArrow->GetObject().position.x - 25);
     Nod(*leftArrow, leftArrow->GetObject().position.x + 25);
 }

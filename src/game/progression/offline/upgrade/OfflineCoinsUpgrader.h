@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SoundName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shine.h"
@@ -26,7 +27,7 @@ public:
     Link<Object> maximum;
     std::vector<Sprite> upgradeImages;  // by the number of upgrades; the last one stays
     Link<Shine> shinyEffect;
-    std::string sfx;
+    SoundName sfx;
 
     void Initialize(OfflineCoinsManager& manager);
 

@@ -164,7 +164,7 @@ void TutorialMayor_05::OnEnter() {
     Blockers().Show(UI::BlockerType::Black);
     Object& home = BottomTabs::TabObject(BottomTabs::Home);
     tab = TutorialRenderer::Add(home);
-    FingerPointer::Instance().Place(home);
+    FingerPointer::Instance().Place(home, true);  // from above: the bar is at the bottom
     UI::UpgradeMenu::OnClosed().First().Subscribe(disposable.Begin(UntilStateLeft()),
                                                   [this] { OnUpgradeMenuClosed(); });
 }

@@ -34,7 +34,7 @@ void TutorialRebuild_02::OnEnter() {
     UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
     Object& offering = BottomTabs::TabObject(BottomTabs::Offering);
     tab = TutorialRenderer::Add(offering);
-    FingerPointer::Instance().Place(offering);
+    FingerPointer::Instance().Place(offering, true);  // from above: the bar is at the bottom
     UI::OfferingMenu::OnOpen().First().Subscribe(disposable.Begin(UntilStateLeft()), [this] {
         FingerPointer::Instance().Reset();
         TutorialRenderer::Remove(tab);

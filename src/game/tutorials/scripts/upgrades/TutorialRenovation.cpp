@@ -49,6 +49,7 @@ void TutorialRenovation::ShowBakeryAsFound() {
 // A tutorial that ends between the two leaves the bakery as it found it.
 void TutorialRenovation::OnDestroyed() {
     ShowBakeryAsFound();
+    seenOnly.Release();
     BaseTutorialStateMachine::OnDestroyed();
 }
 
@@ -60,6 +61,8 @@ void TutorialRenovation_02::Raise() {
     Blockers().Show(UI::BlockerType::Black);
     building = TutorialRenderer::Add(DistrictRows::Building(TutorialRenovation::BakeryRow));
     mayor = TutorialRenderer::Add(DistrictRows::MayorFigure(TutorialRenovation::BakeryRow), 10);
+    stateMachine->seenOnly.Hold(DistrictRows::Building(TutorialRenovation::BakeryRow));
+    stateMachine->seenOnly.Hold(DistrictRows::MayorFigure(TutorialRenovation::BakeryRow));
     After(UntilStateLeft(), BeforeChange, [this] {
         stateMachine->ShowBakeryUnbuilt();
         After(UntilStateLeft(), AfterChange, [this] { FinishStep(); });
@@ -87,6 +90,7 @@ void TutorialRenovation_04::Raise() {
 void TutorialRenovation_04::OnExit() {
     TutorialRenderer::Remove(building);
     TutorialRenderer::Remove(mayor);
+    stateMachine->seenOnly.Release();
     Blockers().Hide();
 }
 
@@ -96,7 +100,7 @@ void TutorialRenovation_06::OnEnter() {
     Blockers().Show(UI::BlockerType::Black);
     Object& upgrades = BottomTabs::TabObject(BottomTabs::Upgrades);
     tab = TutorialRenderer::Add(upgrades);
-    FingerPointer::Instance().Place(upgrades);
+    FingerPointer::Instance().Place(upgrades, true);  // from above: the bar is at the bottom
     UI::UpgradeMenu::OnOpen().Subscribe(disposable.Begin(UntilStateLeft()), [this] {
         Blockers().Hide();
         FingerPointer::Instance().Reset();

@@ -7,6 +7,7 @@
 #include "game/tutorials/TutorialStep.h"
 #include "game/tutorials/presentation/TutorialRenderer.h"
 #include "game/tutorials/scripts/HeaderLineStep.h"
+#include "game/tutorials/scripts/TapHold.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {
@@ -26,6 +27,8 @@ public:
     void ShowBakeryAsFound();
 
     void Construct() override;
+
+    TapHold seenOnly;  // the bakery and its mayor, shown from step 2 to step 4
 
 private:
     void OnDestroyed() override;

@@ -21,11 +21,12 @@ void TutorialUpgradeDistrict::Construct() {
     AnimatorStateMachine::ConstructAllStates<TutorialUpgradeDistrict>(*this, GetAnimator());
 }
 
-// The main screen need not be ready: the field's row is there from the start.
+// The main screen need not be ready: the field's row is there from the start. Its upgrade button is there only once
+// the field is built.
 Stream<> TutorialUpgradeDistrict::OnTutorialReady() {
     return DistrictRows::DistrictAt(FieldRow)
         .canBuyUpgrade.AsStream()
-        .Filter([](bool canBuy) { return canBuy; })
+        .Filter([](bool canBuy) { return canBuy && DistrictRows::DistrictAt(FieldRow).isPurchased.Value(); })
         .WithoutValues();
 }
 

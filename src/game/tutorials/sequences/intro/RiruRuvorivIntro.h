@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/SoundName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "game/variables/SharedAssets.h"
@@ -16,7 +17,7 @@ public:
     std::string nextSceneName;
     std::string sequence;
     float cameraDuration = 0;
-    std::string warSfx;
+    SoundName warSfx;
     float warDuration = 5;
 
 private:
