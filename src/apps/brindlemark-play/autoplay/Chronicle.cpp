@@ -2,17 +2,25 @@
 
 #include <cmath>
 #include "apps/brindlemark-play/autoplay/Purchase.h"
+#include "apps/brindlemark-play/autoplay/SideEarnings.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Object.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
+#include "game/core/save/SavedTime.h"
 #include "game/core/settings/PlayerData.h"
+#include "game/core/time/TimeCheatDetector.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/features/calendars/CnyManager.h"
+#include "game/features/calendars/NewPlayerRewardManager.h"
 #include "game/features/freerewards/PlayerFreeRewardState.h"
 #include "game/features/shop/IAPItemsState.h"
+#include "game/features/treasureship/LoadedChestManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/rebuild/Rebuild.h"
+#include "game/services/analytics/tool/StandardAnalytics.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace Tarnvale::Play {
@@ -25,6 +33,7 @@ Chronicle::Chronicle() : beganAt(Frame::Time(Clock::Real)) {
     FollowUpgrades();
     FollowProgress();
     FollowShop();
+    FollowSideFeatures();
     hasBegun = true;
     NoteIncome();
 }
@@ -74,9 +83,15 @@ void Chronicle::FollowShop() {
             Note("purchase: " + (bought.size() > known ? bought.back() : std::string("store product")));
             known = bought.size();
         });
+    // A claim sets its time to now; a tutorial may also set one back, which is no claim.
+    const auto claimed = [this](std::string what) {
+        return [this, what](const std::string& time) {
+            if (SavedTime::Read(time) >= TimeCheatDetector::CurrentTime().AddMinutes(-1)) Note(what);
+        };
+    };
     const PlayerFreeRewardState& claims = *AppState::Instance().playerFreeRewardState;
-    claims.freeGemsLastClaim.Subscribe(following.Current(), [this] { Note("free gems claimed"); });
-    claims.freeTimeWarpLastClaim.Subscribe(following.Current(), [this] { Note("free time warp claimed"); });
+    claims.freeGemsLastClaim.Subscribe(following.Current(), claimed("free gems claimed"));
+    claims.freeTimeWarpLastClaim.Subscribe(following.Current(), claimed("free time warp claimed"));
 }
 
 void Chronicle::Note(std::string what) {
@@ -85,6 +100,42 @@ void Chronicle::Note(std::string what) {
 
 double Chronicle::Time() const {
     return std::round((Frame::Time(Clock::Real) - beganAt) * 10) / 10;
+}
+
+}  // namespace Tarnvale::Play
+
+namespace Tarnvale::Play {
+
+Chronicle::~Chronicle() {
+    if (!sideEarnings) return;
+    std::erase_if(Tools::Analytics::StandardAnalytics::Instance().services,
+                  [this](const auto& service) { return service.Get() == sideEarnings.Get(); });
+    sideEarnings->GetObject().Destroy();
+}
+
+const Json& Chronicle::Earnings() const {
+    static const Json none = Json::Array{};
+    return sideEarnings ? sideEarnings->earnings : none;
+}
+
+// The gifts of the calendars and the ship as they are claimed; what planes, raids and tributes pay, as the game
+// reports it to its analytics.
+void Chronicle::FollowSideFeatures() {
+    NewPlayerRewardManager::Instance().onClaim.Subscribe(following.Current(),
+                                                         [this] { Note("gift claimed: calendar"); });
+    CnyManager::Instance().onClaim.Subscribe(following.Current(), [this] { Note("gift claimed: lunar calendar"); });
+    LoadedChestManager::Instance().TotalWatchValue().Subscribe(following.Current(),
+                                                               [this, loaded = 0](int now) mutable {
+                                                                   if (now == 0 && loaded > 0)
+                                                                       Note("gift claimed: treasure ship");
+                                                                   loaded = now;
+                                                               });
+
+    auto& analytics = Tools::Analytics::StandardAnalytics::Instance();
+    auto& earnings = analytics.GetObject().AddChild("sideEarnings").Add<SideEarnings>();
+    earnings.clock = [this] { return Time(); };
+    analytics.services.emplace_back(earnings);
+    sideEarnings = earnings;
 }
 
 }  // namespace Tarnvale::Play

@@ -5,6 +5,11 @@
 #include <string>
 #include "engine/assets/Json.h"
 #include "engine/reactive/Lifetime.h"
+#include "engine/scene/Ref.h"
+
+namespace Tarnvale::Play {
+class SideEarnings;
+}
 
 namespace Tarnvale::Play {
 
@@ -12,11 +17,16 @@ namespace Tarnvale::Play {
 class Chronicle {
 public:
     Chronicle();
+    ~Chronicle();
+    Chronicle(const Chronicle&) = delete;
+    Chronicle& operator=(const Chronicle&) = delete;
 
     // Each has its `time`, in seconds since the chronicle began, and `what` happened.
     const Json& Events() const { return events; }
     // Each has its `time` and the `coinsPerSecond` from then on.
     const Json& Incomes() const { return incomes; }
+    // What the side features paid in coins and gems (see SideEarnings.h).
+    const Json& Earnings() const;
 
     // Adds to the incomes, unless it is as last noted.
     void NoteIncome();
@@ -26,6 +36,7 @@ private:
     void FollowUpgrades();
     void FollowProgress();
     void FollowShop();
+    void FollowSideFeatures();
     void Note(std::string what);
     double Time() const;
 
@@ -36,6 +47,7 @@ private:
     bool hasBegun = false;
     Scope following;
     std::set<std::string> bought;  // the districts of this kingdom
+    Ref<SideEarnings> sideEarnings;
 };
 
 }  // namespace Tarnvale::Play

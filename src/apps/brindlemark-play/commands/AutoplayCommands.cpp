@@ -3,6 +3,8 @@
 #include "apps/brindlemark-play/autoplay/Habits.h"
 #include "apps/brindlemark-play/commands/Command.h"
 #include "engine/scene/Frame.h"
+#include "game/core/root/Blackboard.h"
+#include "game/core/wallet/Inventory.h"
 #include "game/ui/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Play {
@@ -37,6 +39,8 @@ void Autoplay(const Call& call) {
     call.player.Wait(left);
     call.answer.Set("events", chronicle.Events());
     call.answer.Set("incomes", chronicle.Incomes());
+    call.answer.Set("earnings", chronicle.Earnings());
+    call.answer.Set("gems", Hollowmere::Blackboard::Inventory().gems().Value());
 }
 
 }  // namespace

@@ -138,8 +138,12 @@ void LoadedChestTimewarpItem::Set(const GameReward& reward) {
     icon->SetSprite(Sprite::Load(reward.icon));
 }
 
+// A popup that opened over it meanwhile, such as the welcome back, goes first: under another one it could not close,
+// and would stay with nothing to tap once the ship was paid.
 void LoadedChestFeedbackMenu::OnEnabled() {
-    After(claiming.Begin(UntilDisabled()), 0.5, [this] { ClaimReward(); });
+    Every(claiming.Begin(UntilDisabled()), 0.5, [this] {
+        if (IsOnTop()) ClaimReward();
+    });
 }
 
 void LoadedChestFeedbackMenu::ClaimReward() {
