@@ -84,7 +84,8 @@ std::optional<std::string> GuardedFile::ReadPatiently(const std::string& file) {
     }
 }
 
-// Between the two renames only the backup exists, and loading falls back on it.
+// Between the two renames only the backup exists, and loading falls back on it. A file that loaded with damaged
+// entries never becomes the backup, from which those entries are read.
 void GuardedFile::SwapIn(const std::string& temporary) {
     if (isCopyWanted && isFileLoaded && folder.Has(BackupName(name))) return folder.Rename(temporary, name);
     const bool hasOld = folder.Has(name);

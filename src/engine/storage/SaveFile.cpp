@@ -23,10 +23,12 @@ SaveFile::Entries TextsOf(const std::string& text) {
 SaveFile::SaveFile(Folder& folder, std::string fileName, bool mayBeEmpty)
     : file(folder, std::move(fileName), mayBeEmpty ? IsJsonObject : HasUsableEntries) {
     if (!file.LoadedText()) return;
-    entries = TextsOf(*file.LoadedText());
     const Json stored = Json::Parse(*file.LoadedText());
     for (const auto& [key, value] : stored.Members()) {
-        if (value.IsString()) continue;
+        if (value.IsString()) {
+            entries[key] = value.AsString();
+            continue;
+        }
         KeepDamagedCopy();
         std::string backup = LoadBackup(key);
         Log::Warning("The saved entry {} is not a text, and {}", key,

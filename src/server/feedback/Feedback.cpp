@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -11,21 +12,32 @@
 namespace Tarnvale::Server {
 namespace {
 
-// The names that the web form gave its fields, which other services of this kind still expect.
-constexpr std::string_view TEXT = "entry.1210705266";
-constexpr std::string_view RATING = "entry.47930214";
-constexpr std::string_view VERSION = "entry.1470439805";
-constexpr std::string_view OPERATING_SYSTEM = "entry.979420909";
-constexpr std::string_view PROCESSOR = "entry.175704844";
-constexpr std::string_view MEMORY = "entry.1543662498";
-constexpr std::string_view GRAPHICS_INTERFACE = "entry.644503483";
-constexpr std::string_view GRAPHICS_DEVICE = "entry.1806492122";
-constexpr std::string_view GRAPHICS_MEMORY = "entry.1799861857";
-constexpr std::string_view GRAPHICS_VENDOR = "entry.661086195";
-constexpr std::string_view MODEL = "entry.1868838528";
-
 // What a device may say of itself.
 constexpr std::size_t MAX_DETAIL_CHARACTERS = 200;
+
+// One field of the form: either a text, at most `limit` characters long, or a whole number.
+struct FormField {
+    std::string_view name;
+    std::string Feedback::*text = nullptr;
+    int Feedback::*number = nullptr;
+    std::size_t limit = MAX_DETAIL_CHARACTERS;
+};
+
+// In the form's order, under the names that the web form gave its fields, which other services of this kind still
+// expect.
+constexpr FormField FIELDS[] = {
+    {"entry.1210705266", &Feedback::text, nullptr, MAX_FEEDBACK_CHARACTERS},
+    {"entry.47930214", nullptr, &Feedback::rating},
+    {"entry.1470439805", &Feedback::version},
+    {"entry.979420909", &Feedback::operatingSystem},
+    {"entry.175704844", &Feedback::processor},
+    {"entry.1543662498", nullptr, &Feedback::memoryMegabytes},
+    {"entry.644503483", &Feedback::graphicsInterface},
+    {"entry.1806492122", &Feedback::graphicsDevice},
+    {"entry.1799861857", nullptr, &Feedback::graphicsMemoryMegabytes},
+    {"entry.661086195", &Feedback::graphicsVendor},
+    {"entry.1868838528", &Feedback::model},
+};
 
 std::size_t CharactersOf(std::string_view text) {
     std::size_t count = 0;
@@ -50,17 +62,12 @@ int Number(std::string_view name, std::string_view value) {
 }  // namespace
 
 FormFields Feedback::ToForm() const {
-    return {{std::string(TEXT), text},
-            {std::string(RATING), std::to_string(rating)},
-            {std::string(VERSION), version},
-            {std::string(OPERATING_SYSTEM), operatingSystem},
-            {std::string(PROCESSOR), processor},
-            {std::string(MEMORY), std::to_string(memoryMegabytes)},
-            {std::string(GRAPHICS_INTERFACE), graphicsInterface},
-            {std::string(GRAPHICS_DEVICE), graphicsDevice},
-            {std::string(GRAPHICS_MEMORY), std::to_string(graphicsMemoryMegabytes)},
-            {std::string(GRAPHICS_VENDOR), graphicsVendor},
-            {std::string(MODEL), model}};
+    FormFields form;
+    for (const FormField& field : FIELDS) {
+        form.emplace_back(std::string(field.name),
+                          field.text ? this->*field.text : std::to_string(this->*field.number));
+    }
+    return form;
 }
 
 Feedback Feedback::FromForm(std::string_view body) {
@@ -71,34 +78,15 @@ Feedback Feedback::FromForm(std::string_view body) {
     std::set<std::string_view> seen;
     for (const auto& [name, value] : *fields) {
         if (!seen.insert(name).second) throw Refusal(ErrorCode::Malformed, fmt::format("The field {} repeats", name));
-        const auto detail = [&](std::string& field) { field = Checked(name, value, MAX_DETAIL_CHARACTERS); };
-        if (name == TEXT) {
-            feedback.text = Checked(name, value, MAX_FEEDBACK_CHARACTERS);
-        } else if (name == RATING) {
-            feedback.rating = Number(name, value);
-        } else if (name == VERSION) {
-            detail(feedback.version);
-        } else if (name == OPERATING_SYSTEM) {
-            detail(feedback.operatingSystem);
-        } else if (name == PROCESSOR) {
-            detail(feedback.processor);
-        } else if (name == MEMORY) {
-            feedback.memoryMegabytes = Number(name, value);
-        } else if (name == GRAPHICS_INTERFACE) {
-            detail(feedback.graphicsInterface);
-        } else if (name == GRAPHICS_DEVICE) {
-            detail(feedback.graphicsDevice);
-        } else if (name == GRAPHICS_MEMORY) {
-            feedback.graphicsMemoryMegabytes = Number(name, value);
-        } else if (name == GRAPHICS_VENDOR) {
-            detail(feedback.graphicsVendor);
-        } else if (name == MODEL) {
-            detail(feedback.model);
+        const auto field = std::ranges::find(FIELDS, name, &FormField::name);
+        if (field == std::end(FIELDS)) throw Refusal(ErrorCode::Malformed, "The feedback has a field of another form");
+        if (field->text) {
+            feedback.*field->text = Checked(name, value, field->limit);
         } else {
-            throw Refusal(ErrorCode::Malformed, "The feedback has a field of another form");
+            feedback.*field->number = Number(name, value);
         }
     }
-    if (seen.size() != feedback.ToForm().size()) throw Refusal(ErrorCode::Malformed, "The feedback lacks a field");
+    if (seen.size() != std::size(FIELDS)) throw Refusal(ErrorCode::Malformed, "The feedback lacks a field");
     if (feedback.text.empty()) throw Refusal(ErrorCode::Malformed, "The feedback says nothing");
     return feedback;
 }

@@ -21,7 +21,7 @@ struct Feedback {
     std::string graphicsVendor;
     std::string model;
 
-    // The eleven fields, in the form's order.
+    // Its fields, in the form's order.
     FormFields ToForm() const;
     // Throws `Refusal` on a form that is not one of ours, or says too much.
     static Feedback FromForm(std::string_view body);

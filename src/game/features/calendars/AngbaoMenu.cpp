@@ -25,7 +25,11 @@ void AngbaoMenu::OpenEnvelope() {
     view->button->interactable.Set(false);
     view->angbaoClosed->SetActive(false);
     view->angbaoOpened->SetActive(true);
-    After(closing.Begin(UntilDisabled()), 1, [] { Close(); });
+    // Under a popup that opened meanwhile, such as the welcome back, it could not close, and would stay with nothing
+    // to tap: it closes once it is on top again.
+    Every(closing.Begin(UntilDisabled()), 1, [this] {
+        if (IsOnTop()) Close();
+    });
 }
 
 // A close that another popup above it refused leaves the callback for the close that succeeds.

@@ -32,7 +32,7 @@ bool ReadFlag(const char* key) {
 }
 
 void WriteFlag(const char* key, bool on) {
-    Preferences::Current().SetString(key, on ? "1" : "0");
+    Preferences::Current().SetInt(key, on ? 1 : 0);
 }
 
 std::string Bounded(std::string_view text) {

@@ -11,7 +11,6 @@
 #include "game/features/treasureship/LoadedChestManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
-#include "game/ui/menus/MenuManager.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -143,7 +142,7 @@ void LoadedChestTimewarpItem::Set(const GameReward& reward) {
 // and would stay with nothing to tap once the ship was paid.
 void LoadedChestFeedbackMenu::OnEnabled() {
     Every(claiming.Begin(UntilDisabled()), 0.5, [this] {
-        if (MenuManager::Instance().menuStack.Peek() == this) ClaimReward();
+        if (IsOnTop()) ClaimReward();
     });
 }
 

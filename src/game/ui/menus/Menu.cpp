@@ -12,6 +12,10 @@ BaseMenu& BaseMenu::CreateFromTemplate(const std::type_info& type) {
     return menuManager().CreateInstance(type);
 }
 
+bool BaseMenu::IsOnTop() const {
+    return menuManager().menuStack.Peek() == this;
+}
+
 void BaseMenu::Push() {
     menuManager().OpenMenu(*this);
 }

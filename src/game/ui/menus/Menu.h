@@ -20,6 +20,9 @@ public:
     virtual void OnBackPressed() = 0;
     virtual void CloseMenu() = 0;
 
+    // Whether it is the menu that a close or the back key reaches, the only one that can close.
+    bool IsOnTop() const;
+
 protected:
     static MenuManager& menuManager();
     static BaseMenu& CreateFromTemplate(const std::type_info& type);
