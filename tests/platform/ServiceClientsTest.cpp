@@ -5,6 +5,7 @@
 #include "platform/UnreliableServer.h"
 #include "platform/account/DeviceAccount.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/feedback/FeedbackForm.h"
 #include "platform/flags/RemoteFlags.h"
 #include "platform/time/ServerTime.h"
 #include "server/store/Database.h"
@@ -151,6 +152,23 @@ TEST_F(ServiceClientsTest, AStoreThatIsNotOursIsSetAsideAndBuiltAnew) {
         Start();
         EXPECT_TRUE(Succeeds(Client().Fetch()));
     }
+}
+
+// The feedback's table lives in the store's file, and must not make the store look like another program's.
+TEST_F(ServiceClientsTest, FeedbackLeavesTheAccountsThatShareItsFile) {
+    Start();
+    ASSERT_TRUE(Succeeds(LogIn("ada")) && Uploads("kept"));
+    std::optional<std::string> failure;
+    FeedbackForm::Post(device->engine.UntilEnded(), Server::Feedback{.text = "Lovely"}, "",
+                       [&](const std::string& given) { failure = given; });
+    device->RunUntil([&] { return failure.has_value(); });
+    ASSERT_EQ(*failure, "");
+
+    device.reset();
+    Start();
+    ASSERT_TRUE(Succeeds(LogIn("ada")) && Succeeds(Client().Fetch()));
+    EXPECT_EQ(Client().CurrentUser()->fields["data"], "kept");
+    EXPECT_FALSE(data.Has("services.db.damaged"));
 }
 
 TEST_F(ServiceClientsTest, AStoreThatCannotBeOpenedFailsOnlyTheBackend) {

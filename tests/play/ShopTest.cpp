@@ -1,3 +1,4 @@
+#include "game/core/config/Configurations.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/root/AppState.h"
@@ -92,13 +93,13 @@ TEST_F(ShopTest, APurchaseEndsInOneAnswerAndPaysWhenItsCallerIsGone) {
 }
 
 TEST_F(ShopTest, GemsBuyAWarpThatPaysWhatItSaysAndBoostersThatAddUp) {
-    Wallet().gems().Set(2000);
+    Wallet().gems().Set(2400);
     const double coins = Wallet().coins().Value();
     const double pays = Formula::CalculateTimeWarpCoins(Blackboard::OfflineCoins(), 8).baseValue;
     Tap("timewarp_8h/buyButton");
     Tap("IAPConfirmationMenu/yesButton");
     EXPECT_EQ(Wallet().coins().Value(), coins + pays);
-    EXPECT_EQ(Wallet().gems().Value(), 1900);
+    EXPECT_EQ(Wallet().gems().Value(), 2160);
     Tap("GameRewardsMenu/closeButton");
 
     for (int bought = 0; bought < 2; ++bought) {
@@ -112,7 +113,7 @@ TEST_F(ShopTest, GemsBuyAWarpThatPaysWhatItSaysAndBoostersThatAddUp) {
 
     Tap("booster_crown/buyButton");
     Tap("IAPConfirmationMenu/noButton");
-    EXPECT_EQ(Wallet().gems().Value(), 1100);
+    EXPECT_EQ(Wallet().gems().Value(), 1360);
     Wallet().gems().Set(10);
     Tap("booster_crown/buyButton");
     EXPECT_FALSE(IsActive("IAPConfirmationMenu"));
@@ -151,10 +152,22 @@ TEST_F(ShopTest, TheTraderRaisesTheBonusTierByTierUpToTheTop) {
     EXPECT_EQ(Find("tier4/circle").Get<Image>().color, Kit::Gold);
 
     bonus.notified.Set(true);
+    EXPECT_FALSE(IsActive("bottomUI/adsDuration")) << "the shop shows the time itself";
     player.Back();
     player.Wait(0.5);
     EXPECT_FALSE(ShopMenu::IsOpen());
     EXPECT_FALSE(bonus.notified.Value());
+    EXPECT_TRUE(IsActive("bottomUI/adsDuration"));
+}
+
+// The dots are made from the tuning that the panel was built with: tiers added since light no dot that is not there.
+TEST_F(ShopTest, TiersBeyondTheDotsLightOnlyTheDots) {
+    Configurations::Instance().gameParameters.videoBonus.multipliers = {1, 2, 3, 4, 5, 6, 7};
+    Wallet().skipAdsTicket().Set(6);
+    for (int watched = 0; watched < 6; ++watched) Tap("watchButton");
+    EXPECT_EQ(Blackboard::VideoBonus().TotalWatch().Value(), 6);
+    for (int tier = 1; tier <= 4; ++tier) EXPECT_TRUE(IsActive(fmt::format("tier{}/circle", tier))) << tier;
+    EXPECT_EQ(TextAt("tier4/text"), "5X");
 }
 
 // The tuning's free gems rest for 4 hours and the free time warp for 8.
@@ -230,7 +243,7 @@ TEST_F(ShopTest, TheAutoplayerClaimsFreeGemsAndSpendsItsWarpsJustBeforeAnOfferin
     Blackboard::TutorialManager().state->completedTutorials.emplace_back("Tutorial Timewarp");
     Blackboard::Unlockables().state->shopTimewarp.Set(true);
     SharedAssets::Flag("unlockMenuRebuild").Set(true);
-    Wallet().gems().Set(260);
+    Wallet().gems().Set(750);
     Do("back");
     std::vector<std::string> deeds;
     const auto play = [&](double seconds) {
@@ -247,7 +260,8 @@ TEST_F(ShopTest, TheAutoplayerClaimsFreeGemsAndSpendsItsWarpsJustBeforeAnOfferin
     Blackboard::PlayerJourney().lifetimeRevenue().Set(4e15);
     play(600);
     EXPECT_EQ(deeds, (std::vector<std::string>{"free gems claimed", "free time warp claimed", "purchase: timewarp_24h",
-                                               "purchase: timewarp_1h", "offering made"}));
+                                               "offering made"}))
+        << "it saves up for the warp that pays most for its gems";
 }
 
 }  // namespace

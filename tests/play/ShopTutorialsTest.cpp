@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
 #include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
@@ -10,6 +11,10 @@
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
+
+#include "apps/brindlemark-play/Reach.h"
+#include "game/core/save/Persistence.h"
+#include "game/variables/SharedAssets.h"
 #include "story/StoryTest.h"
 
 namespace Tarnvale::Hollowmere {
@@ -70,7 +75,7 @@ struct ShopTutorialsTest : StoryTest {
         Tap("IAPConfirmationMenu/yesButton");
         EXPECT_EQ(std::ranges::count(given, pays), 1) << "beside what the mayors collected meanwhile";
         CrashAndReturn();
-        EXPECT_EQ(Wallet().gems().Value(), gems - 100);
+        EXPECT_EQ(Wallet().gems().Value(), gems - 240);
         EXPECT_EQ(Bought().purchasedItems, std::vector<std::string>{"timewarp_8h"});
 
         EXPECT_EQ(Blackboard::Global().itemsMultiplier.Value(), 1);
@@ -81,7 +86,7 @@ struct ShopTutorialsTest : StoryTest {
         CrashAndReturn();
         EXPECT_EQ(Blackboard::Global().itemsMultiplier.Value(), 1.5);
         EXPECT_EQ(TextAt("currentMultiplierText"), "x1.5");
-        EXPECT_EQ(Wallet().gems().Value(), gems - 250);
+        EXPECT_EQ(Wallet().gems().Value(), gems - 390);
     }
 
     void BuyGemPacks() {
@@ -185,6 +190,33 @@ TEST_F(ShopTutorialsTest, TheShopTheTraderAndTheTimeWarpsAreTaughtInTurn) {
     BuyWithGems();
     BuyGemPacks();
     ClaimTheFreeGiftsTwice();
+}
+
+// An advert that is left before its end pays nothing, and the step asks for the claim again.
+TEST_F(ShopTutorialsTest, TheFreeTimeWarpIsAskedForAgainAfterAnAdvertThatPaidNothing) {
+    SharedAssets::Flag("unlockMenuShop").Set(true);
+    Blackboard::TutorialManager().ShowTutorial("Tutorial Timewarp", true);
+    player.Wait(0.5);
+    ReadToTheEnd();
+    Wallet().skipAdsTicket().Set(0);
+    FollowFinger();
+    Tap("freeTimewarp/claimButton");
+    Tap("AdvertCard/closeButton");
+    Tap("GeneralErrorMenu/button");
+    player.Wait(0.5);
+    EXPECT_TRUE(IsBlocked());
+    EXPECT_THAT(Play::TappableButtons(), testing::Contains(&Find("freeTimewarp/claimButton")));
+
+    // Its flash, tapped away, opens no rewards, so they are not waited for.
+    Tap("freeTimewarp/claimButton");
+    player.Until("TimewarpFeedbackMenu");
+    player.Tap("TimewarpFeedbackMenu/closeButton");
+    player.Wait(1);
+    EXPECT_FALSE(IsActive("GameRewardsMenu"));
+    ReadToTheEnd();
+    player.Wait(1);
+    EXPECT_TRUE(IsCompleted("Tutorial Timewarp"));
+    EXPECT_TRUE(Blackboard::Persistence().isSaveAllowed);
 }
 
 }  // namespace

@@ -84,11 +84,15 @@ void AddTributeFlagButton(Object& column) {
     view.unlockTributeFlag = SharedAssets::Flag("unlockTributeFlag");
 }
 
-// On its pole beside the castle.
+// On its pole beside the castle, in front of its tower's foot, so that the flag flies clear of the side buttons.
 void AddTributeFlagPole(Object& foreground) {
-    const Vec2 foot = MapGeometry::FlagpoleFoot;
-    Object& place = Kit::Group(foreground, "tributeFlag",
-                               Kit::At(foot.x - FlagSize.x / 2, foot.y - FlagSize.y, FlagSize.x, FlagSize.y));
+    constexpr float Scale = 0.7f;
+    constexpr float PoleX = 30;     // in the drawing
+    constexpr float Inwards = 100;  // from the place kept for the pole
+    const Vec2 foot = MapGeometry::FlagpoleFoot - Vec2{Inwards, 0};
+    Object& place = Kit::Group(
+        foreground, "tributeFlag",
+        Kit::At(foot.x - PoleX * Scale, foot.y - FlagSize.y * Scale, FlagSize.x * Scale, FlagSize.y * Scale));
     auto& view = place.Add<TributeFlagWorldView>();
     view.content = Kit::Group(place, "content");
     view.content->Add<Skeleton>("Tribute/flag", "idle");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/crypto/Crypto.h"
+#include "server/feedback/FeedbackStore.h"
 #include "server/store/SecretHash.h"
 
 namespace Tarnvale::Server {
@@ -36,8 +37,9 @@ constexpr const char* SCHEMA[] = {
     "CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expiry)",
 };
 
-// Each table, with the columns that the store uses.
+// Each table, with the columns that the store uses. The feedback shares the file.
 constexpr std::pair<const char*, const char*> COLUMNS[] = {
+    {FeedbackStore::TABLE, FeedbackStore::COLUMNS},
     {"users", "SELECT id, fields FROM users"},
     {"passwords", "SELECT user_name, email, password_hash, user_id FROM passwords"},
     {"identities", "SELECT auth_type, auth_id, proof_hash, user_id FROM identities"},

@@ -8,7 +8,9 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
+#include "game/core/save/SavedTime.h"
 #include "game/core/settings/PlayerData.h"
+#include "game/core/time/TimeCheatDetector.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/features/calendars/CnyManager.h"
@@ -81,9 +83,15 @@ void Chronicle::FollowShop() {
             Note("purchase: " + (bought.size() > known ? bought.back() : std::string("store product")));
             known = bought.size();
         });
+    // A claim sets its time to now; a tutorial may also set one back, which is no claim.
+    const auto claimed = [this](std::string what) {
+        return [this, what](const std::string& time) {
+            if (SavedTime::Read(time) >= TimeCheatDetector::CurrentTime().AddMinutes(-1)) Note(what);
+        };
+    };
     const PlayerFreeRewardState& claims = *AppState::Instance().playerFreeRewardState;
-    claims.freeGemsLastClaim.Subscribe(following.Current(), [this] { Note("free gems claimed"); });
-    claims.freeTimeWarpLastClaim.Subscribe(following.Current(), [this] { Note("free time warp claimed"); });
+    claims.freeGemsLastClaim.Subscribe(following.Current(), claimed("free gems claimed"));
+    claims.freeTimeWarpLastClaim.Subscribe(following.Current(), claimed("free time warp claimed"));
 }
 
 void Chronicle::Note(std::string what) {

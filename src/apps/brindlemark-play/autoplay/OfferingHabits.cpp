@@ -3,6 +3,7 @@
 #include "game/progression/rebuild/offering/OfferingMenu.h"
 #include "game/progression/rebuild/offering/OfferingPopupAdsMenu.h"
 #include "game/progression/rebuild/offering/OfferingPopupMenu.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace Tarnvale::Play {
 
@@ -21,8 +22,10 @@ bool WantsToOffer(const Hand& hand) {
     return doublesProfit && hand.secondsLeft >= SecondsToRebuild;
 }
 
+// A tutorial under way leads there itself, and may first ask for a touch.
 bool VisitOfferingHall(Hand& hand) {
     if (!WantsToOffer(hand) || !Hand::IsUnlocked(Hand::Tab::OfferingTab)) return false;
+    if (Blackboard::TutorialManager().HasActiveTutorial()) return false;
     if (!OfferingMenu::IsOpen()) return hand.Focus(Hand::Tab::OfferingTab);
     hand.Press(*OfferingMenu::Instance()->view->offeringButton);  // once the curtain has opened
     return true;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "apps/brindlemark-play/autoplay/Habits.h"
 #include "engine/scene/World.h"
 #include "game/core/root/Blackboard.h"
@@ -10,6 +11,7 @@
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/ShopMenu.h"
+#include "game/tutorials/TutorialManager.h"
 #include "platform/adverts/AdvertCard.h"
 
 namespace Tarnvale::Play {
@@ -28,13 +30,14 @@ bool HasTimeWarps() {
 }
 
 // A warp pays the income of its hours, which is highest just before an offering, and then its coins count towards
-// the heirlooms too. So that is when the warps are used: the free one, and the largest that the gems buy.
+// the heirlooms too. So that is when the warps are used: the free one, and the one that pays most for its gems, which
+// the player saves up for.
 const TimeWarp* WarpWorthBuying() {
     const std::vector<TimeWarp>& warps = IAPItemsEditor::Instance().timeWarpItems;
-    for (auto warp = warps.rbegin(); warp != warps.rend(); ++warp) {
-        if (Blackboard::Inventory().CanSpend(warp->currency, warp->price)) return &*warp;
-    }
-    return nullptr;
+    const auto perGem = [](const TimeWarp& warp) { return warp.duration / warp.price; };
+    const auto best = std::ranges::max_element(warps, {}, perGem);
+    if (best == warps.end() || !Blackboard::Inventory().CanSpend(best->currency, best->price)) return nullptr;
+    return &*best;
 }
 
 // Each cell is named after what it sells.
@@ -67,9 +70,14 @@ bool ClaimFreeGifts(Hand& hand) {
     return hand.Press(*ShopMenu::Instance()->view->freeGemsClaimButton);
 }
 
+// A tutorial that raises the free time warp without pointing at it wants it claimed too.
 bool BuyTimeWarp(Hand& hand) {
-    if (!Hand::IsUnlocked(Hand::Tab::ShopTab) || !HasTimeWarps() || !WantsToOffer(hand)) return false;
+    if (!Hand::IsUnlocked(Hand::Tab::ShopTab) || !HasTimeWarps()) return false;
     const bool free = Blackboard::Login().freeTimeWarpClaimable.Value();
+    if (!WantsToOffer(hand)) {
+        const bool asked = free && Blackboard::TutorialManager().HasActiveTutorial() && IsShopOpen();
+        return asked && hand.Press(*ShopMenu::Instance()->freeTimewarp->claimTimeWarpButton);
+    }
     const TimeWarp* warp = WarpWorthBuying();
     if (!free && !warp) return false;
     if (!IsShopOpen()) return hand.Focus(Hand::Tab::ShopTab);

@@ -12,6 +12,7 @@
 #include "game/features/tribute/TributeMenus.h"
 #include "game/features/weeklygems/WeeklyGemsMenu.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
+#include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Play {
 namespace {
@@ -24,9 +25,12 @@ SampleMenu Offered(void (*open)() = [] { T::Open(); }) {
     return {TypeName<T>(), open};
 }
 
-// In the season, or it would show no day to claim.
+// In the season, or it would show no day to claim. Its side button hears of the season with the next report of its
+// flag, and shows from then on in this run.
 void OpenLunarCalendar() {
     RemoteConfigManager::Instance().configData.chineseNewYear = true;
+    BoolVariable& shown = SharedAssets::Flag("cnyMayorUnlock");
+    shown.Set(shown.Value());
     CnyMenu::Open();
 }
 

@@ -6,6 +6,7 @@
 #include "game/features/shop/IAPItemSpawner.h"
 #include "game/features/shop/ShopMenu.h"
 #include "game/progression/offline/upgrade/OfflineCoinsUpgrader.h"
+#include "game/ui/audio/SFXPlayer.h"
 #include "scenes/features/SideFeatures.h"
 #include "scenes/features/shop/ShopCells.h"
 #include "scenes/features/tickets/TicketTag.h"
@@ -161,6 +162,14 @@ void AddToast(ShopView& view, Object& body) {
     view.purchaseFeedback = toast;
     view.feedbackText = Kit::TermLabel(toast, "feedbackText", Kit::Loud(44), Kit::Inside({24, 0, 24, 10}));
     toast.SetActive(false);
+    toast.Add<SFXPlayer>().onEnable = "effect_refused";
+}
+
+// The trader's word after a sale comes with the till's ring.
+void AddSaleSound(FSM::StateMachine& trader) {
+    for (const Ref<FSM::State>& state : trader.states) {
+        if (state->GetObject().name == "Bought Item") state->GetObject().Add<SFXPlayer>().onEnable = "effect_purchase";
+    }
 }
 
 void BuildShopMenu(Object& root) {
@@ -176,6 +185,7 @@ void BuildShopMenu(Object& root) {
                                                  .speechTerm = "Shop/Speech",
                                                  .states = TraderStates()});
     menu.stateMachine = header.stateMachine;
+    AddSaleSound(header.stateMachine);
     view.top = header.top;
     view.dialogue = header.bubble;
 

@@ -1,11 +1,13 @@
 #include "game/tutorials/scripts/shop/TutorialTimewarp.h"
 
+#include "engine/scene/Timers.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/unlocks/Unlockables.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/shop/ShopMenu.h"
+#include "game/progression/timewarp/TimewarpFeedbackMenu.h"
 #include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 
@@ -36,11 +38,20 @@ void TutorialTimewarp_02::OnEnter() {
     });
 }
 
+// The flash of the warp opens the rewards once it closes by itself, a frame later; tapped away it opens none, and
+// then there is nothing more to wait for.
 void TutorialTimewarp_03::OnEnter() {
-    claim.Raise(UntilStateLeft(), false, UI::GameRewardsMenu::OnClosed(), [this] {
-        FinishStep();
-        if (ShopMenu* shop = ShopMenu::Instance()) shop->stateMachine->SetState("Tutorial 4");
+    claim.Raise(UntilStateLeft(), false, UI::TimewarpFeedbackMenu::OnClosed(), [this] {
+        After(UntilStateLeft(), 0, [this] {
+            if (!UI::GameRewardsMenu::IsOpen()) return Finish();
+            UI::GameRewardsMenu::OnClosed().Subscribe(UntilStateLeft(), [this] { Finish(); });
+        });
     });
+}
+
+void TutorialTimewarp_03::Finish() {
+    FinishStep();
+    if (ShopMenu* shop = ShopMenu::Instance()) shop->stateMachine->SetState("Tutorial 4");
 }
 
 }  // namespace Tarnvale::Hollowmere

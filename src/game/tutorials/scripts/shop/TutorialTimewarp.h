@@ -31,6 +31,7 @@ class TutorialTimewarp_02 : public TutorialStep<TutorialTimewarp> {
 class TutorialTimewarp_03 : public TutorialStep<TutorialTimewarp> {
     void OnEnter() override;
     void OnExit() override { claim.Lower(); }
+    void Finish();
 
     ShopSteps::FreeTimewarpClaim claim;
 };
