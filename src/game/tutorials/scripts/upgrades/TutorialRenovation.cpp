@@ -49,7 +49,8 @@ void TutorialRenovation::ShowBakeryAsFound() {
 // A tutorial that ends between the two leaves the bakery as it found it.
 void TutorialRenovation::OnDestroyed() {
     ShowBakeryAsFound();
-    seenOnly.Release();
+    TutorialRenderer::Remove(building);
+    TutorialRenderer::Remove(mayor);
     BaseTutorialStateMachine::OnDestroyed();
 }
 
@@ -59,10 +60,8 @@ void TutorialRenovation_02::OnEnter() {
 
 void TutorialRenovation_02::Raise() {
     Blockers().Show(UI::BlockerType::Black);
-    building = TutorialRenderer::Add(DistrictRows::Building(TutorialRenovation::BakeryRow));
-    mayor = TutorialRenderer::Add(DistrictRows::MayorFigure(TutorialRenovation::BakeryRow), 10);
-    stateMachine->seenOnly.Hold(DistrictRows::Building(TutorialRenovation::BakeryRow));
-    stateMachine->seenOnly.Hold(DistrictRows::MayorFigure(TutorialRenovation::BakeryRow));
+    stateMachine->building = TutorialRenderer::AddToSee(DistrictRows::Building(TutorialRenovation::BakeryRow));
+    stateMachine->mayor = TutorialRenderer::AddToSee(DistrictRows::MayorFigure(TutorialRenovation::BakeryRow), 10);
     After(UntilStateLeft(), BeforeChange, [this] {
         stateMachine->ShowBakeryUnbuilt();
         After(UntilStateLeft(), AfterChange, [this] { FinishStep(); });
@@ -90,7 +89,6 @@ void TutorialRenovation_04::Raise() {
 void TutorialRenovation_04::OnExit() {
     TutorialRenderer::Remove(building);
     TutorialRenderer::Remove(mayor);
-    stateMachine->seenOnly.Release();
     Blockers().Hide();
 }
 

@@ -7,7 +7,6 @@
 #include "game/tutorials/TutorialStep.h"
 #include "game/tutorials/presentation/TutorialRenderer.h"
 #include "game/tutorials/scripts/HeaderLineStep.h"
-#include "game/tutorials/scripts/TapHold.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {
@@ -28,7 +27,9 @@ public:
 
     void Construct() override;
 
-    TapHold seenOnly;  // the bakery and its mayor, shown from step 2 to step 4
+    // The bakery and its mayor, shown from step 2 to step 4 and not to be tapped meanwhile.
+    Ref<TutorialRenderer> building;
+    Ref<TutorialRenderer> mayor;
 
 private:
     void OnDestroyed() override;
@@ -50,9 +51,6 @@ class TutorialRenovation_02 : public TutorialStep<TutorialRenovation> {
     void OnEnter() override;
     void OnExit() override;
     void Raise();
-
-    Ref<TutorialRenderer> building;
-    Ref<TutorialRenderer> mayor;
 };
 
 class TutorialRenovation_03 : public TutorialStep<TutorialRenovation> {

@@ -43,10 +43,9 @@ void TutorialUpgradeDistrict_AskToUpgrade::OnEnter() {
 void TutorialUpgradeDistrict_AskToUpgrade::Raise() {
     UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
     FingerPointer::Instance().Place(DistrictRows::UpgradeButton(FieldRow));
-    building = TutorialRenderer::Add(DistrictRows::Building(FieldRow));
+    building = TutorialRenderer::AddToSee(DistrictRows::Building(FieldRow));
     item = TutorialRenderer::Add(DistrictRows::Item(FieldRow));
-    seenOnly.Hold(DistrictRows::Building(FieldRow));
-    seenOnly.Hold(DistrictRows::View(FieldRow).mayorItem->GetObject());
+    portrait = TutorialRenderer::AddToSee(DistrictRows::View(FieldRow).mayorItem->GetObject());
     DistrictRows::DistrictAt(FieldRow).level.Subscribe(disposable.Begin(UntilStateLeft()),
                                                        [this](int level) { OnLevelChanged(level); });
 }
@@ -58,7 +57,7 @@ void TutorialUpgradeDistrict_AskToUpgrade::OnLevelChanged(int level) {
     FingerPointer::Instance().Reset();
     TutorialRenderer::Remove(building);
     TutorialRenderer::Remove(item);
-    seenOnly.Release();
+    TutorialRenderer::Remove(portrait);
     UI::TutorialGuyMenu::Open(Translate("_Tutorial/tutorialguy_upgrade_title"),
                               Translate("_Tutorial/tutorialguy_upgrade"), {});
     UI::TutorialGuyMenu::OnClosed().First().Subscribe(UntilStateLeft(), [this] { FinishStep(); });
@@ -69,7 +68,7 @@ void TutorialUpgradeDistrict_AskToUpgrade::OnExit() {
     FingerPointer::Instance().Reset();
     TutorialRenderer::Remove(building);
     TutorialRenderer::Remove(item);
-    seenOnly.Release();
+    TutorialRenderer::Remove(portrait);
     stateMachine->unlockMultiplier->Set(true);
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/tutorials/TutorialStep.h"
 #include "game/tutorials/presentation/TutorialRenderer.h"
-#include "game/tutorials/scripts/TapHold.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {
@@ -36,9 +35,9 @@ class TutorialUpgradeDistrict_AskToUpgrade : public TutorialStep<TutorialUpgrade
     void Raise();
     void OnLevelChanged(int level);
 
-    Ref<TutorialRenderer> building;
+    Ref<TutorialRenderer> building;  // seen only, like the portrait: the upgrade button is the one to tap
     Ref<TutorialRenderer> item;
-    TapHold seenOnly;  // the building and the portrait
+    Ref<TutorialRenderer> portrait;
     Scope disposable;
 };
 
