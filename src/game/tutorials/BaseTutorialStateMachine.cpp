@@ -13,6 +13,7 @@
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/hud/MainMenuHUD.h"
+#include "game/ui/menus/Shows.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -28,7 +29,17 @@ void BaseTutorialStateMachine::Construct() {
 }
 
 Stream<> BaseTutorialStateMachine::OnTutorialReady() {
-    return UI::MainMenuHUD::Instance().isReady().AsStream().Filter([](bool ready) { return ready; }).WithoutValues();
+    return WhenFree([] { return UI::MainMenuHUD::Instance().isReady().Value(); });
+}
+
+Stream<> BaseTutorialStateMachine::WhenFree(std::function<bool()> isMet) {
+    return Stream<>::Create([isMet = std::move(isMet)](const Observer<>& ready) {
+        const auto check = [isMet, ready] {
+            if (isMet() && !UI::Shows::IsAnyPlaying()) ready.Emit();
+        };
+        check();
+        Blackboard::Time().OnTick().Subscribe(ready.UntilEnded(), [check](float) { check(); });
+    });
 }
 
 // The active id is stored before saving stops, so that a crash meanwhile comes back to this tutorial.

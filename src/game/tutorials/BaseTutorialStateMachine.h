@@ -29,6 +29,10 @@ public:
     // Emits when the tutorial may begin: by default whenever the main screen is ready.
     virtual Stream<> OnTutorialReady();
 
+    // Emits whenever `isMet` holds while no story, curtain or ceremony is under way, with which what a tutorial puts
+    // on screen would fight. It checks at once, and then at every frame.
+    static Stream<> WhenFree(std::function<bool()> isMet);
+
     void BeginTutorial();
     void FinishStep();
     void CompleteTutorial();

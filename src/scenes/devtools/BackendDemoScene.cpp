@@ -60,7 +60,7 @@ void AddMethodPanels(Object& body, BackendDemoScript& demo) {
     demo.m_xiaomiLoginTokenField = Field(*demo.m_xiaomiObj, "m_xiaomiLoginTokenField", "LoginToken", true);
     Object& debug = Kit::Row(*demo.m_xiaomiObj, "debugLine", {}, 20);
     debug.Get<RowLayout>().alignment = {0, 0.5f};
-    demo.m_xiaomiDebug = Kit::Toggle(debug, "m_xiaomiDebug", Kit::Sized(80, 80));
+    demo.m_xiaomiDebug = Kit::Toggle(debug, "m_xiaomiDebug", Kit::Sized(88, 88));
     Kit::Stretch(
         Kit::Label(debug, "label", Kit::Plain(36, Kit::Ink, TextAlign::Left), {}, Term("Demo/Debug")).GetObject());
 

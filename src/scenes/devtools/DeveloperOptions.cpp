@@ -9,7 +9,7 @@ namespace {
 
 constexpr float RowHeight = 104;
 constexpr float ControlWidth = 360;
-constexpr Kit::Box ControlPlace = Kit::At(Anchor::Right, {-20, 0}, {ControlWidth, 84});
+constexpr Kit::Box ControlPlace = Kit::At(Anchor::Right, {-20, 0}, {ControlWidth, 88});
 
 // A shallow strip with the member's name on the left, and room for its control on the right.
 DebugOptionRow& OptionRow(Object& root) {
@@ -29,7 +29,7 @@ void BuildGroup(Object& root) {
 // The control comes after the plate, so that it is drawn over it.
 void BuildToggleRow(Object& root) {
     DebugOptionRow& row = OptionRow(root);
-    row.toggle = Kit::Toggle(root, "toggle", Kit::At(Anchor::Right, {-24, -2}, {80, 80}));
+    row.toggle = Kit::Toggle(root, "toggle", Kit::At(Anchor::Right, {-24, -2}, {88, 88}));
 }
 
 void BuildChoiceRow(Object& root) {

@@ -18,7 +18,7 @@ Object& Line(Object& parent, std::string name) {
 
 Toggle& LabelledToggle(Object& parent, std::string name, Term term) {
     Object& line = Line(parent, name + "Line");
-    Toggle& toggle = Kit::Toggle(line, std::move(name), Kit::Sized(84, 84));
+    Toggle& toggle = Kit::Toggle(line, std::move(name), Kit::Sized(88, 88));
     Kit::Stretch(Kit::Label(line, "label", Kit::Plain(38, Kit::Ink, TextAlign::Left), {}, std::move(term)).GetObject());
     return toggle;
 }

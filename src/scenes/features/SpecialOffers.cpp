@@ -81,9 +81,11 @@ void BuildSpecialOfferFeedbackMenu(Object& root) {
 }  // namespace
 
 void AddSpecialOffers(ShopMenu& /*menu*/, Object& section) {
-    section.Place(Anchor::AlongTop, {}, {0, CarouselHeight});
+    // The section is as tall as the carousel, and takes no room while no offer is on.
+    section.Place(Anchor::AlongTop, {}, {0, 0});
+    section.Add<ColumnLayout>().fitsHeight = true;
     auto& view = section.Add<SpecialOfferView>();
-    const Kit::CarouselParts carousel = Kit::Carousel(section, "scrollSnap", Kit::Inside({}));
+    const Kit::CarouselParts carousel = Kit::Carousel(section, "scrollSnap", Kit::Tall(CarouselHeight));
     view.scrollSnap = carousel.carousel;
     view.itemParent = carousel.pages;
     view.toggleParent = carousel.markers;

@@ -30,8 +30,8 @@ void AddPress(Object& hand) {
 }
 
 // A box of the advisor's words, for the tutorial panels.
-DialogueBox& AddDialogueBox(Object& parent, std::string name, Term term, float top) {
-    Object& bubble = Kit::Bubble(parent, std::move(name), Kit::At(Anchor::Top, {0, top}, {860, 300}), -200);
+DialogueBox& AddDialogueBox(Object& parent, std::string name, Term term) {
+    Object& bubble = Kit::Bubble(parent, std::move(name), Kit::At(Anchor::Top, {0, 0}, {860, 300}), -200);
     auto& box = bubble.Add<DialogueBox>();
     box.dialogue = Kit::Label(bubble, "dialogue", Kit::Prose(40, Kit::Ink, TextAlign::Center),
                               Kit::Inside({40, 30, 40, 60}), std::move(term));
@@ -66,9 +66,9 @@ void BuildTutorialIntroMenu(Object& root) {
     Object& stage = AddPanelStage(root, background);
     auto& view = root.Add<TutorialIntroView>();
     view.background = *background;
-    view.dialogueFirstInteraction = AddDialogueBox(stage, "dialogueFirstInteraction", Term("Tutorial/Intro/1"), 0);
-    view.dialogueBuyFirstDistrict = AddDialogueBox(stage, "dialogueBuyFirstDistrict", Term("Tutorial/Intro/2"), 0);
-    view.dialogueClaim = AddDialogueBox(stage, "dialogueClaim", Term("Tutorial/Intro/3"), 0);
+    view.dialogueFirstInteraction = AddDialogueBox(stage, "dialogueFirstInteraction", Term("Tutorial/Intro/1"));
+    view.dialogueBuyFirstDistrict = AddDialogueBox(stage, "dialogueBuyFirstDistrict", Term("Tutorial/Intro/2"));
+    view.dialogueClaim = AddDialogueBox(stage, "dialogueClaim", Term("Tutorial/Intro/3"));
     view.dialogueBuyFirstDistrict->Hide();
     view.dialogueClaim->Hide();
     view.nextButton = AddNextButton(root);
@@ -84,7 +84,7 @@ void BuildDialoguesPanel(Object& root, const char* topic, Link<Object> View::*ba
     view.*background = *shade;
     for (int line = 1; line <= 2; ++line) {
         const Term term(fmt::format("Tutorial/{}/{}", topic, line));
-        DialogueBox& box = AddDialogueBox(stage, fmt::format("dialogue{}", line), term, 0);
+        DialogueBox& box = AddDialogueBox(stage, fmt::format("dialogue{}", line), term);
         if (line > 1) box.Hide();
         view.dialogues.emplace_back(box);
     }
@@ -101,7 +101,7 @@ void BuildTutorialRebuildMenu(Object& root) {
     view.bg = *background;
     for (int page = 1; page <= Pages; ++page) {
         const Term term(fmt::format("Tutorial/Rebuild/{}", page));
-        view.dialogues.emplace_back(AddDialogueBox(stage, fmt::format("dialogue{}", page), term, 0));
+        view.dialogues.emplace_back(AddDialogueBox(stage, fmt::format("dialogue{}", page), term));
     }
     view.nextButton = AddNextButton(root);
 

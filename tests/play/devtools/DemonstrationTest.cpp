@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "game/core/startup/SplashScreen.h"
@@ -85,6 +86,22 @@ TEST_F(AnalyticsDemoTest, TheErrorButtonsAreLoggedAndTheSceneGoesOn) {
 
     TapAll({"constructDependenciesButton", "initializeButton", "firstOpenButton"});
     EXPECT_THAT(AnalyticsLog(), HasSubstr(R"("event":"first_open")"));
+}
+
+// Plain screens for developers, but tapped with the same fingers.
+TEST(DemonstrationControlsTest, EveryControlIsLargeEnoughForAFinger) {
+    for (const char* name : {"analytics", "remote-config", "rate-us", "backend", "cloud", "sandbox"}) {
+        TempDirectory data;
+        Play::Player player({.host = {data.Path()}, .startGame = [name] { Launch({.demonstration = name}); }});
+        player.Wait(1);
+        for (const Canvas::Item& item : Canvas::Items()) {
+            const Control* control = item.object->GetRoles().control;
+            if (!control || dynamic_cast<const ScrollView*>(control)) continue;
+            const Rect place = item.object->CanvasRect();
+            EXPECT_GE(std::min(place.width, place.height), 88) << item.object->Path();
+        }
+        player.Quit();
+    }
 }
 
 TEST(DemonstrationNamesTest, AnUnknownNameListsThemAll) {

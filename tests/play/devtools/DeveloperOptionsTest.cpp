@@ -2,6 +2,8 @@
 
 #include "apps/brindlemark-play/Story.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "game/core/config/Configurations.h"
 #include "game/core/events/GameEvents.h"
@@ -76,6 +78,16 @@ TEST_F(DeveloperOptionsTest, GivesAndSpendsTheCoinsTypedAndNothingThatWouldSpoil
     TypeInto("CoinPower", "3");
     Press("SpendCoin");
     EXPECT_EQ(Wallet().coins().Value(), start + 1.5e6 - 1000);
+}
+
+TEST_F(DeveloperOptionsTest, EveryControlIsLargeEnoughForAFinger) {
+    for (const Canvas::Item& item : Canvas::Items()) {
+        const Control* control = item.object->GetRoles().control;
+        if (!control || dynamic_cast<const ScrollView*>(control)) continue;
+        if (item.object->Path().find("DebugOptionsMenu") == std::string::npos) continue;
+        const Rect place = item.object->CanvasRect();
+        EXPECT_GE(std::min(place.width, place.height), 88) << item.object->Path();
+    }
 }
 
 TEST_F(DeveloperOptionsTest, ResettingTheBalancesAnnouncesNoTransaction) {

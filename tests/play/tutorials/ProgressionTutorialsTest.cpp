@@ -95,6 +95,20 @@ TEST_F(ProgressionTutorialsTest, TheCastleOpensByATapAndTheChapterTurns) {
     EXPECT_EQ(Chapters().Level().Value(), chapter + 1);
 }
 
+// What a tutorial shows would fight with the story: it waits for the story's end.
+TEST_F(ProgressionTutorialsTest, ATutorialAskedForDuringAChaptersStoryBeginsAfterIt) {
+    ReadyTheChapter();
+    Chapters().NextStory();
+    player.Wait(0.5);
+    ASSERT_TRUE(Play::StoryIsPlaying());
+    Show("Tutorial Chapter");
+    player.Wait(1);
+    EXPECT_FALSE(Blackboard::TutorialManager().HasActiveTutorial());
+    ReadToTheEnd();
+    player.Wait(0.2);
+    EXPECT_TRUE(IsRunning("Tutorial Chapter"));
+}
+
 TEST_F(ProgressionTutorialsTest, TheChapterWidgetIsShownAgainAndGivenBack) {
     Show("Tutorial Chapter");
     ReadTheNextDialogue();

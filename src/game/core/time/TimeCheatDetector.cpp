@@ -61,13 +61,14 @@ void TimeCheatDetector::OnAnswer(const Platform::ServerTimeAnswer& answer) {
 
 // Far from the device's, it is more likely wrong than a clock moved to cheat, and would pay for years away.
 void TimeCheatDetector::Accept(DateTime time) {
-    if (std::abs((time - LocalTime()).TotalSeconds()) > MostTrustedDifference) {
+    const double difference = std::abs((time - LocalTime()).TotalSeconds());
+    if (difference > MostTrustedDifference) {
         Log::Warning("The server's time {} is more than a day from this device's, and is not trusted", time.ToString());
         return;
     }
     serverTime = time;
     if (showLog) Log::Info("Getting server time succeed: {}", time.ToString());
-    if (std::abs((time - LocalTime()).TotalSeconds()) > timeCheatThreshold) onCheatDetected.Emit();
+    if (difference > timeCheatThreshold) onCheatDetected.Emit();
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -68,7 +68,7 @@ void FeedbackOfferMenu::OnInputValueChanged(const std::string& text) {
 
 void FeedbackOfferMenu::OnSmileyClicked(int indexRating) {
     rating = indexRating;
-    Object& mask = view->bottomMasking.operator*();
+    Object& mask = *view->bottomMasking;
     ResizeTo(mask, {mask.size.x, view->unmaskHeight}, view->unmaskSpeed).Start(UntilDisabled());
     for (std::size_t index = 0; index < view->smileyButtons.size(); ++index) {
         const bool chosen = static_cast<int>(index) == indexRating - 1;

@@ -37,4 +37,12 @@ bool IsBackKeyHeld() {
     return AnyLasts(Slot<Register>().holdingBackKey);
 }
 
+// Each show that holds the back key is a show too.
+bool IsAnyPlaying() {
+    Register& shows = Slot<Register>();
+    AnyLasts(shows.shows);
+    AnyLasts(shows.holdingBackKey);
+    return shows.shows.size() > shows.holdingBackKey.size();
+}
+
 }  // namespace Tarnvale::Hollowmere::UI::Shows

@@ -13,5 +13,7 @@ void JoinHoldingBackKey(const Lifetime& untilOver);
 
 bool IsAnyUnderWay();
 bool IsBackKeyHeld();
+// A show that leaves the back key be, such as a story, the curtain or a ceremony, is under way.
+bool IsAnyPlaying();
 
 }  // namespace Tarnvale::Hollowmere::UI::Shows

@@ -41,15 +41,10 @@ bool MayorTutorial::IsMayorHired() const {
 }
 
 Stream<> MayorTutorial::OnTutorialReady() {
-    return Stream<>::Create([this](const Observer<>& ready) {
-        const double coinsNeeded = std::max(ReadyCoins, MayorOf(Row()).UpgradeCost());
-        const auto check = [this, ready, coinsNeeded] {
-            const bool canHire = IsMayorHired() || Blackboard::Inventory().coins().Value() >= coinsNeeded;
-            if (canHire && UI::MainMenuHUD::Instance().isReady().Value()) ready.Finish();
-        };
-        const Lifetime watching = ready.UntilEnded();
-        Blackboard::Inventory().coins().Subscribe(watching, [check] { check(); });
-        UI::MainMenuHUD::Instance().isReady().Subscribe(watching, [check] { check(); });
+    const double coinsNeeded = std::max(ReadyCoins, MayorOf(Row()).UpgradeCost());
+    return WhenFree([this, coinsNeeded] {
+        const bool canHire = IsMayorHired() || Blackboard::Inventory().coins().Value() >= coinsNeeded;
+        return canHire && UI::MainMenuHUD::Instance().isReady().Value();
     });
 }
 

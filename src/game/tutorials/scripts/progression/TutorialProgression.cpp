@@ -37,13 +37,7 @@ void TutorialProgression::Construct() {
 }
 
 Stream<> TutorialProgression::OnTutorialReady() {
-    return Stream<>::Create([](const Observer<>& ready) {
-        const auto check = [ready] {
-            if (UI::MainMenuHUD::Instance().isReady().Value() && Chapters().CanLevelUp.Value()) ready.Finish();
-        };
-        UI::MainMenuHUD::Instance().isReady().Subscribe(ready.UntilEnded(), [check] { check(); });
-        Chapters().CanLevelUp.Subscribe(ready.UntilEnded(), [check] { check(); });
-    });
+    return WhenFree([] { return UI::MainMenuHUD::Instance().isReady().Value() && Chapters().CanLevelUp.Value(); });
 }
 
 void TutorialProgression_02::OnEnter() {

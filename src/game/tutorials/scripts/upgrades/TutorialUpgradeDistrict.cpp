@@ -24,10 +24,10 @@ void TutorialUpgradeDistrict::Construct() {
 // The main screen need not be ready: the field's row is there from the start. Its upgrade button is there only once
 // the field is built.
 Stream<> TutorialUpgradeDistrict::OnTutorialReady() {
-    return DistrictRows::DistrictAt(FieldRow)
-        .canBuyUpgrade.AsStream()
-        .Filter([](bool canBuy) { return canBuy && DistrictRows::DistrictAt(FieldRow).isPurchased.Value(); })
-        .WithoutValues();
+    return WhenFree([] {
+        const District& field = DistrictRows::DistrictAt(FieldRow);
+        return field.isPurchased.Value() && field.canBuyUpgrade.Value();
+    });
 }
 
 void TutorialUpgradeDistrict_Ready::OnEnter() {
