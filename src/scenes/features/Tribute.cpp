@@ -47,25 +47,21 @@ void BuildTributeFlagMenu(Object& root) {
     menu.storeItemId = "tribute_flag";
 }
 
+// The neighbour's panel drops in from above (see TributeClaimMenu).
 void BuildTributeClaimMenu(Object& root) {
-    Kit::FadeIn(root);
-    Kit::Scrim(root, "scrim", Kit::Dusk);
+    auto popup = Kit::Popup(root, {.height = 1000});
     auto& view = root.Add<TributeClaimView>();
-    Object& holder = Kit::Group(root, "holder", Kit::Sized(900, 1000));
-    view.content = Kit::Surface(holder, "content", Kit::Surfaces::Frame).GetObject();
-    Object& window = *view.content;
-    view.titleText = Kit::Ribbon(window, {});
-    Object& body = Kit::Column(window, "body", Kit::Inside({66, 116, 66, 226}));
-    Object& portrait = Kit::Portrait(body, "Characters/trader/happy");
+    view.content = popup.window;
+    view.titleText = popup.title;
+    Object& portrait = Kit::Portrait(popup.body, "Characters/trader/happy");
     view.characterPortrait = portrait.Child("bust").Get<Image>();
     view.availablePortrait = {Sprite::Load("Characters/trader/happy"), Sprite::Load("Characters/bat/happy"),
                               Sprite::Load("Characters/weasel/neutral")};
-    view.descText = Kit::Paragraph(body, "descText");
+    view.descText = Kit::Paragraph(popup.body, "descText");
     view.availableDesc = {"Tribute/Desc/1", "Tribute/Desc/2", "Tribute/Desc/3"};
     view.availableKingdomName = {"Tribute/Kingdom/1", "Tribute/Kingdom/2", "Tribute/Kingdom/3", "Tribute/Kingdom/4"};
-    view.rewardText = Kit::Amount(body, "rewardText", "Icons/coin", Kit::Loud(64, Kit::Gold), Kit::Tall(100));
-    Object& footer = Kit::Row(window, "footer", Kit::At(Anchor::AlongBottom, {0, -66}, {-132, 136}), 28);
-    view.claimButton = Kit::Button(footer, "claimButton", Term("Tribute/Claim"), Kit::Confirm);
+    view.rewardText = Kit::Amount(popup.body, "rewardText", "Icons/coin", Kit::Loud(64, Kit::Gold), Kit::Tall(100));
+    view.claimButton = Kit::Button(popup.footer, "claimButton", Term("Tribute/Claim"), Kit::Confirm);
     Kit::AddMenu<TributeClaimMenu>(root).view = view;
 }
 

@@ -32,23 +32,19 @@ void BuildWeeklyGemsMenu(Object& root) {
     menu.weeklyGemsStoreId = "weekly_gems";
 }
 
+// The day's gems drop in from above (see WeeklyGemsClaimMenu).
 void BuildWeeklyGemsClaimMenu(Object& root) {
-    Kit::FadeIn(root);
-    Kit::Scrim(root, "scrim", Kit::Dusk);
+    auto popup = Kit::Popup(root, {.title = Term("WeeklyGems/ClaimTitle"), .height = 900, .width = 860});
     auto& view = root.Add<WeeklyGemsClaimView>();
-    Object& holder = Kit::Group(root, "holder", Kit::Sized(860, 900));
-    view.content = Kit::Surface(holder, "content", Kit::Surfaces::Frame).GetObject();
-    Kit::Ribbon(*view.content, Term("WeeklyGems/ClaimTitle"));
-    Object& body = Kit::Column(*view.content, "body", Kit::Inside({66, 116, 66, 226}));
-    Object& stage = Kit::Group(body, "stage", Kit::Tall(280));
+    view.content = popup.window;
+    Object& stage = Kit::Group(popup.body, "stage", Kit::Tall(280));
     Kit::Glory(stage, Kit::Sized(360, 360));
     Kit::Picture(stage, "gems", "TreasureShip/gems", Kit::Sized(260, 220));
-    view.gemsText = Kit::Amount(body, "gemsText", "Icons/gem", Kit::Loud(72, Kit::Pink), Kit::Tall(110));
-    Object& left = Kit::Phrase(body, "left", Kit::Tall(70));
+    view.gemsText = Kit::Amount(popup.body, "gemsText", "Icons/gem", Kit::Loud(72, Kit::Pink), Kit::Tall(110));
+    Object& left = Kit::Phrase(popup.body, "left", Kit::Tall(70));
     view.daysText = Kit::Label(left, "daysText", Kit::Loud(44, Kit::Gold), Kit::Sized(80, 70));
     Kit::Label(left, "caption", Kit::Plain(36), Kit::Sized(300, 70), Term("WeeklyGems/DaysLeft"));
-    Object& footer = Kit::Row(*view.content, "footer", Kit::At(Anchor::AlongBottom, {0, -66}, {-132, 136}), 28);
-    view.claimButton = Kit::Button(footer, "claimButton", Term("WeeklyGems/Claim"), Kit::Confirm);
+    view.claimButton = Kit::Button(popup.footer, "claimButton", Term("WeeklyGems/Claim"), Kit::Confirm);
     Kit::AddMenu<WeeklyGemsClaimMenu>(root).view = view;
 }
 

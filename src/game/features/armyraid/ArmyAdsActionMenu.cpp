@@ -16,7 +16,6 @@
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/rating/RateUsManager.h"
 #include "game/ui/audio/AudioManager.h"
-#include "game/ui/menus/MenuManager.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -148,7 +147,7 @@ void ArmyAdsActionMenu::DurationEnd() {
 void ArmyAdsActionMenu::CloseWhenUncovered() {
     const Lifetime owner = waitingToClose.Begin(UntilDisabled());
     const auto tryClose = [this] {
-        if (MenuManager::Instance().menuStack.Peek() != this) return;
+        if (!IsOnTop()) return;
         waitingToClose.End();
         ShowReward();
     };

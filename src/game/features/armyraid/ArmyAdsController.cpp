@@ -10,10 +10,10 @@
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
+#include "game/features/sides/Interruptions.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/ui/audio/AudioManager.h"
-#include "game/ui/curtain/Curtain.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -54,13 +54,7 @@ void ArmyAdsController::OnStarted() {
 
 void ArmyAdsController::TryShowArmy() {
     if (initiated || SecondsSinceLastArmy() < CurrentSpawnInterval() || !unlockArmyAds->Value()) return;
-    const TutorialManager* tutorials = TutorialManager::Find();
-    const SequenceSystem* story = SequenceSystem::Find();
-    const UI::Curtain* curtain = UI::Curtain::Find();
-    if ((tutorials && tutorials->HasActiveTutorial()) || (story && story->SequenceIsRunning()) ||
-        (curtain && curtain->isActive)) {
-        return;
-    }
+    if (IsScreenTaken()) return;
     InitiateNotification();
 }
 

@@ -17,6 +17,7 @@
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/views/DistrictClaimTextEffect.h"
 #include "game/features/paperplane/PaperplaneMenu.h"
+#include "game/features/sides/Interruptions.h"
 #include "game/progression/chapters/PlayerLevelState.h"
 #include "game/progression/chapters/views/ChapterTargetMenu.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -24,7 +25,6 @@
 #include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/ui/Layers.h"
 #include "game/ui/audio/AudioManager.h"
-#include "game/ui/curtain/Curtain.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -97,13 +97,7 @@ double Paperplane::SecondsSinceLastClaimed() const {
 
 void Paperplane::TrySendPlane() {
     if (SecondsSinceLastClaimed() < interval || !unlocked || initialized || chapterTargetMenuOpened) return;
-    const TutorialManager* tutorials = TutorialManager::Find();
-    const SequenceSystem* story = SequenceSystem::Find();
-    const UI::Curtain* curtain = UI::Curtain::Find();
-    if ((tutorials && tutorials->HasActiveTutorial()) || (story && story->SequenceIsRunning()) ||
-        (curtain && curtain->isActive)) {
-        return;
-    }
+    if (IsScreenTaken()) return;
     SelectPlane();
     ShowPlane();
 }

@@ -4,10 +4,8 @@
 
 #include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeManager.h"
+#include "game/features/sides/Interruptions.h"
 #include "game/features/tribute/TributeMenus.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/sequences/SequenceSystem.h"
-#include "game/ui/curtain/Curtain.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace Tarnvale::Hollowmere {
@@ -70,14 +68,8 @@ void TributeFlagManager::ClaimTribute() {
 // Tried on every idle tick, so a tribute that could not be offered when it came is offered as soon as it can be.
 void TributeFlagManager::TryClaimTribute() {
     if (!initialized || AvailableTributes() <= 0) return;
-    const TutorialManager* tutorials = TutorialManager::Find();
-    const SequenceSystem* story = SequenceSystem::Find();
-    const UI::Curtain* curtain = UI::Curtain::Find();
     const UI::MenuManager* menus = UI::MenuManager::Find();
-    if ((tutorials && tutorials->HasActiveTutorial()) || (story && story->SequenceIsRunning()) ||
-        (curtain && curtain->isActive) || (menus && menus->hasMenu.Value())) {
-        return;
-    }
+    if (IsScreenTaken() || (menus && menus->hasMenu.Value())) return;
     Log::Info("Claim tribute");
     UI::TributeClaimMenu::Open();
 }

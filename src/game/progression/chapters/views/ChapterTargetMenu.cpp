@@ -4,7 +4,6 @@
 #include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/progression/chapters/PlayerLevel.h"
-#include "game/ui/menus/MenuManager.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -26,7 +25,7 @@ Routine ChapterTargetMenu::ButtonTrigger() {
     view->animator->SetTrigger("Next");
     co_await Seconds{2.7};
     // Only the top menu closes, and another may have opened meanwhile.
-    while (MenuManager::Instance().menuStack.Peek() != this) co_await NextFrame{};
+    while (!IsOnTop()) co_await NextFrame{};
     Close();
 }
 
