@@ -2,6 +2,7 @@
 
 #include "engine/reactive/Subject.h"
 #include "game/tutorials/statemachine/MWKStateMachine.h"
+#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/variables/types/PayloadEvents.h"
 
 namespace Tarnvale::Hollowmere {
@@ -55,6 +56,16 @@ private:
     Subject<BaseTutorialStateMachine*> onCompleted;
     bool isHoldingSave = false;
     int finishedEntry = -1;
+};
+
+// A tutorial whose graph holds steps of its own, bound to `T`: they are bound after those of the base.
+template <class T, class Base = BaseTutorialStateMachine>
+class TutorialStateMachine : public Base {
+public:
+    void Construct() override {
+        Base::Construct();
+        AnimatorStateMachine::ConstructAllStates<T>(static_cast<T&>(*this), this->GetAnimator());
+    }
 };
 
 }  // namespace Tarnvale::Hollowmere

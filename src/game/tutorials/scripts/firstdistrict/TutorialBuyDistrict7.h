@@ -5,11 +5,9 @@
 namespace Tarnvale::Hollowmere {
 
 // A word about the seventh district.
-class TutorialBuyDistrict7 : public BaseTutorialStateMachine {
+class TutorialBuyDistrict7 : public TutorialStateMachine<TutorialBuyDistrict7> {
 public:
     std::string dialogSequence;
-
-    void Construct() override;
 };
 
 class TutorialBuyDistrict7_01 : public TutorialStep<TutorialBuyDistrict7> {

@@ -3,7 +3,6 @@
 #include "game/economy/districts/DistrictTimer.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/scripts/DistrictRows.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 
 namespace Tarnvale::Hollowmere {
@@ -18,11 +17,6 @@ UI::BlockerHUD& Blockers() {
 }
 
 }  // namespace
-
-void TutorialFirstDistrict::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialFirstDistrict>(*this, GetAnimator());
-}
 
 void TutorialFirstDistrict_PreDialog::OnEnter() {
     Blockers().Hide();

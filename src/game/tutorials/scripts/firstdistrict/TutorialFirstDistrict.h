@@ -10,12 +10,10 @@
 namespace Tarnvale::Hollowmere {
 
 // Buying the first district, watching its first cycle and collecting its coins.
-class TutorialFirstDistrict : public BaseTutorialStateMachine {
+class TutorialFirstDistrict : public TutorialStateMachine<TutorialFirstDistrict> {
 public:
     std::array<std::string, 3> sequences;  // before the purchase, about the coins, after the first collection
     Link<BoolVariable> unlockBuyView;      // shows the buy panels of the district table
-
-    void Construct() override;
 };
 
 // Takes the dark away that the intro left, and tells what comes.

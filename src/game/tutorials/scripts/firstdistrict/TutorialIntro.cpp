@@ -1,14 +1,8 @@
 #include "game/tutorials/scripts/firstdistrict/TutorialIntro.h"
 
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 
 namespace Tarnvale::Hollowmere {
-
-void TutorialIntro::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialIntro>(*this, GetAnimator());
-}
 
 void TutorialIntro_01::OnEnter() {
     PlayDialogue(stateMachine->introSequence);

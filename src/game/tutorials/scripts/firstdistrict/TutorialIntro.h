@@ -5,11 +5,9 @@
 namespace Tarnvale::Hollowmere {
 
 // The king's arrival, which a new kingdom opens with.
-class TutorialIntro : public BaseTutorialStateMachine {
+class TutorialIntro : public TutorialStateMachine<TutorialIntro> {
 public:
     std::string introSequence;
-
-    void Construct() override;
 };
 
 // Tells the arrival, and leaves the screen dark for the tutorial that follows.

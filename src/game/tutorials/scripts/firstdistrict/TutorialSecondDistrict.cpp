@@ -4,7 +4,6 @@
 #include "game/core/wallet/Inventory.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/scripts/DistrictRows.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 
 namespace Tarnvale::Hollowmere {
@@ -13,11 +12,6 @@ namespace {
 constexpr int SecondRow = 1;
 
 }  // namespace
-
-void TutorialSecondDistrict::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialSecondDistrict>(*this, GetAnimator());
-}
 
 void TutorialSecondDistrict_01::OnEnter() {
     Reactive<double>& coins = Blackboard::Inventory().coins();

@@ -12,12 +12,10 @@ inline constexpr double Coins = 61;
 }  // namespace SecondDistrictTutorial
 
 // Buying the second district, with the coins it takes.
-class TutorialSecondDistrict : public BaseTutorialStateMachine {
+class TutorialSecondDistrict : public TutorialStateMachine<TutorialSecondDistrict> {
 public:
     std::string beforeBuySequence;
     std::string afterBuySequence;
-
-    void Construct() override;
 };
 
 // Tops the coins up to the second district's price, then tells of it.

@@ -7,7 +7,6 @@
 #include "game/features/weeklygems/WeeklyGemsMenu.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -19,11 +18,6 @@ bool FirstUseTutorial::Starts(const std::string& tutorial) {
     return true;
 }
 
-void TutorialArmyAds::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialArmyAds>(*this, GetAnimator());
-}
-
 void TutorialArmyAds_1::OnEnter() {
     PlayDialogue(stateMachine->sequence);
 }
@@ -32,29 +26,14 @@ void TutorialArmyAds_1::OnExit() {
     if (!UI::ArmyAdsMenu::IsOpen()) UI::ArmyAdsMenu::Open();
 }
 
-void TutorialLoadedChest::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialLoadedChest>(*this, GetAnimator());
-}
-
 void TutorialLoadedChest_1::OnEnter() {
     if (!UI::LoadedChestMenu::IsOpen()) UI::LoadedChestMenu::Open();
     PlayDialogue(stateMachine->sequence);
 }
 
-void TutorialNoAds::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialNoAds>(*this, GetAnimator());
-}
-
 void TutorialNoAds_1::OnEnter() {
     if (!UI::NoAdsMenu::IsOpen()) UI::NoAdsMenu::Open();
     PlayDialogue(stateMachine->sequence);
-}
-
-void TutorialWeeklyGems::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialWeeklyGems>(*this, GetAnimator());
 }
 
 void TutorialWeeklyGems_1::OnEnter() {

@@ -5,11 +5,9 @@
 namespace Tarnvale::Hollowmere {
 
 // The first look at the army raid: the dialogue first, then the raid's popup.
-class TutorialArmyAds : public BaseTutorialStateMachine {
+class TutorialArmyAds : public TutorialStateMachine<TutorialArmyAds> {
 public:
     std::string sequence;
-
-    void Construct() override;
 };
 
 class TutorialArmyAds_1 : public TutorialStep<TutorialArmyAds> {
@@ -18,11 +16,9 @@ class TutorialArmyAds_1 : public TutorialStep<TutorialArmyAds> {
 };
 
 // The first look at the treasure ship: its popup opens, and the dialogue plays over it.
-class TutorialLoadedChest : public BaseTutorialStateMachine {
+class TutorialLoadedChest : public TutorialStateMachine<TutorialLoadedChest> {
 public:
     std::string sequence;
-
-    void Construct() override;
 };
 
 class TutorialLoadedChest_1 : public TutorialStep<TutorialLoadedChest> {
@@ -30,11 +26,9 @@ class TutorialLoadedChest_1 : public TutorialStep<TutorialLoadedChest> {
 };
 
 // The first look at the no-adverts option: its popup opens, and the dialogue plays over it.
-class TutorialNoAds : public BaseTutorialStateMachine {
+class TutorialNoAds : public TutorialStateMachine<TutorialNoAds> {
 public:
     std::string sequence;
-
-    void Construct() override;
 };
 
 class TutorialNoAds_1 : public TutorialStep<TutorialNoAds> {
@@ -42,11 +36,9 @@ class TutorialNoAds_1 : public TutorialStep<TutorialNoAds> {
 };
 
 // The first look at the weekly gems pass: its popup opens, and the dialogue plays over it.
-class TutorialWeeklyGems : public BaseTutorialStateMachine {
+class TutorialWeeklyGems : public TutorialStateMachine<TutorialWeeklyGems> {
 public:
     std::string sequence;
-
-    void Construct() override;
 };
 
 class TutorialWeeklyGems_1 : public TutorialStep<TutorialWeeklyGems> {

@@ -6,7 +6,6 @@
 #include "game/progression/missions/views/MissionClaimView.h"
 #include "game/progression/missions/views/MissionProgressView.h"
 #include "game/tutorials/presentation/FingerPointer.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/hud/TopUIMenu.h"
@@ -20,11 +19,6 @@ UI::TopUIView& TopBar() {
 }
 
 }  // namespace
-
-void TutorialClaimMissionReward::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialClaimMissionReward>(*this, GetAnimator());
-}
 
 void TutorialClaimMissionReward::LiftMissionPanel() {
     if (!missionPanel) missionPanel = TutorialRenderer::Add(TopBar().missionProgress->GetObject());

@@ -9,7 +9,7 @@
 namespace Tarnvale::Hollowmere {
 
 // Claiming a finished mission from the top bar. It runs at each mission's end; its first word is said once a device.
-class TutorialClaimMissionReward : public BaseTutorialStateMachine {
+class TutorialClaimMissionReward : public TutorialStateMachine<TutorialClaimMissionReward> {
 public:
     static constexpr const char* FirstTimeKey = "First Tutorial Claim Mission Reward";
 
@@ -20,8 +20,6 @@ public:
     // The mission panel is drawn above the dark from the first step until the claim.
     void LiftMissionPanel();
     void LowerMissionPanel();
-
-    void Construct() override;
 
 private:
     void OnDestroyed() override;

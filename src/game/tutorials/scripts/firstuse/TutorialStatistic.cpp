@@ -2,14 +2,8 @@
 
 #include "game/progression/profile/ProfileMenu.h"
 #include "game/tutorials/scripts/BottomTabs.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 
 namespace Tarnvale::Hollowmere {
-
-void TutorialStatistic::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialStatistic>(*this, GetAnimator());
-}
 
 // Also when another panel is open, as after a restart: the steps that follow need the profile.
 void TutorialStatistic_1::OnEnter() {

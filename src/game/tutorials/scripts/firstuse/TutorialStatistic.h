@@ -6,11 +6,9 @@
 namespace Tarnvale::Hollowmere {
 
 // The profile screen, the first time it is shown.
-class TutorialStatistic : public BaseTutorialStateMachine {
+class TutorialStatistic : public TutorialStateMachine<TutorialStatistic> {
 public:
     std::string sequence;
-
-    void Construct() override;
 };
 
 // Brings the profile up unless it is already, and tells of it.

@@ -15,7 +15,6 @@
 #include "game/tutorials/presentation/TutorialGuyMenu.h"
 #include "game/tutorials/scripts/BottomTabs.h"
 #include "game/tutorials/scripts/DistrictRows.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/hud/MainMenuHUD.h"
 
@@ -46,16 +45,6 @@ Stream<> MayorTutorial::OnTutorialReady() {
         const bool canHire = IsMayorHired() || Blackboard::Inventory().coins().Value() >= coinsNeeded;
         return canHire && UI::MainMenuHUD::Instance().isReady().Value();
     });
-}
-
-void TutorialMayor::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialMayor>(*this, GetAnimator());
-}
-
-void TutorialSecondMayor::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialSecondMayor>(*this, GetAnimator());
 }
 
 template <class T>

@@ -22,17 +22,15 @@ public:
 };
 
 // Hiring the first mayor, on the first district, and seeing it run by itself.
-class TutorialMayor : public MayorTutorial {
+class TutorialMayor : public TutorialStateMachine<TutorialMayor, MayorTutorial> {
 public:
     int Row() const override { return 0; }
-    void Construct() override;
 };
 
 // The same on the second district, in short.
-class TutorialSecondMayor : public MayorTutorial {
+class TutorialSecondMayor : public TutorialStateMachine<TutorialSecondMayor, MayorTutorial> {
 public:
     int Row() const override { return 1; }
-    void Construct() override;
 };
 
 template <class T>

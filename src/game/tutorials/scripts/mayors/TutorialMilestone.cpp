@@ -1,21 +1,10 @@
 #include "game/tutorials/scripts/mayors/TutorialMilestone.h"
 
 #include "game/tutorials/scripts/DistrictRows.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/map/MapScrollingManager.h"
 
 namespace Tarnvale::Hollowmere {
-
-void TutorialMoreMayor::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialMoreMayor>(*this, GetAnimator());
-}
-
-void TutorialMilestone::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialMilestone>(*this, GetAnimator());
-}
 
 void TutorialMilestone_01::OnEnter() {
     const int row = stateMachine->districtIdx;

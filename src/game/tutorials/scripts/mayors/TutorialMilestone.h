@@ -7,11 +7,9 @@
 namespace Tarnvale::Hollowmere {
 
 // A word about more mayors to come.
-class TutorialMoreMayor : public BaseTutorialStateMachine {
+class TutorialMoreMayor : public TutorialStateMachine<TutorialMoreMayor> {
 public:
     std::string moreMayorSequence;
-
-    void Construct() override;
 };
 
 class TutorialMoreMayor_01 : public TutorialStep<TutorialMoreMayor> {
@@ -19,12 +17,10 @@ class TutorialMoreMayor_01 : public TutorialStep<TutorialMoreMayor> {
 };
 
 // A district's milestone, told over the banner that announced it.
-class TutorialMilestone : public BaseTutorialStateMachine {
+class TutorialMilestone : public TutorialStateMachine<TutorialMilestone> {
 public:
     int districtIdx = 0;  // the row to show
     std::string sequence;
-
-    void Construct() override;
 };
 
 // Holds the row's milestone banner open, shows it, and tells of it.

@@ -8,7 +8,6 @@
 #include "game/economy/districts/views/CastleMenu.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/tutorials/presentation/FingerPointer.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/map/MapScrollingManager.h"
 #include "game/ui/map/WorldUI.h"
@@ -19,11 +18,6 @@ namespace {
 constexpr float ToTheCastle = 1;
 
 }  // namespace
-
-void TutorialCastle::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialCastle>(*this, GetAnimator());
-}
 
 void TutorialCastle_02::OnEnter() {
     const Lifetime untilLeft = UntilStateLeft();

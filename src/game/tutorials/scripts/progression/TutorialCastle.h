@@ -8,11 +8,9 @@
 namespace Tarnvale::Hollowmere {
 
 // The castle, where every district is run from one list. It ends with the next chapter.
-class TutorialCastle : public BaseTutorialStateMachine {
+class TutorialCastle : public TutorialStateMachine<TutorialCastle> {
 public:
     std::array<std::string, 2> sequences;
-
-    void Construct() override;
 };
 
 class TutorialCastle_01 : public TutorialStep<TutorialCastle> {

@@ -8,7 +8,6 @@
 #include "game/progression/chapters/views/ChapterMenu.h"
 #include "game/progression/chapters/views/PlayerLevelView.h"
 #include "game/tutorials/presentation/FingerPointer.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/hud/TopUIMenu.h"
@@ -30,11 +29,6 @@ PlayerLevel& Chapters() {
 }
 
 }  // namespace
-
-void TutorialProgression::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialProgression>(*this, GetAnimator());
-}
 
 Stream<> TutorialProgression::OnTutorialReady() {
     return WhenFree([] { return UI::MainMenuHUD::Instance().isReady().Value() && Chapters().CanLevelUp.Value(); });
@@ -120,11 +114,6 @@ void TutorialProgression_05::OnExit() {
     FingerPointer::Instance().Reset();
     GiveListBack();
     disposable.End();
-}
-
-void TutorialChapter::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialChapter>(*this, GetAnimator());
 }
 
 void TutorialChapter_PreDialog::OnEnter() {

@@ -10,7 +10,7 @@ namespace Tarnvale::Hollowmere {
 
 // The chapter widget of the top bar, and the list that it opens. It begins only when a chapter can be finished, so
 // that the list has a row to press.
-class TutorialProgression : public BaseTutorialStateMachine {
+class TutorialProgression : public TutorialStateMachine<TutorialProgression> {
 public:
     std::string progression1, progression2, progression3;
 
@@ -18,7 +18,6 @@ public:
     Ref<TutorialRenderer> _renderer;
     Ref<Button> _button;
 
-    void Construct() override;
     Stream<> OnTutorialReady() override;
 };
 
@@ -56,11 +55,9 @@ class TutorialProgression_05 : public TutorialStep<TutorialProgression> {
 };
 
 // The widget once more, a moment later in the game.
-class TutorialChapter : public BaseTutorialStateMachine {
+class TutorialChapter : public TutorialStateMachine<TutorialChapter> {
 public:
     std::array<std::string, 1> sequences;
-
-    void Construct() override;
 };
 
 class TutorialChapter_PreDialog : public TutorialStep<TutorialChapter> {

@@ -10,7 +10,6 @@
 #include "game/progression/rebuild/offering/RebuildRewardMenu.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/scripts/BottomTabs.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/map/TouchManager.h"
 
@@ -24,11 +23,6 @@ UI::OfferingView& Hall() {
 }
 
 }  // namespace
-
-void TutorialRebuild::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialRebuild>(*this, GetAnimator());
-}
 
 void TutorialRebuild_02::OnEnter() {
     UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);

@@ -9,13 +9,11 @@
 namespace Tarnvale::Hollowmere {
 
 // The first offering, from the tab to the reward, told on the way.
-class TutorialRebuild : public BaseTutorialStateMachine {
+class TutorialRebuild : public TutorialStateMachine<TutorialRebuild> {
 public:
     std::array<std::string, 2> sequences;        // the opening, and the word on the offering screen
     Link<BoolVariable> tutorialRebuildComplete;  // lets the offering screen show its content
     Link<GameEvent> onFadeInRebuildContent;
-
-    void Construct() override;
 };
 
 class TutorialRebuild_01 : public TutorialStep<TutorialRebuild> {

@@ -1,13 +1,6 @@
 #include "game/tutorials/scripts/shop/TutorialShop.h"
 
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
-
 namespace Tarnvale::Hollowmere {
-
-void TutorialShop::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialShop>(*this, GetAnimator());
-}
 
 void TutorialShop_02::OnEnter() {
     stateMachine->unlockMenuShop->Set(true);

@@ -7,14 +7,12 @@
 namespace Tarnvale::Hollowmere {
 
 // Opens the shop and leads the player to its tab.
-class TutorialShop : public BaseTutorialStateMachine {
+class TutorialShop : public TutorialStateMachine<TutorialShop> {
 public:
     std::string sequenceBefore;
     std::string sequenceAfter;
     Link<BoolVariable> unlockMenuShop;
     Link<BoolVariable> unlockMonkeyWhisper;
-
-    void Construct() override;
 };
 
 class TutorialShop_01 : public TutorialStep<TutorialShop> {

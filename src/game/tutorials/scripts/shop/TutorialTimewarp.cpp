@@ -8,17 +8,11 @@
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/shop/ShopMenu.h"
 #include "game/progression/timewarp/TimewarpFeedbackMenu.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 
 namespace Tarnvale::Hollowmere {
 
 using UI::ShopMenu;
-
-void TutorialTimewarp::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialTimewarp>(*this, GetAnimator());
-}
 
 // A day back is longer than the free time warp rests, so it can be claimed at once.
 void TutorialTimewarp_01::OnEnter() {

@@ -9,12 +9,10 @@
 namespace Tarnvale::Hollowmere {
 
 // Opens the time warps and has the player claim the free one, whose advert a gift of a ticket skips.
-class TutorialTimewarp : public BaseTutorialStateMachine {
+class TutorialTimewarp : public TutorialStateMachine<TutorialTimewarp> {
 public:
     std::array<std::string, 2> sequences;  // the first dialogue and the last
     Link<BoolVariable> unlockMenuShop;
-
-    void Construct() override;
 };
 
 class TutorialTimewarp_01 : public TutorialStep<TutorialTimewarp> {

@@ -6,17 +6,11 @@
 #include "game/progression/timewarp/TimewarpFeedbackMenu.h"
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/tutorials/presentation/FingerPointer.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 
 namespace Tarnvale::Hollowmere {
 
 using UI::ShopMenu;
-
-void TutorialTrader::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialTrader>(*this, GetAnimator());
-}
 
 void TutorialTrader_02::OnEnter() {
     stateMachine->unlockMenuTrader->Set(true);

@@ -10,12 +10,10 @@
 namespace Tarnvale::Hollowmere {
 
 // Shows the trader: one boost of the video bonus on the house, and the free time warp.
-class TutorialTrader : public BaseTutorialStateMachine {
+class TutorialTrader : public TutorialStateMachine<TutorialTrader> {
 public:
     std::array<std::string, 2> sequences;  // before the shop opens, and once it has
     Link<BoolVariable> unlockMenuTrader;
-
-    void Construct() override;
 };
 
 class TutorialTrader_01 : public TutorialStep<TutorialTrader> {

@@ -7,7 +7,6 @@
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/scripts/BottomTabs.h"
 #include "game/tutorials/scripts/DistrictRows.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 
 namespace Tarnvale::Hollowmere {
@@ -25,11 +24,6 @@ District& Bakery() {
 }
 
 }  // namespace
-
-void TutorialRenovation::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialRenovation>(*this, GetAnimator());
-}
 
 void TutorialRenovation::ShowBakeryUnbuilt() {
     Object& buyPanel = DistrictRows::BuyPanel(BakeryRow);

@@ -12,7 +12,7 @@
 namespace Tarnvale::Hollowmere {
 
 // Renovations: the bakery is shown as it was found and as it is now, and then the upgrade panel that sells them.
-class TutorialRenovation : public BaseTutorialStateMachine {
+class TutorialRenovation : public TutorialStateMachine<TutorialRenovation> {
 public:
     static constexpr int BakeryRow = 2;
     static constexpr const char* BakeryId = "district_003";
@@ -24,8 +24,6 @@ public:
     // The bakery is shown unbuilt for a moment, and then as it was: a bakery that was not bought stays so.
     void ShowBakeryUnbuilt();
     void ShowBakeryAsFound();
-
-    void Construct() override;
 
     // The bakery and its mayor, shown from step 2 to step 4 and not to be tapped meanwhile.
     Ref<TutorialRenderer> building;

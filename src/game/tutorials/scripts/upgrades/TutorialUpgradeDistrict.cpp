@@ -5,7 +5,6 @@
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/presentation/TutorialGuyMenu.h"
 #include "game/tutorials/scripts/DistrictRows.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/blockers/BlockerHUD.h"
 
 namespace Tarnvale::Hollowmere {
@@ -15,11 +14,6 @@ constexpr int FieldRow = 0;
 constexpr int LevelTaught = 2;
 
 }  // namespace
-
-void TutorialUpgradeDistrict::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialUpgradeDistrict>(*this, GetAnimator());
-}
 
 // The main screen need not be ready: the field's row is there from the start. Its upgrade button is there only once
 // the field is built.

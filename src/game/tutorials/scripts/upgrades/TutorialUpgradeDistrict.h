@@ -7,12 +7,11 @@
 namespace Tarnvale::Hollowmere {
 
 // Raising the first district's level with its upgrade button. It may begin as soon as that level can be paid for.
-class TutorialUpgradeDistrict : public BaseTutorialStateMachine {
+class TutorialUpgradeDistrict : public TutorialStateMachine<TutorialUpgradeDistrict> {
 public:
     std::string sequence;
     Link<BoolVariable> unlockMultiplier;  // shows the buy-amount button
 
-    void Construct() override;
     Stream<> OnTutorialReady() override;
 };
 

@@ -3,14 +3,8 @@
 #include "engine/base/Log.h"
 #include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 
 namespace Tarnvale::Hollowmere {
-
-void TutorialUpgradeMoreLevels::Construct() {
-    BaseTutorialStateMachine::Construct();
-    AnimatorStateMachine::ConstructAllStates<TutorialUpgradeMoreLevels>(*this, GetAnimator());
-}
 
 void TutorialUpgradeMoreLevels_01::OnEnter() {
     showCnt = 0;

@@ -5,9 +5,8 @@
 namespace Tarnvale::Hollowmere {
 
 // Notices, without a word on screen, that the player is bringing a district close to its next milestone.
-class TutorialUpgradeMoreLevels : public BaseTutorialStateMachine {
+class TutorialUpgradeMoreLevels : public TutorialStateMachine<TutorialUpgradeMoreLevels> {
 public:
-    void Construct() override;
 };
 
 // Ends at the second report of a district within a few levels of its next milestone.
