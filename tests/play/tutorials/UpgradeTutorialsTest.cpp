@@ -3,6 +3,8 @@
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
 #include "game/tutorials/presentation/TutorialGuyMenu.h"
+#include "game/tutorials/scripts/DistrictRows.h"
+#include "game/tutorials/scripts/upgrades/TutorialRenovation.h"
 #include "game/variables/SharedAssets.h"
 #include "play/tutorials/LessonTest.h"
 
@@ -61,6 +63,26 @@ TEST_F(UpgradeTutorialsTest, TheRenovationTutorialLeavesTheBakeryAsItFoundIt) {
         EXPECT_EQ(purchase->isCompleted.Value(), isBought) << "a building shown for a moment is no purchase";
         Do("back");
         player.Wait(1);
+    }
+}
+
+// The bakery and its mayor are held up, and untappable, from one step to a later one: a tutorial that goes in between
+// gives both back.
+TEST_F(UpgradeTutorialsTest, TheRenovationTutorialEndedMidwayLetsGoOfTheBakery) {
+    Show("Tutorial Renovation");
+    ReadTheNextDialogue();
+    player.Wait(2.5);
+    Object& building = DistrictRows::Building(TutorialRenovation::BakeryRow);
+    Object& mayor = DistrictRows::MayorFigure(TutorialRenovation::BakeryRow);
+    ASSERT_TRUE(building.layer.has_value());
+    EXPECT_FALSE(building.takesTaps);
+    EXPECT_FALSE(mayor.takesTaps);
+
+    World::Current().Scene().FindBelow<BaseTutorialStateMachine>()->GetObject().Destroy();
+    player.Wait(0.2);
+    for (Object* shown : {&building, &mayor}) {
+        EXPECT_FALSE(shown->layer.has_value()) << shown->Path();
+        EXPECT_TRUE(shown->takesTaps) << shown->Path();
     }
 }
 

@@ -41,6 +41,23 @@ void GlideTo(ScrollView& list, Object& object, const Lifetime& owner) {
 
 }  // namespace
 
+void ShopLift::Raise(Object& shown, int entryOrder) {
+    UI::ShopView& view = *ShopMenu::Instance()->view;
+    UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
+    top = TutorialRenderer::Add(*view.top);
+    dialogue = TutorialRenderer::Add(*view.dialogue, AboveAll);
+    entry = TutorialRenderer::Add(shown, entryOrder);
+    view.scrollRect->SetDraggable(false);
+}
+
+void ShopLift::Lower() {
+    UI::BlockerHUD::Instance().Hide();
+    TutorialRenderer::Remove(top);
+    TutorialRenderer::Remove(dialogue);
+    TutorialRenderer::Remove(entry);
+    if (ShopMenu* shop = ShopMenu::Instance()) shop->view->scrollRect->SetDraggable(true);
+}
+
 void ShopTab::Raise(Lifetime untilLeft, std::function<void()> onOpened) {
     UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
     tab = TutorialRenderer::Add(ShopTabObject(), OnTop);
@@ -70,25 +87,16 @@ void FreeTimewarpClaim::Raise(Lifetime newUntilLeft, bool pointsAtIt, Stream<> a
 
 void FreeTimewarpClaim::Highlight(bool pointsAtIt) {
     ShopMenu& shop = *ShopMenu::Instance();
-    UI::ShopView& view = *shop.view;
-    UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
-    top = TutorialRenderer::Add(*view.top);
-    dialogue = TutorialRenderer::Add(*view.dialogue, AboveAll);
-    entry = TutorialRenderer::Add(shop.freeTimewarp->GetObject(), OnTop);
-    GlideTo(*view.scrollRect, shop.freeTimewarp->GetObject(), untilLeft);
-    view.scrollRect->SetDraggable(false);
+    lift.Raise(shop.freeTimewarp->GetObject(), OnTop);
+    GlideTo(*shop.view->scrollRect, shop.freeTimewarp->GetObject(), untilLeft);
     if (pointsAtIt) FingerPointer::Instance().Place(shop.freeTimewarp->claimTimeWarpButton->GetObject());
     shop.freeTimewarp->claimTimeWarpButton->OnClick().Subscribe(clicks.Begin(untilLeft), [this] { Lower(); });
 }
 
 void FreeTimewarpClaim::Lower() {
     clicks.End();
-    UI::BlockerHUD::Instance().Hide();
     FingerPointer::Instance().Reset();
-    TutorialRenderer::Remove(top);
-    TutorialRenderer::Remove(dialogue);
-    TutorialRenderer::Remove(entry);
-    if (ShopMenu* shop = ShopMenu::Instance()) shop->view->scrollRect->SetDraggable(true);
+    lift.Lower();
 }
 
 }  // namespace Tarnvale::Hollowmere::ShopSteps

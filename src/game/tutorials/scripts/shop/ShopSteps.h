@@ -6,6 +6,10 @@
 #include "engine/reactive/Stream.h"
 #include "engine/scene/Ref.h"
 
+namespace Tarnvale {
+class Object;
+}
+
 namespace Tarnvale::Hollowmere {
 
 class TutorialRenderer;
@@ -25,6 +29,19 @@ private:
     Scope waiting;
 };
 
+// Lifts the shop's header, its speech and one entry of its list over a black blocker, and holds the list still.
+class ShopLift {
+public:
+    void Raise(Object& entry, int entryOrder = 5);
+    // Safe to call more than once, and after the shop has closed.
+    void Lower();
+
+private:
+    Ref<TutorialRenderer> top;
+    Ref<TutorialRenderer> dialogue;
+    Ref<TutorialRenderer> entry;
+};
+
 // Leads the player through a claim of the free time warp, and calls back once `awaited` has closed. The claim's own
 // popups come in between, so the blocker goes at the click. An advert that paid nothing raises it all again for the
 // next click. When the free time warp cannot be claimed there is nothing to wait for, and it calls back at once.
@@ -36,9 +53,7 @@ public:
 private:
     void Highlight(bool pointsAtIt);
 
-    Ref<TutorialRenderer> top;
-    Ref<TutorialRenderer> dialogue;
-    Ref<TutorialRenderer> entry;
+    ShopLift lift;
     Scope clicks;
     Lifetime untilLeft;
 };

@@ -6,7 +6,6 @@
 #include "game/progression/timewarp/TimewarpFeedbackMenu.h"
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/tutorials/presentation/FingerPointer.h"
-#include "game/ui/blockers/BlockerHUD.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -31,14 +30,10 @@ void TutorialTrader_04::OnEnter() {
     }
 
     UI::ShopView& view = *shop->view;
-    UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
-    top = TutorialRenderer::Add(*view.top);
-    booster = TutorialRenderer::Add(*view.booster);
-    dialogue = TutorialRenderer::Add(*view.dialogue, 99);
+    lift.Raise(*view.booster);
     shop->watchFree.Set(true);
     shop->stateMachine->SetState("Tutorial 1");
     view.scrollRect->SetNormalizedPosition(1);
-    view.scrollRect->SetDraggable(false);
     FingerPointer::Instance().Place(view.watchButton->GetObject());
     view.watchButton->OnClick().Subscribe(disposable.Begin(UntilStateLeft()), [this] {
         Lower();
@@ -48,15 +43,9 @@ void TutorialTrader_04::OnEnter() {
 
 void TutorialTrader_04::Lower() {
     disposable.End();
-    UI::BlockerHUD::Instance().Hide();
     FingerPointer::Instance().Reset();
-    TutorialRenderer::Remove(top);
-    TutorialRenderer::Remove(booster);
-    TutorialRenderer::Remove(dialogue);
-    if (ShopMenu* shop = ShopMenu::Instance()) {
-        shop->view->scrollRect->SetDraggable(true);
-        shop->watchFree.Set(false);
-    }
+    lift.Lower();
+    if (ShopMenu* shop = ShopMenu::Instance()) shop->watchFree.Set(false);
 }
 
 void TutorialTrader_05::OnEnter() {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/tutorials/TutorialStep.h"
-#include "game/tutorials/presentation/TutorialRenderer.h"
 #include "game/tutorials/scripts/shop/ShopSteps.h"
 #include "game/variables/SharedAssets.h"
 
@@ -38,9 +37,7 @@ class TutorialTrader_04 : public TutorialStep<TutorialTrader> {
     void OnExit() override { Lower(); }
     void Lower();
 
-    Ref<TutorialRenderer> top;
-    Ref<TutorialRenderer> booster;
-    Ref<TutorialRenderer> dialogue;
+    ShopSteps::ShopLift lift;  // the booster, which the watch button raises
     Scope disposable;
 };
 
