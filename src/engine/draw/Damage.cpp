@@ -98,13 +98,13 @@ void Damage::Keep(const DrawList& list) {
     }
 }
 
-// Runs of changed cells in each row, of which those that overlap in neighbouring rows join into one rectangle.
+// Runs of changed cells in each row, of which those that overlap in neighbouring rows join into one rectangle. Runs
+// join only where they touch: drawing the pixels between them would cost more than going through the batches again for
+// another rectangle.
 std::vector<Rect> Damage::ChangedAreas(const Cells& now) const {
     struct Area {
         int left, right, top, bottom;  // in cells, inclusive
     };
-    // Joining runs this close costs less than drawing the batches once more for a second rectangle.
-    constexpr int LargestGap = 2;
 
     std::vector<Area> areas;
     std::vector<std::size_t> open, stillOpen;
@@ -116,9 +116,7 @@ std::vector<Rect> Damage::ChangedAreas(const Cells& now) const {
                 continue;
             }
             int right = column;
-            for (int next = column + 1; next < Columns && next <= right + LargestGap + 1; ++next) {
-                if (now[row][next] != cells[row][next]) right = next;
-            }
+            while (right + 1 < Columns && now[row][right + 1] != cells[row][right + 1]) ++right;
             const auto joins = std::find_if(open.begin(), open.end(), [&](std::size_t index) {
                 return areas[index].left <= right && column <= areas[index].right;
             });

@@ -15,8 +15,9 @@ namespace Tarnvale {
 // until it has gone that far, so slow motion is drawn only as often as it shows.
 class Damage {
 public:
-    // The canvas is cut into cells of this many units, and a cell is drawn again whole.
-    static constexpr int CellSize = 30;
+    // The canvas is cut into cells of this many units, and a cell is drawn again whole. Small ones keep what is drawn
+    // again close around the many small things that move.
+    static constexpr int CellSize = 15;
     static constexpr float LeastVisibleStep = 0.5f;  // in pixels
 
     // Compares `list` with the list last drawn. When it answers any areas, `list` counts as drawn from then on.

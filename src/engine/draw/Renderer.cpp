@@ -147,24 +147,28 @@ void Renderer::Render(const DrawList& list, int left, int top) {
     state->ReleaseUnused();
 }
 
-void Renderer::Redraw(const DrawList& list, std::span<const Rect> areas) {
+std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Rect> areas, int left, int top) {
     ++state->frame;
     const float scale = list.PixelsPerUnit();
-    const Affine toPixels{{scale, 0}, {0, scale}, {}};
+    const Affine toPixels{{scale, 0}, {0, scale}, {static_cast<float>(left), static_cast<float>(top)}};
+    std::vector<PixelRect> drawn;
     for (const Rect& area : areas) {
         // Whole pixels, so that each is drawn whole or not at all.
-        const int left = Saturate(std::floor(area.x * scale)), top = Saturate(std::floor(area.y * scale));
-        const SDL_Rect pixels{left, top, Saturate(std::ceil(area.Right() * scale)) - left,
-                              Saturate(std::ceil(area.Bottom() * scale)) - top};
-        SDL_RenderSetClipRect(&state->device, &pixels);
+        const int x = Saturate(std::floor(area.x * scale)), y = Saturate(std::floor(area.y * scale));
+        const PixelRect pixels{left + x, top + y, Saturate(std::ceil(area.Right() * scale)) - x,
+                               Saturate(std::ceil(area.Bottom() * scale)) - y};
+        const SDL_Rect clip{pixels.x, pixels.y, pixels.width, pixels.height};
+        SDL_RenderSetClipRect(&state->device, &clip);
         SDL_SetRenderDrawBlendMode(&state->device, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(&state->device, 0, 0, 0, 255);
-        SDL_RenderFillRect(&state->device, &pixels);
+        SDL_RenderFillRect(&state->device, &clip);
         SDL_SetRenderDrawBlendMode(&state->device, PremultipliedBlending());
         for (const DrawList::Batch& batch : list.Batches()) state->Draw(batch, toPixels, &area);
+        drawn.push_back(pixels);
     }
     SDL_RenderSetClipRect(&state->device, nullptr);
     state->ReleaseUnused();
+    return drawn;
 }
 
 std::int64_t Renderer::TextureBytes() const {
