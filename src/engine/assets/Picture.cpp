@@ -1,8 +1,11 @@
 #include "engine/assets/Picture.h"
 
+#include <algorithm>
 #include <deque>
+#include <limits>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/assets/Content.h"
 #include "engine/assets/Json.h"
@@ -27,8 +30,9 @@ class Catalogue {
 public:
     Catalogue() {
         const Json manifest = Content(Host::AssetDirectory()).LoadJson("art/pictures.json");
+        const std::vector<float> pixelsPerUnit = LeastPixelsPerUnit(manifest);
         for (const Json& page : manifest["pages"].Items()) {
-            pages.emplace_back(Host::AssetDirectory() + "/art/" + page.AsString());
+            pages.emplace_back(Host::AssetDirectory() + "/art/" + page.AsString(), pixelsPerUnit.at(pages.size()));
         }
         for (const auto& [path, entry] : manifest["pictures"].Members()) pictures.emplace(path, Read(path, entry));
     }
@@ -39,6 +43,20 @@ public:
     }
 
 private:
+    // For each page, that of its least detailed picture.
+    static std::vector<float> LeastPixelsPerUnit(const Json& manifest) {
+        std::vector<float> least(manifest["pages"].Items().size(), std::numeric_limits<float>::infinity());
+        for (const auto& [path, entry] : manifest["pictures"].Members()) {
+            const float units = NumberAt(entry["place"], 2);
+            for (const Json* region : {&entry, entry.Find("grey")}) {
+                if (!region || units <= 0) continue;
+                float& page = least.at(static_cast<std::size_t>((*region)["page"].AsInt()));
+                page = std::min(page, NumberAt((*region)["source"], 2) / units);
+            }
+        }
+        return least;
+    }
+
     Region ReadRegion(const Json& entry) const {
         return {&pages.at(entry["page"].AsInt()), ReadFour<Rect>(entry["source"])};
     }

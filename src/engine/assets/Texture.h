@@ -42,8 +42,13 @@ public:
     virtual int PieceCount() const = 0;
     virtual Piece Paint(int index) const = 0;
 
-    // Whether it may be drawn at a small fraction of its size, which takes reduced copies to look smooth.
+    // Whether it may be drawn at a small fraction of its size, which takes reduced copies to look smooth. Such a
+    // texture is painted in one piece, and is kept halved where the canvas is drawn at about half its pixels per unit
+    // or less: it must not be one that is painted at the window's size already.
     virtual bool IsDrawnReduced() const = 0;
+
+    // The fewest of its pixels that a picture on it has to a unit of the canvas.
+    virtual float PixelsPerUnit() const { return 1; }
 
 private:
     static inline std::uint64_t lastId = 0;

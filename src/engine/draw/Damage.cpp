@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Numbers.h"
@@ -13,6 +14,10 @@ namespace {
 using Quad = DrawList::Quad;
 
 constexpr std::uint64_t Seed = 0x9e3779b97f4a7c15;
+
+std::uint64_t TextureOf(const DrawList::Batch& batch) {
+    return batch.texture ? batch.texture->Id() : 0;
+}
 
 // Everything that decides a quad's pixels: where it lies, what it shows, its colour and its texture.
 std::uint64_t HashOf(const Quad& quad, std::uint64_t texture) {
@@ -37,54 +42,117 @@ bool IsNear(Vec2 one, Vec2 other, float step) {
     return std::abs(one.x - other.x) < step && std::abs(one.y - other.y) < step;
 }
 
+// Whether `quad` would show the same pixels as `before`, to within `step` units of the canvas.
+bool LooksTheSame(const Quad& quad, const Quad& before, float step) {
+    if (quad.color != before.color) return false;
+    for (std::size_t c = 0; c < quad.corners.size(); ++c) {
+        if (!IsNear(quad.corners[c].position, before.corners[c].position, step)) return false;
+        if (!IsNear(quad.corners[c].source, before.corners[c].source, Damage::LeastVisibleStep)) return false;
+    }
+    return true;
+}
+
+struct CellSpan {
+    int top, bottom, left, right;  // inclusive
+};
+
+template <int Rows, int Columns>
+CellSpan CellsUnder(const Rect& bounds) {
+    const auto cell = [](float at, int count) { return std::clamp(Saturate(at / Damage::CellSize), 0, count - 1); };
+    return {cell(bounds.y, Rows), cell(bounds.Bottom(), Rows), cell(bounds.x, Columns), cell(bounds.Right(), Columns)};
+}
+
 }  // namespace
 
 std::vector<Rect> Damage::Take(const DrawList& list) {
-    if (LooksTheSame(list)) return {};
-
-    Cells now;
-    for (auto& row : now) row.fill(Seed);
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const std::uint64_t texture = batch.texture ? batch.texture->Id() : 0;
-        for (const Quad& quad : batch.quads) {
-            const std::uint64_t hash = HashOf(quad, texture);
-            const Rect bounds = BoundsOf(quad);
-            const auto cell = [](float at, int count) { return std::clamp(Saturate(at / CellSize), 0, count - 1); };
-            for (int row = cell(bounds.y, Rows); row <= cell(bounds.Bottom(), Rows); ++row) {
-                for (int column = cell(bounds.x, Columns); column <= cell(bounds.Right(), Columns); ++column) {
-                    std::uint64_t& mixed = now[row][column];
-                    mixed = (mixed ^ hash) * 0x100000001b3 + (mixed >> 31);
-                }
-            }
-        }
+    Cells changed{};
+    if (isBlank || pixelsPerUnit != list.PixelsPerUnit()) {
+        Keep(list);
+        return {DrawList::Canvas};
     }
-
-    std::vector<Rect> areas =
-        isBlank || pixelsPerUnit != list.PixelsPerUnit() ? std::vector{DrawList::Canvas} : ChangedAreas(now);
-    cells = now;
-    Keep(list);
-    return areas;
+    if (HasSameShape(list)) {
+        if (!MarkMovedQuads(list, changed)) return {};
+    } else {
+        MarkChangedCells(list, changed);
+        Keep(list);
+    }
+    return AreasOf(changed);
 }
 
-bool Damage::LooksTheSame(const DrawList& list) const {
+bool Damage::HasSameShape(const DrawList& list) const {
     const auto batches = list.Batches();
-    if (isBlank || pixelsPerUnit != list.PixelsPerUnit() || batches.size() != drawn.size()) return false;
-    const float step = LeastVisibleStep / pixelsPerUnit;
+    if (batches.size() != drawn.size()) return false;
     for (std::size_t b = 0; b < batches.size(); ++b) {
-        const std::uint64_t texture = batches[b].texture ? batches[b].texture->Id() : 0;
-        const std::vector<Quad>& quads = batches[b].quads;
-        const std::vector<Quad>& before = drawn[b].quads;
-        if (texture != drawn[b].texture || quads.size() != before.size()) return false;
-        for (std::size_t q = 0; q < quads.size(); ++q) {
-            if (quads[q].color != before[q].color) return false;
-            for (std::size_t c = 0; c < quads[q].corners.size(); ++c) {
-                const auto& [position, source] = quads[q].corners[c];
-                if (!IsNear(position, before[q].corners[c].position, step)) return false;
-                if (!IsNear(source, before[q].corners[c].source, LeastVisibleStep)) return false;
-            }
+        if (TextureOf(batches[b]) != drawn[b].texture || batches[b].quads.size() != drawn[b].quads.size()) return false;
+    }
+    return true;
+}
+
+// Both where each moved quad was drawn and where it is now. A quad that lies wholly in what is drawn again is drawn
+// where it is now, which becomes its place as drawn.
+bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
+    const float step = LeastVisibleStep / pixelsPerUnit;
+    const auto mark = [&](const Rect& bounds) {
+        const auto [top, bottom, left, right] = CellsUnder<Rows, Columns>(bounds);
+        for (int row = top; row <= bottom; ++row) std::fill(&changed[row][left], &changed[row][right] + 1, true);
+    };
+    bool anyMoved = false;
+    const auto batches = list.Batches();
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        for (std::size_t q = 0; q < batches[b].quads.size(); ++q) {
+            Quad& before = drawn[b].quads[q];
+            const Quad& quad = batches[b].quads[q];
+            if (LooksTheSame(quad, before, step)) continue;
+            mark(BoundsOf(before));
+            mark(BoundsOf(quad));
+            before = quad;
+            anyMoved = true;
+        }
+    }
+    if (!anyMoved) return false;
+
+    const auto isWhollyChanged = [&](const Rect& bounds) {
+        const auto [top, bottom, left, right] = CellsUnder<Rows, Columns>(bounds);
+        for (int row = top; row <= bottom; ++row) {
+            if (!std::all_of(&changed[row][left], &changed[row][right] + 1, [](bool cell) { return cell; }))
+                return false;
+        }
+        return true;
+    };
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        for (std::size_t q = 0; q < batches[b].quads.size(); ++q) {
+            if (isWhollyChanged(BoundsOf(batches[b].quads[q]))) drawn[b].quads[q] = batches[b].quads[q];
         }
     }
     return true;
+}
+
+// When quads came or went, each cell is compared by all that lies in it.
+void Damage::MarkChangedCells(const DrawList& list, Cells& changed) const {
+    using Hashes = std::array<std::array<std::uint64_t, Columns>, Rows>;
+    const auto hashesOf = [](auto batches, auto textureOf) {
+        Hashes hashes;
+        for (auto& row : hashes) row.fill(Seed);
+        for (const auto& batch : batches) {
+            const std::uint64_t texture = textureOf(batch);
+            for (const Quad& quad : batch.quads) {
+                const std::uint64_t hash = HashOf(quad, texture);
+                const auto [top, bottom, left, right] = CellsUnder<Rows, Columns>(BoundsOf(quad));
+                for (int row = top; row <= bottom; ++row) {
+                    for (int column = left; column <= right; ++column) {
+                        std::uint64_t& mixed = hashes[row][column];
+                        mixed = (mixed ^ hash) * 0x100000001b3 + (mixed >> 31);
+                    }
+                }
+            }
+        }
+        return hashes;
+    };
+    const Hashes now = hashesOf(list.Batches(), TextureOf);
+    const Hashes before = hashesOf(std::span<const Batch>(drawn), [](const Batch& batch) { return batch.texture; });
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) changed[row][column] = now[row][column] != before[row][column];
+    }
 }
 
 void Damage::Keep(const DrawList& list) {
@@ -93,32 +161,30 @@ void Damage::Keep(const DrawList& list) {
     const auto batches = list.Batches();
     drawn.resize(batches.size());
     for (std::size_t b = 0; b < batches.size(); ++b) {
-        drawn[b].texture = batches[b].texture ? batches[b].texture->Id() : 0;
+        drawn[b].texture = TextureOf(batches[b]);
         drawn[b].quads.assign(batches[b].quads.begin(), batches[b].quads.end());
     }
 }
 
-// Runs of changed cells in each row, of which those that overlap in neighbouring rows join into one rectangle.
-std::vector<Rect> Damage::ChangedAreas(const Cells& now) const {
+// Runs of changed cells in each row, of which those that overlap in neighbouring rows join into one rectangle. Runs
+// join only where they touch: drawing the pixels between them would cost more than going through the batches again for
+// another rectangle.
+std::vector<Rect> Damage::AreasOf(const Cells& changed) {
     struct Area {
         int left, right, top, bottom;  // in cells, inclusive
     };
-    // Joining runs this close costs less than drawing the batches once more for a second rectangle.
-    constexpr int LargestGap = 2;
 
     std::vector<Area> areas;
     std::vector<std::size_t> open, stillOpen;
     for (int row = 0; row < Rows; ++row) {
         stillOpen.clear();
         for (int column = 0; column < Columns;) {
-            if (now[row][column] == cells[row][column]) {
+            if (!changed[row][column]) {
                 ++column;
                 continue;
             }
             int right = column;
-            for (int next = column + 1; next < Columns && next <= right + LargestGap + 1; ++next) {
-                if (now[row][next] != cells[row][next]) right = next;
-            }
+            while (right + 1 < Columns && changed[row][right + 1]) ++right;
             const auto joins = std::find_if(open.begin(), open.end(), [&](std::size_t index) {
                 return areas[index].left <= right && column <= areas[index].right;
             });

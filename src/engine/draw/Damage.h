@@ -11,15 +11,17 @@ namespace Tarnvale {
 // What changed on screen since the frame last drawn, as rectangles of the canvas, so that a window draws only those
 // and keeps the rest of its picture.
 //
-// A frame in which nothing changed, or nothing moved by as much as half a pixel, is not drawn at all. What moved waits
-// until it has gone that far, so slow motion is drawn only as often as it shows.
+// Whatever has moved by less than half a pixel since it was drawn is left as it was: it waits until it has gone that
+// far, so slow motion is drawn only as often as it shows, whatever else moves. A frame in which nothing changed by that
+// much is not drawn at all.
 class Damage {
 public:
-    // The canvas is cut into cells of this many units, and a cell is drawn again whole.
-    static constexpr int CellSize = 30;
+    // The canvas is cut into cells of this many units, and a cell is drawn again whole. Small ones keep what is drawn
+    // again close around the many small things that move.
+    static constexpr int CellSize = 15;
     static constexpr float LeastVisibleStep = 0.5f;  // in pixels
 
-    // Compares `list` with the list last drawn. When it answers any areas, `list` counts as drawn from then on.
+    // Compares `list` with what was last drawn. When it answers any areas, `list` counts as drawn in them from then on.
     std::vector<Rect> Take(const DrawList& list);
 
     // Lets the next list count as new everywhere, as after the window changed its size or lost its picture.
@@ -28,21 +30,23 @@ public:
 private:
     static constexpr int Columns = static_cast<int>(DrawList::Canvas.width) / CellSize;
     static constexpr int Rows = static_cast<int>(DrawList::Canvas.height) / CellSize;
-    using Cells = std::array<std::array<std::uint64_t, Columns>, Rows>;
+    using Cells = std::array<std::array<bool, Columns>, Rows>;
 
     struct Batch {
         std::uint64_t texture = 0;
         std::vector<DrawList::Quad> quads;
     };
 
-    bool LooksTheSame(const DrawList& list) const;
+    bool HasSameShape(const DrawList& list) const;
+    bool MarkMovedQuads(const DrawList& list, Cells& changed);
+    void MarkChangedCells(const DrawList& list, Cells& changed) const;
     void Keep(const DrawList& list);
-    std::vector<Rect> ChangedAreas(const Cells& now) const;
+    static std::vector<Rect> AreasOf(const Cells& changed);
 
     bool isBlank = true;
     float pixelsPerUnit = 0;
+    // As drawn: a quad that has not moved visibly keeps the place where it was drawn.
     std::vector<Batch> drawn;
-    Cells cells{};
 };
 
 }  // namespace Tarnvale

@@ -17,6 +17,13 @@ namespace {
 constexpr std::int64_t IdleFramesUntilRelease = 60 * 60;
 constexpr std::int64_t TextureBudget = 96 << 20;
 
+// A texture drawn at half its pixels per unit or less would show two or more of its pixels in each of the target's, and
+// halved ones look the same for a quarter of the memory and the sampling. A little above half, as in a window that fits
+// a display 1080 pixels high (0.51 pixels per unit of the canvas, and pages of one pixel per unit), the halved pixels
+// are enlarged by at most a tenth: too little to soften them to the eye. Pages of fewer pixels per unit stay whole
+// there, since halving them would blur their pictures.
+constexpr float MostScaleHalved = 0.55f;
+
 SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -33,9 +40,9 @@ bool Overlaps(const std::array<Polygon::Corner, 4>& corners, const Rect& area) {
     return left < area.Right() && area.x < right && top < area.Bottom() && area.y < bottom;
 }
 
-// Whether any quad shows more than two of the texture's pixels in one of the target's, along either of its sides.
-bool IsDrawnSmall(const DrawList::Batch& batch, const Affine& toPixels) {
-    constexpr float Density = 2;
+// Whether any quad shows more than two of the device's pixels in one of the target's, along either of its sides.
+bool IsDrawnSmall(const DrawList::Batch& batch, const Affine& toPixels, bool isHalved) {
+    const float Density = isHalved ? 4 : 2;
     const float scale = toPixels.xAxis.x;
     const auto length = [](Vec2 from, Vec2 to) { return std::hypot(to.x - from.x, to.y - from.y); };
     for (const auto& [corners, color] : batch.quads) {
@@ -48,7 +55,7 @@ bool IsDrawnSmall(const DrawList::Batch& batch, const Affine& toPixels) {
 }
 
 struct Resident {
-    Resident(SDL_Renderer& device, const Texture& source) : texture(device, source) {}
+    Resident(SDL_Renderer& device, const Texture& source, bool halves) : texture(device, source, halves) {}
 
     DeviceTexture texture;
     std::int64_t lastFrame = 0;
@@ -63,11 +70,16 @@ struct Renderer::State {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
-    const DeviceTexture& Load(const Texture& texture, bool isDrawnSmall) {
-        const auto [entry, isNew] = residents.try_emplace(texture.Id(), device, texture);
+    // One kept at another size than the canvas's scale asks for is loaded anew, so that none is drawn blurred.
+    const DeviceTexture& Load(const DrawList::Batch& batch, const Affine& toPixels) {
+        const Texture& texture = *batch.texture;
+        const bool halves = texture.IsDrawnReduced() && toPixels.xAxis.x <= MostScaleHalved * texture.PixelsPerUnit();
+        const auto kept = residents.find(texture.Id());
+        if (kept != residents.end() && kept->second.texture.IsHalved() != halves) residents.erase(kept);
+        const auto [entry, isNew] = residents.try_emplace(texture.Id(), device, texture, halves);
         Resident& resident = entry->second;
         if (isNew) SDL_SetTextureBlendMode(resident.texture.Handle(), PremultipliedBlending());
-        resident.texture.CatchUp(texture, isDrawnSmall);
+        resident.texture.CatchUp(texture, IsDrawnSmall(batch, toPixels, halves));
         resident.lastFrame = frame;
         return resident.texture;
     }
@@ -77,10 +89,10 @@ struct Renderer::State {
         SDL_Texture* handle = nullptr;
         Vec2 perPixel;
         if (batch.texture) {
-            const DeviceTexture& texture = Load(*batch.texture, IsDrawnSmall(batch, toPixels));
+            const DeviceTexture& texture = Load(batch, toPixels);
             handle = texture.Handle();
             if (!handle) return;
-            perPixel = {1 / static_cast<float>(texture.Size().width), 1 / static_cast<float>(texture.Size().height)};
+            perPixel = {1 / static_cast<float>(texture.Span().width), 1 / static_cast<float>(texture.Span().height)};
         }
 
         vertices.clear();
@@ -135,24 +147,28 @@ void Renderer::Render(const DrawList& list, int left, int top) {
     state->ReleaseUnused();
 }
 
-void Renderer::Redraw(const DrawList& list, std::span<const Rect> areas) {
+std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Rect> areas, int left, int top) {
     ++state->frame;
     const float scale = list.PixelsPerUnit();
-    const Affine toPixels{{scale, 0}, {0, scale}, {}};
+    const Affine toPixels{{scale, 0}, {0, scale}, {static_cast<float>(left), static_cast<float>(top)}};
+    std::vector<PixelRect> drawn;
     for (const Rect& area : areas) {
         // Whole pixels, so that each is drawn whole or not at all.
-        const int left = Saturate(std::floor(area.x * scale)), top = Saturate(std::floor(area.y * scale));
-        const SDL_Rect pixels{left, top, Saturate(std::ceil(area.Right() * scale)) - left,
-                              Saturate(std::ceil(area.Bottom() * scale)) - top};
-        SDL_RenderSetClipRect(&state->device, &pixels);
+        const int x = Saturate(std::floor(area.x * scale)), y = Saturate(std::floor(area.y * scale));
+        const PixelRect pixels{left + x, top + y, Saturate(std::ceil(area.Right() * scale)) - x,
+                               Saturate(std::ceil(area.Bottom() * scale)) - y};
+        const SDL_Rect clip{pixels.x, pixels.y, pixels.width, pixels.height};
+        SDL_RenderSetClipRect(&state->device, &clip);
         SDL_SetRenderDrawBlendMode(&state->device, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(&state->device, 0, 0, 0, 255);
-        SDL_RenderFillRect(&state->device, &pixels);
+        SDL_RenderFillRect(&state->device, &clip);
         SDL_SetRenderDrawBlendMode(&state->device, PremultipliedBlending());
         for (const DrawList::Batch& batch : list.Batches()) state->Draw(batch, toPixels, &area);
+        drawn.push_back(pixels);
     }
     SDL_RenderSetClipRect(&state->device, nullptr);
     state->ReleaseUnused();
+    return drawn;
 }
 
 std::int64_t Renderer::TextureBytes() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Geometry.h"
@@ -12,6 +13,14 @@ struct SDL_Renderer;
 namespace Tarnvale {
 
 class DrawList;
+
+// Whole pixels of a target, from its top left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
 
 // Rasterises draw lists with OpenGL. A texture is loaded when first drawn, and released when it has not been drawn
 // for a long while or when newer ones need its memory, as they do after a change of scene.
@@ -25,8 +34,8 @@ public:
     void Render(const DrawList& list, int left = 0, int top = 0);
 
     // Draws anew only what lies inside `areas` of the canvas, and leaves the rest of the target as it was. The canvas
-    // has its top left at the target's.
-    void Redraw(const DrawList& list, std::span<const Rect> areas);
+    // has its top left at that pixel. Answers the pixels drawn.
+    std::vector<PixelRect> Redraw(const DrawList& list, std::span<const Rect> areas, int left = 0, int top = 0);
 
     std::int64_t TextureBytes() const;
 

@@ -45,7 +45,8 @@ void CloseOnEverySignalToEnd() {
 
 }  // namespace
 
-Window::Window(const std::string& title) : device(title), renderer(device.Handle()) {
+Window::Window(const std::string& title)
+    : device(title), renderer(device.Handle()), partialPresent(PartialPresent::For(device.Window())) {
     SDL_RenderSetVSync(&device.Handle(), 1);
     // SDL starts with it on, but only a text field with focus takes typing.
     SDL_StopTextInput();
@@ -87,9 +88,12 @@ void Window::Take(const SDL_Event& event, std::vector<InputEvent>& input) {
             break;
         case SDL_TEXTINPUT: input.push_back({.kind = Kind::Text, .text = event.text.text}); break;
         case SDL_WINDOWEVENT:
-            // The desktop may have lost what was shown, or shows it at another size.
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // The desktop may have lost what was shown. A new size also leaves a new back buffer, with nothing on it.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) isShowing = false;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                damage.Forget();
                 isShowing = false;
+                isResized = true;
             }
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -117,6 +121,35 @@ float Window::PixelsPerUnit() const {
 }
 
 bool Window::Show(const DrawList& list) {
+    return partialPresent ? ShowInPlace(list) : ShowThroughCanvas(list);
+}
+
+bool Window::ShowInPlace(const DrawList& list) {
+    SDL_Renderer& handle = device.Handle();
+    // The driver learns of a new size only when the buffers are swapped, and would copy from the old.
+    if (isResized) SDL_RenderPresent(&handle);
+    isResized = false;
+
+    const std::vector<Rect> areas = damage.Take(list);
+    if (areas.empty() && isShowing) return false;
+    // Anew everywhere, bars included.
+    if (areas == std::vector{DrawList::Canvas}) {
+        SDL_SetRenderDrawColor(&handle, 0, 0, 0, 255);
+        SDL_RenderClear(&handle);
+    }
+    const Vec2 corner = CanvasCorner();
+    std::vector<PixelRect> drawn = renderer.Redraw(list, areas, Saturate(corner.x), Saturate(corner.y));
+    SDL_RenderFlush(&handle);
+    if (!isShowing) {
+        const Vec2 window = SizeInPixels();
+        drawn = {{0, 0, Saturate(window.x), Saturate(window.y)}};
+    }
+    partialPresent->Copy(drawn);
+    isShowing = true;
+    return true;
+}
+
+bool Window::ShowThroughCanvas(const DrawList& list) {
     SDL_Renderer& handle = device.Handle();
     const Vec2 exact = DrawList::Canvas.Size() * list.PixelsPerUnit();
     const PixelSize size{Saturate(std::round(exact.x)), Saturate(std::round(exact.y))};

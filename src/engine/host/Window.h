@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,13 @@
 #include "engine/draw/GraphicsDevice.h"
 #include "engine/draw/Renderer.h"
 #include "engine/host/InputEvent.h"
+#include "engine/host/PartialPresent.h"
 
 namespace Tarnvale {
 
 // The desktop window: shows the canvas as large as fits, between black bars, and turns the mouse and keys into input.
-// It keeps its picture of the canvas, and draws again only what changed.
+// It keeps its picture of the canvas, and draws again only what changed: in its own back buffer where only a part of
+// that can be shown, else in a picture that it copies whole to the screen.
 class Window {
 public:
     explicit Window(const std::string& title);
@@ -33,6 +36,8 @@ public:
 
 private:
     void Take(const SDL_Event& event, std::vector<InputEvent>& input);
+    bool ShowInPlace(const DrawList& list);
+    bool ShowThroughCanvas(const DrawList& list);
     Vec2 SizeInPixels() const;
     Vec2 CanvasCorner() const;
     Vec2 OnCanvas(int x, int y) const;
@@ -40,9 +45,11 @@ private:
     GraphicsDevice device;
     Renderer renderer;
     Damage damage;
+    std::unique_ptr<PartialPresent> partialPresent;
     SdlHandle<SDL_Texture, SDL_DestroyTexture> canvas;
     PixelSize canvasSize;
     bool isShowing = false;  // the window's own pixels are up to date
+    bool isResized = false;
     bool closed = false;
 };
 

@@ -47,6 +47,21 @@ TEST(Damage, OnlyWhatChangedVisiblyIsDrawnAgain) {
     EXPECT_EQ(damage.Take(Scene(texture, 102.5f)), std::vector{DrawList::Canvas});
 }
 
+TEST(Damage, SlowMotionWaitsForHalfAPixelWhateverElseChanges) {
+    const TestTexture texture({0, 128, 0, 255});
+    Damage damage;
+    damage.Take(Scene(texture, 100));
+    // Each frame recolours the square, and the card creeps a fifth of a pixel.
+    int drawnIn = 0;
+    for (int frame = 1; frame <= 5 && drawnIn == 0; ++frame) {
+        const auto tint = Color::Hex(0x101010 * static_cast<std::uint32_t>(frame));
+        const std::vector<Rect> areas = damage.Take(Scene(texture, 100 + 0.4f * static_cast<float>(frame), tint));
+        EXPECT_TRUE(Contains(areas, {800, 1600})) << "frame " << frame;
+        if (Contains(areas, {101, 310})) drawnIn = frame;
+    }
+    EXPECT_EQ(drawnIn, 3) << "once it has gone 1.2 units, more than half a pixel";
+}
+
 TEST(Damage, DrawingOnlyTheChangedAreasGivesTheWholePicture) {
     const TestTexture texture({0, 128, 0, 255});
     const std::function<DrawList()> frames[] = {

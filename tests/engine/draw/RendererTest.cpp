@@ -20,6 +20,80 @@ auto IsColor(int red, int green, int blue) {
     return testing::ElementsAre(near(red), near(green), near(blue));
 }
 
+// Opaque noise of odd size, which no misplaced pixel leaves unchanged.
+class Noise final : public Texture {
+public:
+    static constexpr PixelSize Sides{37, 23};
+
+    explicit Noise(bool isDrawnReduced, float pixelsPerUnit = 1)
+        : isDrawnReduced(isDrawnReduced), pixelsPerUnit(pixelsPerUnit) {}
+
+    PixelSize Size() const override { return Sides; }
+    int PieceCount() const override { return 1; }
+    bool IsDrawnReduced() const override { return isDrawnReduced; }
+    float PixelsPerUnit() const override { return pixelsPerUnit; }
+    Piece Paint(int) const override { return {.bitmap = Pixels()}; }
+
+    static Bitmap Pixels() {
+        Bitmap bitmap{Sides};
+        std::uint32_t state = 12345;
+        for (int i = 0; i < Sides.width * Sides.height; ++i) {
+            for (int channel = 0; channel < 3; ++channel) {
+                state = state * 1664525 + 1013904223;
+                bitmap.bytes.push_back(static_cast<std::uint8_t>(state >> 24));
+            }
+            bitmap.bytes.push_back(255);
+        }
+        return bitmap;
+    }
+
+private:
+    bool isDrawnReduced;
+    float pixelsPerUnit;
+};
+
+// The largest difference from `expected` in any channel, over the pixels that the noise covers whole at this scale.
+int LargestDifference(const Bitmap& image, float pixelsPerUnit, const auto& expected) {
+    int largest = 0;
+    for (int y = 0; y < int(Noise::Sides.height * pixelsPerUnit) - 1; ++y) {
+        for (int x = 0; x < int(Noise::Sides.width * pixelsPerUnit) - 1; ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                const int drawn = image.bytes.at(4 * (y * image.size.width + x) + channel);
+                largest = std::max(largest, std::abs(drawn - expected(x, y, channel)));
+            }
+        }
+    }
+    return largest;
+}
+
+// At half size, each pixel of the target lies where four of the noise's meet.
+int DifferenceFromHalfSize(const Bitmap& image) {
+    const Bitmap noise = Noise::Pixels();
+    const auto at = [&](int x, int y, int channel) {
+        return int(noise.bytes.at(4 * (y * Noise::Sides.width + x) + channel));
+    };
+    return LargestDifference(image, 0.5f, [&](int x, int y, int channel) {
+        return (at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) + at(2 * x, 2 * y + 1, channel) +
+                at(2 * x + 1, 2 * y + 1, channel) + 2) /
+               4;
+    });
+}
+
+int DifferenceFromFullSize(const Bitmap& image) {
+    const Bitmap noise = Noise::Pixels();
+    return LargestDifference(image, 1, [&](int x, int y, int channel) {
+        return int(noise.bytes.at(4 * (y * Noise::Sides.width + x) + channel));
+    });
+}
+
+Bitmap DrawNoise(OffscreenRenderer& renderer, const Noise& noise, float pixelsPerUnit) {
+    DrawList list(pixelsPerUnit);
+    const Rect whole{0, 0, float(Noise::Sides.width), float(Noise::Sides.height)};
+    const Patch patch{whole, whole};
+    list.AddPatches({}, &noise, {&patch, 1}, Colors::White);
+    return renderer.Render(list);
+}
+
 void Cover(DrawList& list, const Texture& texture, Rect rect, Blend blend = Blend::Cover) {
     const Patch patch{rect, {0, 0, 4, 4}};
     list.AddPatches({}, &texture, {&patch, 1}, Colors::White, blend);
@@ -78,12 +152,41 @@ TEST(Renderer, ReleasesUnusedTexturesWhenNewOnesNeedTheMemory) {
     }
 }
 
+TEST(Renderer, KeepsAPageHalvedWhereTheCanvasIsDrawnAtHalfSizeAndItLooksTheSame) {
+    constexpr std::int64_t whole = 37 * 23 * 4, halved = 19 * 12 * 4;
+    const Noise page(true), text(false);
+    OffscreenRenderer pageRenderer, textRenderer;
+    EXPECT_LE(DifferenceFromHalfSize(DrawNoise(textRenderer, text, 0.5f)), 1);
+    EXPECT_EQ(textRenderer.TextureBytes(), whole) << "only a texture drawn reduced is halved";
+
+    EXPECT_LE(DifferenceFromHalfSize(DrawNoise(pageRenderer, page, 0.5f)), 2);
+    EXPECT_EQ(pageRenderer.TextureBytes(), halved);
+    EXPECT_LE(DifferenceFromFullSize(DrawNoise(pageRenderer, page, 1)), 1) << "a larger window loads it whole again";
+    EXPECT_EQ(pageRenderer.TextureBytes(), whole);
+    EXPECT_LE(DifferenceFromHalfSize(DrawNoise(pageRenderer, page, 0.5f)), 2);
+    EXPECT_EQ(pageRenderer.TextureBytes(), halved);
+}
+
+TEST(Renderer, KeepsAPageOfFewerPixelsPerUnitWholeAtHalfSize) {
+    const Noise page(true, 0.75f);
+    OffscreenRenderer renderer;
+    DrawNoise(renderer, page, 0.5f);
+    EXPECT_EQ(renderer.TextureBytes(), 37 * 23 * 4);
+    DrawNoise(renderer, page, 0.4f);
+    EXPECT_EQ(renderer.TextureBytes(), 19 * 12 * 4);
+}
+
 TEST(Renderer, SavesAPngOrSaysWhyNot) {
     const TempDirectory directory;
     OffscreenRenderer renderer;
     renderer.SavePng(DrawList(0.1f), directory.PathOf("shot.png"));
     EXPECT_THAT(directory.Read("shot.png"), testing::StartsWith("\x89PNG"));
     EXPECT_THROW(renderer.SavePng(DrawList(0.1f), directory.PathOf("missing/shot.png")), std::runtime_error);
+}
+
+TEST(Sprite, APageHasThePixelsPerUnitOfItsLeastDetailedPicture) {
+    EXPECT_FLOAT_EQ(Sprite::Load("Icons/coin")->colored.page->PixelsPerUnit(), 1);
+    EXPECT_NEAR(Sprite::Load("Districts/district_001/farm")->colored.page->PixelsPerUnit(), 0.75f, 0.001f);
 }
 
 TEST(Sprite, OnlyLoadingAnUnknownPictureIsAnError) {
