@@ -3,18 +3,29 @@
 #include <cstdint>
 
 #include "engine/assets/Texture.h"
+#include "engine/base/Geometry.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace Tarnvale {
 
-// A texture's pixels in the graphics device's memory, at full size or halved.
+// A texture's pixels in the graphics device's memory, at full size or reduced.
 class DeviceTexture {
 public:
-    // Only a texture that may be drawn reduced can be halved. Halved, it keeps a quarter of the pixels, each the mean
-    // of four, which look the same where the full ones would be drawn at two to one.
-    DeviceTexture(SDL_Renderer& device, const Texture& texture, bool halves);
+    // The device's pixels to so many of the texture's, along each side.
+    struct Reduction {
+        int kept = 1;
+        int of = 1;
+
+        constexpr bool operator==(const Reduction&) const = default;
+        constexpr float Scale() const { return static_cast<float>(kept) / static_cast<float>(of); }
+    };
+    static constexpr Reduction Whole{1, 1}, TwoThirds{2, 3}, Halved{1, 2};
+
+    // Only a texture that may be drawn reduced can be kept reduced. Each of its pixels is then the mean of the
+    // texture's that it covers, which look the same where the full ones would be drawn as small.
+    DeviceTexture(SDL_Renderer& device, const Texture& texture, Reduction reduction);
     DeviceTexture(const DeviceTexture&) = delete;
     DeviceTexture& operator=(const DeviceTexture&) = delete;
     ~DeviceTexture();
@@ -26,11 +37,11 @@ public:
 
     // Null when the device refused the texture.
     SDL_Texture* Handle() const { return handle; }
-    bool IsHalved() const { return isHalved; }
+    Reduction Reduced() const { return reduction; }
 
-    // The texture's own pixels from side to side of the device's. Halving an odd side adds half a pixel, its edge
-    // repeated, so that each device pixel still covers two of the texture's.
-    PixelSize Span() const;
+    // The texture's own pixels from side to side of the device's. Reducing a side that does not divide adds part of a
+    // pixel, its edge repeated, so that each device pixel still covers as many of the texture's.
+    Vec2 Span() const;
     std::int64_t Bytes() const;
 
 private:
@@ -39,7 +50,7 @@ private:
     int ReducedCopies() const;
 
     PixelSize size;  // the device's pixels
-    bool isHalved;
+    Reduction reduction;
     SDL_Texture* handle = nullptr;
     int uploadedPieces = 0;
     bool hasReducedCopies = false;

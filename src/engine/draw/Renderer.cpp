@@ -17,12 +17,22 @@ namespace {
 constexpr std::int64_t IdleFramesUntilRelease = 60 * 60;
 constexpr std::int64_t TextureBudget = 96 << 20;
 
+using Reduction = DeviceTexture::Reduction;
+
 // A texture drawn at half its pixels per unit or less would show two or more of its pixels in each of the target's, and
-// halved ones look the same for a quarter of the memory and the sampling. A little above half, as in a window that fits
-// a display 1080 pixels high (0.51 pixels per unit of the canvas, and pages of one pixel per unit), the halved pixels
-// are enlarged by at most a tenth: too little to soften them to the eye. Pages of fewer pixels per unit stay whole
-// there, since halving them would blur their pictures.
-constexpr float MostScaleHalved = 0.55f;
+// halved ones look the same for a quarter of the memory and the sampling; so at two thirds, with two thirds of its
+// pixels on each side. The reduced pixels may be enlarged by a tenth, as in a window that fits a display 1080 pixels
+// high (0.51 pixels per unit of the canvas, and pages of one pixel per unit halved): too little to soften them to the
+// eye. A texture that would be enlarged more by either stays whole.
+constexpr float MostEnlarged = 1.1f;
+
+Reduction ReductionFor(const Texture& texture, float pixelsPerUnit) {
+    if (!texture.IsDrawnReduced()) return DeviceTexture::Whole;
+    for (const Reduction reduction : {DeviceTexture::Halved, DeviceTexture::TwoThirds}) {
+        if (pixelsPerUnit <= MostEnlarged * texture.PixelsPerUnit() * reduction.Scale()) return reduction;
+    }
+    return DeviceTexture::Whole;
+}
 
 SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -41,8 +51,8 @@ bool Overlaps(const std::array<Polygon::Corner, 4>& corners, const Rect& area) {
 }
 
 // Whether any quad shows more than two of the device's pixels in one of the target's, along either of its sides.
-bool IsDrawnSmall(const DrawList::Batch& batch, const Affine& toPixels, bool isHalved) {
-    const float Density = isHalved ? 4 : 2;
+bool IsDrawnSmall(const DrawList::Batch& batch, const Affine& toPixels, Reduction reduction) {
+    const float Density = 2 / reduction.Scale();
     const float scale = toPixels.xAxis.x;
     const auto length = [](Vec2 from, Vec2 to) { return std::hypot(to.x - from.x, to.y - from.y); };
     for (const auto& [corners, color] : batch.quads) {
@@ -55,7 +65,7 @@ bool IsDrawnSmall(const DrawList::Batch& batch, const Affine& toPixels, bool isH
 }
 
 struct Resident {
-    Resident(SDL_Renderer& device, const Texture& source, bool halves) : texture(device, source, halves) {}
+    Resident(SDL_Renderer& device, const Texture& source, Reduction reduction) : texture(device, source, reduction) {}
 
     DeviceTexture texture;
     std::int64_t lastFrame = 0;
@@ -73,13 +83,13 @@ struct Renderer::State {
     // One kept at another size than the canvas's scale asks for is loaded anew, so that none is drawn blurred.
     const DeviceTexture& Load(const DrawList::Batch& batch, const Affine& toPixels) {
         const Texture& texture = *batch.texture;
-        const bool halves = texture.IsDrawnReduced() && toPixels.xAxis.x <= MostScaleHalved * texture.PixelsPerUnit();
+        const Reduction reduction = ReductionFor(texture, toPixels.xAxis.x);
         const auto kept = residents.find(texture.Id());
-        if (kept != residents.end() && kept->second.texture.IsHalved() != halves) residents.erase(kept);
-        const auto [entry, isNew] = residents.try_emplace(texture.Id(), device, texture, halves);
+        if (kept != residents.end() && kept->second.texture.Reduced() != reduction) residents.erase(kept);
+        const auto [entry, isNew] = residents.try_emplace(texture.Id(), device, texture, reduction);
         Resident& resident = entry->second;
         if (isNew) SDL_SetTextureBlendMode(resident.texture.Handle(), PremultipliedBlending());
-        resident.texture.CatchUp(texture, IsDrawnSmall(batch, toPixels, halves));
+        resident.texture.CatchUp(texture, IsDrawnSmall(batch, toPixels, reduction));
         resident.lastFrame = frame;
         return resident.texture;
     }
@@ -92,7 +102,7 @@ struct Renderer::State {
             const DeviceTexture& texture = Load(batch, toPixels);
             handle = texture.Handle();
             if (!handle) return;
-            perPixel = {1 / static_cast<float>(texture.Span().width), 1 / static_cast<float>(texture.Span().height)};
+            perPixel = {1 / texture.Span().x, 1 / texture.Span().y};
         }
 
         vertices.clear();

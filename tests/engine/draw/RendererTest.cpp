@@ -167,13 +167,48 @@ TEST(Renderer, KeepsAPageHalvedWhereTheCanvasIsDrawnAtHalfSizeAndItLooksTheSame)
     EXPECT_EQ(pageRenderer.TextureBytes(), halved);
 }
 
-TEST(Renderer, KeepsAPageOfFewerPixelsPerUnitWholeAtHalfSize) {
-    const Noise page(true, 0.75f);
+TEST(Renderer, KeepsAPageOfFewerPixelsPerUnitAtTwoThirdsWhereHalvingWouldBlurIt) {
+    const struct {
+        float pagePixelsPerUnit, canvasPixelsPerUnit;
+        PixelSize kept;
+    } cases[] = {
+        {0.75f, 0.5f, {25, 16}},  // two thirds of 37 x 23, rounded up
+        {0.75f, 0.4f, {19, 12}}, {0.75f, 0.6f, {37, 23}}, {0.5f, 0.5f, {37, 23}}, {1, 0.7f, {25, 16}},
+    };
+    for (const auto& [pagePixelsPerUnit, canvasPixelsPerUnit, kept] : cases) {
+        const Noise page(true, pagePixelsPerUnit);
+        OffscreenRenderer renderer;
+        DrawNoise(renderer, page, canvasPixelsPerUnit);
+        EXPECT_EQ(renderer.TextureBytes(), kept.width * kept.height * 4)
+            << pagePixelsPerUnit << " at " << canvasPixelsPerUnit;
+    }
+}
+
+// At two thirds, each pixel of the target covers one and a half of the noise's each way.
+TEST(Renderer, APageKeptAtTwoThirdsDrawsTheMeansOfThePixelsThatEachCovers) {
+    const Noise page(true, 1);
     OffscreenRenderer renderer;
-    DrawNoise(renderer, page, 0.5f);
-    EXPECT_EQ(renderer.TextureBytes(), 37 * 23 * 4);
-    DrawNoise(renderer, page, 0.4f);
-    EXPECT_EQ(renderer.TextureBytes(), 19 * 12 * 4);
+    constexpr float scale = 2.0f / 3;
+    const Bitmap image = DrawNoise(renderer, page, scale);
+    ASSERT_EQ(renderer.TextureBytes(), 25 * 16 * 4);
+    const Bitmap noise = Noise::Pixels();
+    const auto at = [&](int x, int y, int channel) {
+        return int(noise.bytes.at(4 * (y * Noise::Sides.width + x) + channel));
+    };
+    // Over a pixel's one and a half: a whole one and half of the next, or half of one and a whole one.
+    const auto weighted = [](int along) { return along % 2 == 0 ? std::pair{2, 1} : std::pair{1, 2}; };
+    EXPECT_LE(LargestDifference(image, scale,
+                                [&](int x, int y, int channel) {
+                                    const int left = 3 * x / 2, top = 3 * y / 2;
+                                    const auto [first, second] = weighted(x);
+                                    const auto [upper, lower] = weighted(y);
+                                    const int sum =
+                                        upper * (first * at(left, top, channel) + second * at(left + 1, top, channel)) +
+                                        lower * (first * at(left, top + 1, channel) +
+                                                 second * at(left + 1, top + 1, channel));
+                                    return (sum + 4) / 9;
+                                }),
+              2);
 }
 
 TEST(Renderer, SavesAPngOrSaysWhyNot) {
