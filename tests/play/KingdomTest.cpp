@@ -159,6 +159,23 @@ TEST_F(KingdomTest, ACycleOfAQuarterSecondIsShownAsASteadyIncome) {
     }
 }
 
+// Frames of 0.07 s, as the window runs longer ones while the player is idle, end the cycles up to a frame late.
+TEST_F(KingdomTest, AMayorsPayoutOfEachSecondFloatsUpInFramesOfAnyLength) {
+    HireMayor();
+    Field().timer->collectTime.Set(1);
+    Field().progressTimer().Set(0);
+    int payouts = 0, floats = 0;
+    Field().OnProfitClaimed().Subscribe(FieldView().UntilDestroyed(), [&] { ++payouts; });
+    Text& amount = *FieldView().item->textEffect->valueText;
+    for (int frame = 0; frame < 143; ++frame) {
+        amount.SetText("");
+        Engine::Current().RunFrame(0.07);
+        floats += !amount.GetText().empty();
+    }
+    EXPECT_EQ(payouts, 10);
+    EXPECT_EQ(floats, payouts);
+}
+
 TEST_F(KingdomTest, AMilestoneIsHintedAtAndThenAnnouncedUntilReleased) {
     Field().LevelUp(6);
     EXPECT_EQ(TextAt("district_001/contentText"), "Just 3 more to a milestone!");

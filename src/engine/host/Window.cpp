@@ -53,10 +53,17 @@ Window::Window(const std::string& title)
     CloseOnEverySignalToEnd();
 }
 
-std::vector<InputEvent> Window::TakeInput() {
+// An event that is no input, such as the mouse passing over the window, goes on waiting.
+std::vector<InputEvent> Window::TakeInput(double longestWait) {
     std::vector<InputEvent> input;
-    for (SDL_Event event; SDL_PollEvent(&event);) Take(event, input);
-    return input;
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::ceil(std::max(longestWait, 0.0) * 1000));
+    for (SDL_Event event;;) {
+        while (SDL_PollEvent(&event)) Take(event, input);
+        const Uint64 now = SDL_GetTicks64();
+        if (!input.empty() || closed || now >= end) return input;
+        const auto wait = static_cast<int>(std::min<Uint64>(end - now, LongestWaitMilliseconds));
+        if (SDL_WaitEventTimeout(&event, wait)) Take(event, input);
+    }
 }
 
 void Window::Take(const SDL_Event& event, std::vector<InputEvent>& input) {

@@ -19,8 +19,9 @@ class Window {
 public:
     explicit Window(const std::string& title);
 
-    // Also brings `IsShown` and `IsClosed` up to date.
-    std::vector<InputEvent> TakeInput();
+    // Waits up to `longestWait` seconds for input or a close, if there is none yet. Also brings `IsShown` and
+    // `IsClosed` up to date.
+    std::vector<InputEvent> TakeInput(double longestWait = 0);
 
     bool IsShown() const;
     // By its close button, SIGTERM or SIGINT.

@@ -40,10 +40,12 @@ double SecondsSinceBoot() {
 // Holds the frame rate down where vertical sync is missing, or faster than wanted.
 class FramePacer {
 public:
-    void WaitForNext(double period) {
+    // Seconds until the next frame is due, `period` after the last. A frame that input brought early starts the count
+    // anew.
+    double SecondsToNext(double period, double lastStart) {
         const double now = SecondsSinceBoot();
-        due = std::max(due + period, now);
-        std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+        due = std::max(std::min(due, lastStart) + period, now);
+        return due - now;
     }
 
 private:
@@ -70,10 +72,11 @@ void WindowHost::Run(Engine& engine, const std::function<void(DrawList&)>& draw)
     double lastFrame = SecondsSinceBoot();
     double lastInput = lastFrame;
     double lastShown = -LongestGap;
+    double idleWait = 0;
     DateTime lastFrameTime = Now();
 
     while (!engine.IsQuitRequested()) {
-        const std::vector<InputEvent> input = window->TakeInput();
+        const std::vector<InputEvent> input = window->TakeInput(idleWait);
         if (SecondsSinceBoot() - lastFrame > LongestGap) LoseFocusAt(engine, lastFrameTime);
         if (window->IsClosed()) break;
         if (!window->IsShown()) {
@@ -91,7 +94,8 @@ void WindowHost::Run(Engine& engine, const std::function<void(DrawList&)>& draw)
         engine.RunFrame(seconds, input);
 
         if (!input.empty()) lastInput = now;
-        const double period = (now - lastInput < AnsweringSeconds ? ShortestFrame : AmbientFrame) * verticalSyncCount;
+        const bool isAnswering = now - lastInput < AnsweringSeconds;
+        const double period = (isAnswering ? ShortestFrame : AmbientFrame) * verticalSyncCount;
         if (now - lastShown > period - ShortestFrame / 2) {
             list.Reset(window->PixelsPerUnit());
             Guarded("drawing", [&] { draw(list); });
@@ -100,7 +104,11 @@ void WindowHost::Run(Engine& engine, const std::function<void(DrawList&)>& draw)
                 lastShown = now;
             }
         }
-        pacer.WaitForNext(ShortestFrame * verticalSyncCount);
+
+        // While the player is idle, no frame runs between those drawn, unless input comes.
+        const double untilNext = pacer.SecondsToNext(period, now);
+        idleWait = isAnswering ? 0 : untilNext;
+        if (isAnswering) std::this_thread::sleep_for(std::chrono::duration<double>(untilNext));
     }
     engine.Quit();
 }

@@ -44,6 +44,15 @@ TEST_F(DistrictTimerTest, AMayorPaysEachCycleOnceButNotTheOneThatWaitedForHim) {
     EXPECT_FALSE(shownComplete);
 }
 
+// As the window runs them while the player is idle. Each cycle of 2 s ends 0.1 s into a frame, which the next keeps.
+TEST_F(DistrictTimerTest, AMayorsCyclesKeepTheirLengthInLongFrames) {
+    Farm().LevelUp(1);
+    Farm().GiveManager();
+    for (int frame = 0; frame < 27; ++frame) engine->RunFrame(0.3);
+    EXPECT_EQ(Coins(), 4 * 1.1f);
+    EXPECT_NEAR(Progress(), 0.1, 1e-5);
+}
+
 TEST_F(DistrictTimerTest, AMayorAlsoRestartsAWaitingCycleThatHasGrownLonger) {
     Farm().LevelUp(1);
     Farm().AddMultiplier(DistrictParameterType::Speed, 2);

@@ -83,11 +83,18 @@ void DistrictTimer::StartTicking() {
     timeManager->OnTick().Subscribe(UntilDisabled(), [this](float interval) { OnTick(interval); });
 }
 
+// A cycle that a mayor restarts begins where the frame ran past its end, so that longer frames earn no less.
 void DistrictTimer::OnTick(float interval) {
     if (isComplete.Value()) return;
     Reactive<double>& progress = progressTimer();
     progress.Set(progress.Value() + interval);
+    const double late = SecondsPastEnd();
     CheckTimerStatus();
+    if (late > 0 && late < collectTime.Value() && !isComplete.Value()) progress.Set(late);
+}
+
+double DistrictTimer::SecondsPastEnd() const {
+    return std::max(progressTimer().Value() - collectTime.Value(), 0.0);
 }
 
 void DistrictTimer::CheckTimerStatus() {

@@ -24,6 +24,8 @@ public:
     float baseCollectTime() const;
     Reactive<double>& progressTimer() const;
     bool isProgressComplete() const { return progressTimer().Value() >= collectTime.Value(); }
+    // How much later than its end the frame that ended this cycle came.
+    double SecondsPastEnd() const;
 
     void UpdateCollectTime();
     void RestartTimer();

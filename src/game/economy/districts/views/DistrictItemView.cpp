@@ -107,10 +107,12 @@ void DistrictItemView::OnTimerTotalChanged() {
     UpdateProfit();
 }
 
-// At most once a second, so a faster district shows what it earns in that second.
+// At most once a second, so a faster district shows what it earns in that second. Timed by the ends of the cycles,
+// which frames of any length pass a little late.
 void DistrictItemView::SpawnParticle(double profit) {
-    if (Frame::Time() - lastPlayParticle <= 1) return;
-    lastPlayParticle = Frame::Time();
+    const double paidAt = Frame::Time() - timer->SecondsPastEnd();
+    if (paidAt - lastPlayParticle < 1 - Frame::Tolerance) return;
+    lastPlayParticle = paidAt;
     particle->Play();
     textEffect->Play(timer->collectTime.Value() < 1 ? district->profitPerSecond() : profit);
 }
