@@ -146,6 +146,8 @@ TEST_F(CommandsTest, ShotAndStatsDrawTheFrame) {
     EXPECT_GT(stats["drawCalls"].AsInt(), 0);
     EXPECT_GT(stats["textureBytes"].AsInt(), 0);
     EXPECT_GT(stats["objects"].AsInt(), 60);
+    EXPECT_EQ(stats["framesShown"].AsDouble(), 0) << "nothing in the yard moves, so no frame would be drawn";
+    EXPECT_TRUE(stats["moving"].Members().empty());
 }
 
 TEST(MonkeyTest, TheSameSeedPlaysTheSameWayThroughTheQuitsThatItCauses) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "apps/brindlemark-play/commands/Command.h"
@@ -73,14 +74,80 @@ Json Overdraw(const DrawList& whole) {
     return answer;
 }
 
+// What moves from frame to frame, as the share of the canvas that the quads which changed cover where they were and
+// where they are, by the part of the screen and the object's own name, such as
+// "Map/districts/mayorCharacterButton/face".
+class Movement {
+public:
+    void Take() {
+        std::map<std::string, std::vector<DrawList::Quad>> now;
+        DrawList alone;
+        for (const Canvas::Item& item : Canvas::Items()) {
+            if (!(item.placement.alpha > 0)) continue;
+            alone.Reset(Player::PixelsPerUnit);
+            alone.SetClip(item.clip);
+            for (Graphic* graphic : item.object->GetRoles().graphics) {
+                if (graphic->IsRunning()) graphic->Draw(alone, item.placement);
+            }
+            std::vector<DrawList::Quad>& quads = now[item.object->Path()];
+            for (const DrawList::Batch& batch : alone.Batches())
+                quads.insert(quads.end(), batch.quads.begin(), batch.quads.end());
+            const auto before = last.find(item.object->Path());
+            if (before != last.end()) shares[NameOf(*item.object)] += Changed(before->second, quads);
+        }
+        frames += !last.empty();
+        last = std::move(now);
+    }
+
+    Json Answer() const {
+        Json answer = Json::Object{};
+        for (const auto& [name, share] : shares) {
+            if (Rounded(share / std::max(frames, 1)) > 0) answer.Set(name, Rounded(share / std::max(frames, 1)));
+        }
+        return answer;
+    }
+
+private:
+    static std::string NameOf(const Object& object) {
+        const Object* parent = object.Parent();
+        return PartOf(object) + "/" + (parent ? parent->name + "/" : "") + object.name;
+    }
+
+    static double Changed(const std::vector<DrawList::Quad>& before, const std::vector<DrawList::Quad>& now) {
+        const auto area = [](const DrawList::Quad& quad) {
+            Vec2 low = quad.corners[0].position, high = low;
+            for (const auto& [position, source] : quad.corners) {
+                low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+                high = {std::max(high.x, position.x), std::max(high.y, position.y)};
+            }
+            return (high.x - low.x) * (high.y - low.y) / (DrawList::Canvas.width * DrawList::Canvas.height);
+        };
+        double share = 0;
+        for (std::size_t q = 0; q < std::max(before.size(), now.size()); ++q) {
+            const bool same =
+                q < before.size() && q < now.size() && std::memcmp(&before[q], &now[q], sizeof(DrawList::Quad)) == 0;
+            if (same) continue;
+            if (q < before.size()) share += area(before[q]);
+            if (q < now.size()) share += area(now[q]);
+        }
+        return share;
+    }
+
+    std::map<std::string, std::vector<DrawList::Quad>> last;
+    std::map<std::string, double> shares;
+    int frames = 0;
+};
+
 void Stats(const Call& call) {
     DrawList list;
     std::vector<std::int64_t> micros;
     int drawCalls = 0;
     // What a window would draw again: it starts from the frame before.
     Damage damage;
+    Movement movement;
     RunAndDraw(call.player, list);
     damage.Take(list);
+    movement.Take();
     const int frames = call.arguments.Count(0, DefaultFrames);
     int shown = 0;
     double redrawn = 0;
@@ -92,6 +159,7 @@ void Stats(const Call& call) {
         drawCalls = std::max(drawCalls, list.DrawCalls());
         const std::vector<Rect> areas = damage.Take(list);
         shown += !areas.empty();
+        movement.Take();
         for (const Rect& area : areas)
             redrawn += area.width * area.height / (DrawList::Canvas.width * DrawList::Canvas.height);
     }
@@ -108,6 +176,7 @@ void Stats(const Call& call) {
     call.answer.Set("overdraw", Overdraw(list));
     call.answer.Set("framesShown", Rounded(shown / static_cast<double>(frames)));
     call.answer.Set("canvasRedrawn", Rounded(redrawn / frames));
+    call.answer.Set("moving", movement.Answer());
     call.answer.Set("objects", Object::Count());
     call.answer.Set("subscriptions", Subscribers::Count());
     call.answer.Set("tweens", Tweens::LiveCount());
