@@ -1,15 +1,14 @@
 #include "engine/draw/Renderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
 
 #include "engine/base/Numbers.h"
-#include "engine/draw/DeviceTexture.h"
+#include "engine/draw/Backdrop.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/KeptTexture.h"
 
 namespace Tarnvale {
 namespace {
@@ -17,7 +16,7 @@ namespace {
 constexpr std::int64_t IdleFramesUntilRelease = 60 * 60;
 constexpr std::int64_t TextureBudget = 96 << 20;
 
-using Reduction = DeviceTexture::Reduction;
+using Reduction = KeptTexture::Reduction;
 
 // A texture drawn at half its pixels per unit or less would show two or more of its pixels in each of the target's, and
 // halved ones look the same for a quarter of the memory and the sampling; so at two thirds, with two thirds of its
@@ -27,16 +26,33 @@ using Reduction = DeviceTexture::Reduction;
 constexpr float MostEnlarged = 1.1f;
 
 Reduction ReductionFor(const Texture& texture, float pixelsPerUnit) {
-    if (!texture.IsDrawnReduced()) return DeviceTexture::Whole;
-    for (const Reduction reduction : {DeviceTexture::Halved, DeviceTexture::TwoThirds}) {
+    if (!texture.IsDrawnReduced()) return KeptTexture::Whole;
+    for (const Reduction reduction : {KeptTexture::Halved, KeptTexture::TwoThirds}) {
         if (pixelsPerUnit <= MostEnlarged * texture.PixelsPerUnit() * reduction.Scale()) return reduction;
     }
-    return DeviceTexture::Whole;
+    return KeptTexture::Whole;
 }
 
-SDL_BlendMode PremultipliedBlending() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+float Length(Vec2 from, Vec2 to) {
+    return std::hypot(to.x - from.x, to.y - from.y);
+}
+
+// The most of the texture's pixels that one of the target's covers along either side of a quad.
+float DensityOf(const DrawList::Quad& quad, float pixelsPerUnit) {
+    const auto& corners = quad.corners;
+    float density = 0;
+    for (const int side : {1, 3}) {
+        const float pixels = Length(corners[0].position, corners[side].position) * pixelsPerUnit;
+        density = std::max(density, Length(corners[0].source, corners[side].source) / pixels);
+    }
+    return density;
+}
+
+// Whether any quad shows more than two of the kept pixels in one of the target's, along either of its sides.
+bool IsDrawnSmall(const DrawList::Batch& batch, float pixelsPerUnit, Reduction reduction) {
+    return std::any_of(batch.quads.begin(), batch.quads.end(), [&](const DrawList::Quad& quad) {
+        return DensityOf(quad, pixelsPerUnit) * reduction.Scale() > 2;
+    });
 }
 
 bool Overlaps(const std::array<Polygon::Corner, 4>& corners, const Rect& area) {
@@ -50,77 +66,62 @@ bool Overlaps(const std::array<Polygon::Corner, 4>& corners, const Rect& area) {
     return left < area.Right() && area.x < right && top < area.Bottom() && area.y < bottom;
 }
 
-// Whether any quad shows more than two of the device's pixels in one of the target's, along either of its sides.
-bool IsDrawnSmall(const DrawList::Batch& batch, const Affine& toPixels, Reduction reduction) {
-    const float Density = 2 / reduction.Scale();
-    const float scale = toPixels.xAxis.x;
-    const auto length = [](Vec2 from, Vec2 to) { return std::hypot(to.x - from.x, to.y - from.y); };
-    for (const auto& [corners, color] : batch.quads) {
-        for (const int side : {1, 3}) {
-            const float pixels = length(corners[0].position, corners[side].position) * scale;
-            if (length(corners[0].source, corners[side].source) > Density * pixels) return true;
-        }
-    }
-    return false;
-}
-
 struct Resident {
-    Resident(SDL_Renderer& device, const Texture& source, Reduction reduction) : texture(device, source, reduction) {}
+    Resident(const Texture& source, Reduction reduction) : texture(source, reduction) {}
 
-    DeviceTexture texture;
+    KeptTexture texture;
     std::int64_t lastFrame = 0;
 };
+
+void FillBlack(Bitmap& picture, const PixelRect& area) {
+    for (int y = area.y; y < area.Bottom(); ++y) {
+        auto* row = reinterpret_cast<Raster::Pixel*>(picture.bytes.data()) + y * picture.size.width;
+        std::fill(row + area.x, row + area.Right(), Raster::PixelOf(0, 0, 0, 255));
+    }
+}
 
 }  // namespace
 
 struct Renderer::State {
-    SDL_Renderer& device;
     std::map<std::uint64_t, Resident> residents;
     std::int64_t frame = 0;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    Backdrop backdrop;
 
-    // One kept at another size than the canvas's scale asks for is loaded anew, so that none is drawn blurred.
-    const DeviceTexture& Load(const DrawList::Batch& batch, const Affine& toPixels) {
+    // One kept at another size than the canvas's scale asks for is taken in anew, so that none is drawn blurred.
+    const KeptTexture& Load(const DrawList::Batch& batch, float pixelsPerUnit) {
         const Texture& texture = *batch.texture;
-        const Reduction reduction = ReductionFor(texture, toPixels.xAxis.x);
+        const Reduction reduction = ReductionFor(texture, pixelsPerUnit);
         const auto kept = residents.find(texture.Id());
         if (kept != residents.end() && kept->second.texture.Reduced() != reduction) residents.erase(kept);
-        const auto [entry, isNew] = residents.try_emplace(texture.Id(), device, texture, reduction);
+        const auto [entry, isNew] = residents.try_emplace(texture.Id(), texture, reduction);
         Resident& resident = entry->second;
-        if (isNew) SDL_SetTextureBlendMode(resident.texture.Handle(), PremultipliedBlending());
-        resident.texture.CatchUp(texture, IsDrawnSmall(batch, toPixels, reduction));
+        resident.texture.CatchUp(texture, IsDrawnSmall(batch, pixelsPerUnit, reduction));
         resident.lastFrame = frame;
         return resident.texture;
     }
 
-    // Only the quads that overlap `area`, or all with none.
-    void Draw(const DrawList::Batch& batch, const Affine& toPixels, const Rect* area = nullptr) {
-        SDL_Texture* handle = nullptr;
-        Vec2 perPixel;
-        if (batch.texture) {
-            const DeviceTexture& texture = Load(batch, toPixels);
-            handle = texture.Handle();
-            if (!handle) return;
-            perPixel = {1 / texture.Span().x, 1 / texture.Span().y};
-        }
-
-        vertices.clear();
-        indices.clear();
+    // Only the quads that overlap `area`, inside `clip`.
+    void Draw(const DrawList::Batch& batch, float pixelsPerUnit, const Rect& area, const PixelRect& clip,
+              Bitmap& picture) {
+        const KeptTexture* texture = batch.texture ? &Load(batch, pixelsPerUnit) : nullptr;
+        const Vec2 span = texture ? texture->Span() : Vec2{1, 1};
         for (const auto& [corners, color] : batch.quads) {
-            if (area && !Overlaps(corners, *area)) continue;
-            for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<int>(vertices.size()) + corner);
-            for (const auto& [position, source] : corners) {
-                const Vec2 pixel = toPixels(position);
-                // SDL refuses the whole batch for a coordinate that rounding has put outside the texture.
-                const SDL_FPoint onTexture{std::clamp(source.x * perPixel.x, 0.0f, 1.0f),
-                                           std::clamp(source.y * perPixel.y, 0.0f, 1.0f)};
-                vertices.push_back({{pixel.x, pixel.y}, {color[0], color[1], color[2], color[3]}, onTexture});
+            if (!Overlaps(corners, area)) continue;
+            const Bitmap* level = nullptr;
+            if (texture) {
+                const float density = DensityOf({corners, color}, pixelsPerUnit) * texture->Reduced().Scale();
+                level = &texture->Levels()[static_cast<std::size_t>(texture->LevelFor(density))];
             }
+            Raster::Vertex vertices[4];
+            for (int i = 0; i < 4; ++i) {
+                const auto& [position, source] = corners[static_cast<std::size_t>(i)];
+                vertices[i] = {position.x * pixelsPerUnit, position.y * pixelsPerUnit,
+                               std::clamp(source.x / span.x, 0.0f, 1.0f), std::clamp(source.y / span.y, 0.0f, 1.0f)};
+            }
+            const Raster::Pixel pixel = Raster::PixelOf(color[0], color[1], color[2], color[3]);
+            Raster::Fill(picture, clip, {vertices[0], vertices[1], vertices[2]}, level, pixel);
+            Raster::Fill(picture, clip, {vertices[0], vertices[2], vertices[3]}, level, pixel);
         }
-        if (vertices.empty()) return;
-        SDL_RenderGeometry(&device, handle, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
     }
 
     std::int64_t TextureBytes() const {
@@ -141,42 +142,55 @@ struct Renderer::State {
     }
 };
 
-Renderer::Renderer(SDL_Renderer& device) : state(std::make_unique<State>(device)) {}
+Renderer::Renderer() : state(std::make_unique<State>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Render(const DrawList& list, int left, int top) {
-    ++state->frame;
-    SDL_SetRenderDrawColor(&state->device, 0, 0, 0, 255);
-    SDL_RenderClear(&state->device);
-    SDL_SetRenderDrawBlendMode(&state->device, PremultipliedBlending());
-
-    const float scale = list.PixelsPerUnit();
-    const Affine toPixels{{scale, 0}, {0, scale}, {static_cast<float>(left), static_cast<float>(top)}};
-    for (const DrawList::Batch& batch : list.Batches()) state->Draw(batch, toPixels);
-    state->ReleaseUnused();
+PixelSize Renderer::CanvasPixels(float pixelsPerUnit) {
+    const Vec2 exact = DrawList::Canvas.Size() * pixelsPerUnit;
+    return {Saturate(std::round(exact.x)), Saturate(std::round(exact.y))};
 }
 
-std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Rect> areas, int left, int top) {
+Bitmap Renderer::Render(const DrawList& list) {
+    Bitmap picture;
+    const Rect whole = DrawList::Canvas;
+    Redraw(list, {&whole, 1}, picture);
+    return picture;
+}
+
+std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Rect> areas, Bitmap& picture) {
+    const PixelSize size = CanvasPixels(list.PixelsPerUnit());
+    if (picture.size != size) {
+        picture = {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width * size.height) * 4)};
+        FillBlack(picture, {0, 0, size.width, size.height});
+    }
     ++state->frame;
     const float scale = list.PixelsPerUnit();
-    const Affine toPixels{{scale, 0}, {0, scale}, {static_cast<float>(left), static_cast<float>(top)}};
+    const auto batches = list.Batches();
+    const std::size_t still = state->backdrop.Follow(list, size);
     std::vector<PixelRect> drawn;
     for (const Rect& area : areas) {
         // Whole pixels, so that each is drawn whole or not at all.
-        const int x = Saturate(std::floor(area.x * scale)), y = Saturate(std::floor(area.y * scale));
-        const PixelRect pixels{left + x, top + y, Saturate(std::ceil(area.Right() * scale)) - x,
-                               Saturate(std::ceil(area.Bottom() * scale)) - y};
-        const SDL_Rect clip{pixels.x, pixels.y, pixels.width, pixels.height};
-        SDL_RenderSetClipRect(&state->device, &clip);
-        SDL_SetRenderDrawBlendMode(&state->device, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(&state->device, 0, 0, 0, 255);
-        SDL_RenderFillRect(&state->device, &clip);
-        SDL_SetRenderDrawBlendMode(&state->device, PremultipliedBlending());
-        for (const DrawList::Batch& batch : list.Batches()) state->Draw(batch, toPixels, &area);
+        const int x = std::max(0, Saturate(std::floor(area.x * scale)));
+        const int y = std::max(0, Saturate(std::floor(area.y * scale)));
+        const PixelRect pixels{x, y, std::min(size.width, Saturate(std::ceil(area.Right() * scale))) - x,
+                               std::min(size.height, Saturate(std::ceil(area.Bottom() * scale))) - y};
+        if (pixels.width <= 0 || pixels.height <= 0) continue;
+        if (still > 0) {
+            state->backdrop.CopyInto(
+                picture, pixels, [&](Bitmap& backdrop, const PixelRect& square, std::size_t depth) {
+                    const auto units = [scale](int pixels) { return static_cast<float>(pixels) / scale; };
+                    const Rect part{units(square.x), units(square.y), units(square.width), units(square.height)};
+                    FillBlack(backdrop, square);
+                    for (const DrawList::Batch& batch : batches.first(depth))
+                        state->Draw(batch, scale, part, square, backdrop);
+                });
+        } else {
+            FillBlack(picture, pixels);
+        }
+        for (const DrawList::Batch& batch : batches.subspan(still)) state->Draw(batch, scale, area, pixels, picture);
         drawn.push_back(pixels);
     }
-    SDL_RenderSetClipRect(&state->device, nullptr);
     state->ReleaseUnused();
     return drawn;
 }

@@ -7,35 +7,31 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Geometry.h"
-
-struct SDL_Renderer;
+#include "engine/draw/Raster.h"
 
 namespace Tarnvale {
 
 class DrawList;
 
-// Whole pixels of a target, from its top left.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
+using Raster::PixelRect;
 
-// Rasterises draw lists with OpenGL. A texture is loaded when first drawn, and released when it has not been drawn
-// for a long while or when newer ones need its memory, as they do after a change of scene.
+// Rasterises draw lists on the processor, into a picture of the canvas. A texture is taken in when first drawn, and
+// let go when it has not been drawn for a long while or when newer ones need its memory, as they do after a change of
+// scene.
 class Renderer {
 public:
-    // The device must outlive the renderer.
-    explicit Renderer(SDL_Renderer& device);
+    Renderer();
     ~Renderer();
 
-    // Clears the device's target to black and draws the canvas with its top left at that pixel.
-    void Render(const DrawList& list, int left = 0, int top = 0);
+    // The picture of the whole canvas at so many pixels per unit: 0.5 gives 540 x 960.
+    static PixelSize CanvasPixels(float pixelsPerUnit);
 
-    // Draws anew only what lies inside `areas` of the canvas, and leaves the rest of the target as it was. The canvas
-    // has its top left at that pixel. Answers the pixels drawn.
-    std::vector<PixelRect> Redraw(const DrawList& list, std::span<const Rect> areas, int left = 0, int top = 0);
+    // A new picture, on black.
+    Bitmap Render(const DrawList& list);
+
+    // Draws anew only what lies inside `areas` of the canvas, and leaves the rest of `picture` as it was. A picture of
+    // another size than the list's starts anew, black. Answers the pixels drawn.
+    std::vector<PixelRect> Redraw(const DrawList& list, std::span<const Rect> areas, Bitmap& picture);
 
     std::int64_t TextureBytes() const;
 

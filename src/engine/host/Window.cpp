@@ -1,10 +1,9 @@
 #include "engine/host/Window.h"
 
-#include <SDL_opengl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <string_view>
 
 #include "engine/base/Numbers.h"
 #include "engine/draw/DrawList.h"
@@ -14,6 +13,28 @@ namespace Tarnvale {
 namespace {
 
 using Kind = InputEvent::Kind;
+
+// A window's size is a whole number of these, which gives it the canvas's shape.
+constexpr int StepWidth = 9;
+constexpr int StepHeight = 16;
+constexpr int FewestSteps = 20;
+constexpr int MostSteps = 120;
+
+// Leaves room for the title bar.
+constexpr int PercentOfDisplay = 92;
+
+int StepsThatFitDisplay() {
+    SDL_Rect usable{};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int steps = std::min(usable.w / StepWidth, usable.h / StepHeight) * PercentOfDisplay / 100;
+    return std::clamp(steps, FewestSteps, MostSteps);
+}
+
+// Where there is no display, SDL falls back on drivers that show nothing.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
 
 // A signal ends the wait, unless it comes just before or another thread takes it. So it is looked for this often.
 constexpr int LongestWaitMilliseconds = 10'000;
@@ -45,9 +66,27 @@ void CloseOnEverySignalToEnd() {
 
 }  // namespace
 
-Window::Window(const std::string& title)
-    : device(title), renderer(device.Handle()), partialPresent(PartialPresent::For(device.Window())) {
-    SDL_RenderSetVSync(&device.Handle(), 1);
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window's picture is drawn here, and handed over as it is.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("There is no display to draw on");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title) {
+    if (!HasDisplay()) throw std::runtime_error("There is no display to draw on");
+    const int steps = StepsThatFitDisplay();
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, steps * StepWidth,
+                                  steps * StepHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) throw SdlFailure("Cannot open a window");
+    SDL_SetWindowMinimumSize(window.get(), FewestSteps * StepWidth, FewestSteps * StepHeight);
     // SDL starts with it on, but only a text field with focus takes typing.
     SDL_StopTextInput();
     CloseOnEverySignalToEnd();
@@ -88,24 +127,15 @@ void Window::Take(const SDL_Event& event, std::vector<InputEvent>& input) {
             break;
         case SDL_TEXTINPUT: input.push_back({.kind = Kind::Text, .text = event.text.text}); break;
         case SDL_WINDOWEVENT:
-            // The desktop may have lost what was shown. A new size also leaves a new back buffer, with nothing on it.
+            // The desktop may have lost what was shown, and a new size leaves nothing on the screen.
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) isShowing = false;
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                damage.Forget();
-                isShowing = false;
-                isResized = true;
-            }
-            break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            damage.Forget();
-            isShowing = false;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) isShowing = false;
             break;
     }
 }
 
 bool Window::IsShown() const {
-    return !(SDL_GetWindowFlags(&device.Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    return !(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
 void Window::WaitUntilShownOrClosed() {
@@ -121,79 +151,51 @@ float Window::PixelsPerUnit() const {
 }
 
 bool Window::Show(const DrawList& list) {
-    return partialPresent ? ShowInPlace(list) : ShowThroughCanvas(list);
-}
-
-bool Window::ShowInPlace(const DrawList& list) {
-    SDL_Renderer& handle = device.Handle();
-    // The driver learns of a new size only when the buffers are swapped, and would copy from the old.
-    if (isResized) SDL_RenderPresent(&handle);
-    isResized = false;
-
+    // A picture at a new size is drawn anew whole.
+    if (picture.size != Renderer::CanvasPixels(list.PixelsPerUnit())) damage.Forget();
     const std::vector<Rect> areas = damage.Take(list);
     if (areas.empty() && isShowing) return false;
+    const std::vector<PixelRect> drawn = renderer.Redraw(list, areas, picture);
+
+    // A new size leaves the surface out of date, and this makes another.
+    SDL_Surface* screen = SDL_GetWindowSurface(window.get());
+    if (!screen) throw SdlFailure("Cannot draw in the window");
+    if (isShowing) {
+        CopyToScreen(*screen, drawn);
+        return true;
+    }
     // Anew everywhere, bars included.
-    if (areas == std::vector{DrawList::Canvas}) {
-        SDL_SetRenderDrawColor(&handle, 0, 0, 0, 255);
-        SDL_RenderClear(&handle);
-    }
-    const Vec2 corner = CanvasCorner();
-    std::vector<PixelRect> drawn = renderer.Redraw(list, areas, Saturate(corner.x), Saturate(corner.y));
-    SDL_RenderFlush(&handle);
-    if (!isShowing) {
-        const Vec2 window = SizeInPixels();
-        drawn = {{0, 0, Saturate(window.x), Saturate(window.y)}};
-    }
-    partialPresent->Copy(drawn);
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    const PixelRect whole{0, 0, picture.size.width, picture.size.height};
+    CopyToScreen(*screen, {&whole, 1});
+    if (SDL_UpdateWindowSurface(window.get()) != 0) throw SdlFailure("Cannot show the window");
     isShowing = true;
     return true;
 }
 
-bool Window::ShowThroughCanvas(const DrawList& list) {
-    SDL_Renderer& handle = device.Handle();
-    const Vec2 exact = DrawList::Canvas.Size() * list.PixelsPerUnit();
-    const PixelSize size{Saturate(std::round(exact.x)), Saturate(std::round(exact.y))};
-    if (!canvas || size != canvasSize) {
-        canvas.reset(
-            SDL_CreateTexture(&handle, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
-        if (!canvas) throw SdlFailure("Cannot keep a picture of the canvas");
-        SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
-        canvasSize = size;
-        damage.Forget();
-    }
-
-    const std::vector<Rect> areas = damage.Take(list);
-    if (areas.empty() && isShowing) return false;
-    if (!areas.empty()) {
-        SDL_SetRenderTarget(&handle, canvas.get());
-        renderer.Redraw(list, areas);
-        SDL_SetRenderTarget(&handle, nullptr);
-    }
-
+// What would lie outside the window is left out.
+void Window::CopyToScreen(SDL_Surface& screen, std::span<const PixelRect> areas) const {
     const Vec2 corner = CanvasCorner();
-    const SDL_Rect place{Saturate(corner.x), Saturate(corner.y), size.width, size.height};
-    const Vec2 window = SizeInPixels();
-    if (place.x > 0 || place.y > 0 || static_cast<float>(place.w) < window.x ||
-        static_cast<float>(place.h) < window.y) {
-        SDL_SetRenderDrawColor(&handle, 0, 0, 0, 255);
-        SDL_RenderClear(&handle);
+    const int left = Saturate(corner.x), top = Saturate(corner.y);
+    std::vector<SDL_Rect> shown;
+    for (const PixelRect& area : areas) {
+        const int x = std::max(area.x, -left), y = std::max(area.y, -top);
+        const int width = std::min(area.Right(), screen.w - left) - x;
+        const int height = std::min(area.Bottom(), screen.h - top) - y;
+        if (width <= 0 || height <= 0) continue;
+        const std::uint8_t* from = picture.bytes.data() + (y * picture.size.width + x) * 4;
+        auto* to = static_cast<std::uint8_t*>(screen.pixels) + (top + y) * screen.pitch +
+                   (left + x) * screen.format->BytesPerPixel;
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, from, picture.size.width * 4, screen.format->format,
+                          to, screen.pitch);
+        shown.push_back({left + x, top + y, width, height});
     }
-    SDL_RenderCopy(&handle, canvas.get(), nullptr, &place);
-    SDL_RenderPresent(&handle);
-    isShowing = true;
-    return true;
-}
-
-std::string Window::GraphicsDeviceName() const {
-    auto* getString = GlFunction<const GLubyte*(GLenum)>("glGetString");
-    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
-    return name ? reinterpret_cast<const char*>(name) : "unknown";
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window.get(), shown.data(), static_cast<int>(shown.size()));
 }
 
 Vec2 Window::SizeInPixels() const {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(&device.Handle(), &width, &height);
+    SDL_GetWindowSizeInPixels(window.get(), &width, &height);
     return ToVec2(std::max(1, width), std::max(1, height));
 }
 
@@ -206,7 +208,7 @@ Vec2 Window::CanvasCorner() const {
 // The mouse is reported in the desktop's points, of which a dense display shows several pixels each.
 Vec2 Window::OnCanvas(int x, int y) const {
     int width = 0;
-    SDL_GetWindowSize(&device.Window(), &width, nullptr);
+    SDL_GetWindowSize(window.get(), &width, nullptr);
     const float pixelsPerPoint = SizeInPixels().x / static_cast<float>(std::max(1, width));
     return (ToVec2(x, y) * pixelsPerPoint - CanvasCorner()) * (1 / PixelsPerUnit());
 }

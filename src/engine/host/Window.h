@@ -1,22 +1,21 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/draw/Damage.h"
-#include "engine/draw/GraphicsDevice.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/Sdl.h"
 #include "engine/host/InputEvent.h"
-#include "engine/host/PartialPresent.h"
 
 namespace Tarnvale {
 
 // The desktop window: shows the canvas as large as fits, between black bars, and turns the mouse and keys into input.
-// It keeps its picture of the canvas, and draws again only what changed: in its own back buffer where only a part of
-// that can be shown, else in a picture that it copies whole to the screen.
+// It keeps its picture of the canvas, draws again only what changed, and hands only that to the desktop.
 class Window {
 public:
+    // A resizable window of the canvas's shape that fits the display. Throws std::runtime_error where there can be
+    // none.
     explicit Window(const std::string& title);
 
     // Waits up to `longestWait` seconds for input or a close, if there is none yet. Also brings `IsShown` and
@@ -32,24 +31,25 @@ public:
     // Answers whether there was anything new to show.
     bool Show(const DrawList& list);
 
-    std::string GraphicsDeviceName() const;
-
 private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
     void Take(const SDL_Event& event, std::vector<InputEvent>& input);
-    bool ShowInPlace(const DrawList& list);
-    bool ShowThroughCanvas(const DrawList& list);
+    void CopyToScreen(SDL_Surface& screen, std::span<const PixelRect> areas) const;
     Vec2 SizeInPixels() const;
     Vec2 CanvasCorner() const;
     Vec2 OnCanvas(int x, int y) const;
 
-    GraphicsDevice device;
+    Video video;
+    SdlHandle<SDL_Window, SDL_DestroyWindow> window;
     Renderer renderer;
     Damage damage;
-    std::unique_ptr<PartialPresent> partialPresent;
-    SdlHandle<SDL_Texture, SDL_DestroyTexture> canvas;
-    PixelSize canvasSize;
+    Bitmap picture;          // of the canvas, as last drawn
     bool isShowing = false;  // the window's own pixels are up to date
-    bool isResized = false;
     bool closed = false;
 };
 

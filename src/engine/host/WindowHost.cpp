@@ -54,7 +54,7 @@ private:
 
 }  // namespace
 
-// Pictures pass through buffers of many megabytes on their way to the graphics driver. Left to itself, the C library
+// Pictures pass through buffers of many megabytes as they are drawn and shown. Left to itself, the C library
 // raises its threshold for mapping memory after the first is freed, keeps the next ones on its heap, and the process
 // stays that much larger for good. Fixing the threshold also fixes how much free memory the heap keeps at its top, and
 // the default is less than a frame's drawing takes and frees again: the heap would shrink after every frame, and grow
@@ -135,8 +135,8 @@ DeviceInfo WindowHost::Device() const {
     return {.model = Machine::Model(),
             .operatingSystem = Machine::OperatingSystem(),
             .processor = Machine::Processor(),
-            .graphicsInterface = "OpenGL",
-            .graphicsDevice = window->GraphicsDeviceName(),
+            .graphicsInterface = "Software",
+            .graphicsDevice = SDL_GetCurrentVideoDriver(),
             .language = Machine::Language(),
             .memoryMegabytes = SDL_GetSystemRAM()};
 }

@@ -140,13 +140,14 @@ private:
 
 void Stats(const Call& call) {
     DrawList list;
-    std::vector<std::int64_t> micros;
+    std::vector<std::int64_t> micros, drawMicros;
     int drawCalls = 0;
+    OffscreenRenderer& renderer = call.player.GetRenderer();
     // What a window would draw again: it starts from the frame before.
     Damage damage;
     Movement movement;
     RunAndDraw(call.player, list);
-    damage.Take(list);
+    renderer.Redraw(list, damage.Take(list));
     movement.Take();
     const int frames = call.arguments.Count(0, DefaultFrames);
     int shown = 0;
@@ -158,19 +159,20 @@ void Stats(const Call& call) {
         micros.push_back(MicrosSpent() - start);
         drawCalls = std::max(drawCalls, list.DrawCalls());
         const std::vector<Rect> areas = damage.Take(list);
+        const std::int64_t drawStart = MicrosSpent();
+        renderer.Redraw(list, areas);
+        drawMicros.push_back(MicrosSpent() - drawStart);
         shown += !areas.empty();
         movement.Take();
         for (const Rect& area : areas)
             redrawn += area.width * area.height / (DrawList::Canvas.width * DrawList::Canvas.height);
     }
     std::sort(micros.begin(), micros.end());
-
-    // Only a renderer loads textures.
-    OffscreenRenderer& renderer = call.player.GetRenderer();
-    renderer.Render(list);
+    std::sort(drawMicros.begin(), drawMicros.end());
 
     call.answer.Set("frameMicros", micros[micros.size() / 2]);
     call.answer.Set("worstFrameMicros", micros.back());
+    call.answer.Set("drawMicros", drawMicros[drawMicros.size() / 2]);
     call.answer.Set("drawCalls", drawCalls);
     call.answer.Set("textureBytes", renderer.TextureBytes());
     call.answer.Set("overdraw", Overdraw(list));

@@ -1,23 +1,21 @@
-#include "engine/draw/DeviceTexture.h"
-
-#include <SDL_opengl.h>
+#include "engine/draw/KeptTexture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
-
-#include "engine/base/Log.h"
-#include "engine/draw/Sdl.h"
 
 namespace Tarnvale {
 namespace {
 
 constexpr int BytesPerPixel = 4;
 
-// Down to half size the full texture filters well and is the sharpest; below, the copies take over.
+// How much sharper than a copy of the right size to draw: a copy is taken only where the target's pixels cover four
+// or more of the kept ones.
 constexpr float SharpnessBias = -1;
 
-using Reduction = DeviceTexture::Reduction;
+using Reduction = KeptTexture::Reduction;
 
 int Reduce(int side, Reduction reduction) {
     return (side * reduction.kept + reduction.of - 1) / reduction.of;
@@ -74,82 +72,69 @@ Bitmap Shrunk(const Bitmap& full, PixelSize reduced, Reduction reduction) {
     return result;
 }
 
-}  // namespace
-
-DeviceTexture::DeviceTexture(SDL_Renderer& device, const Texture& texture, Reduction reduction)
-    : size(ReducedSize(texture.Size(), reduction)),
-      reduction(reduction),
-      handle(SDL_CreateTexture(&device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height)) {
-    if (!handle) {
-        Log::Error("Cannot make a texture of {} x {} pixels: {}", size.width, size.height, SDL_GetError());
-        return;
+void CopyInto(Bitmap& sheet, int left, int top, const Bitmap& piece) {
+    const int width = std::min(piece.size.width, sheet.size.width - left);
+    if (width <= 0) return;
+    for (int y = 0; y < piece.size.height && top + y < sheet.size.height; ++y) {
+        std::memcpy(sheet.bytes.data() + ((top + y) * sheet.size.width + left) * BytesPerPixel,
+                    piece.bytes.data() + y * piece.size.width * BytesPerPixel,
+                    static_cast<std::size_t>(width * BytesPerPixel));
     }
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
 }
 
-DeviceTexture::~DeviceTexture() {
-    if (handle) SDL_DestroyTexture(handle);
+}  // namespace
+
+KeptTexture::KeptTexture(const Texture& texture, Reduction reduction) : reduction(reduction) {
+    const PixelSize size = ReducedSize(texture.Size(), reduction);
+    levels.push_back(
+        {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width * size.height) * BytesPerPixel)});
 }
 
 // A texture drawn reduced is painted in one piece, from which its reduced pixels and its copies are made.
-void DeviceTexture::CatchUp(const Texture& texture, bool isDrawnSmall) {
-    if (!handle) return;
-    for (; uploadedPieces < texture.PieceCount(); ++uploadedPieces) {
-        auto [x, y, painted] = texture.Paint(uploadedPieces);
+void KeptTexture::CatchUp(const Texture& texture, bool isDrawnSmall) {
+    for (; takenPieces < texture.PieceCount(); ++takenPieces) {
+        auto [x, y, painted] = texture.Paint(takenPieces);
         if (painted.bytes.empty()) continue;
-        const Bitmap bitmap = OnDevice(std::move(painted));
-        const SDL_Rect area{x * reduction.kept / reduction.of, y * reduction.kept / reduction.of, bitmap.size.width,
-                            bitmap.size.height};
-        SDL_UpdateTexture(handle, &area, bitmap.bytes.data(), area.w * BytesPerPixel);
-        if (hasReducedCopies) MakeReducedCopies(bitmap);
+        CopyInto(levels.front(), x * reduction.kept / reduction.of, y * reduction.kept / reduction.of,
+                 Reduce(std::move(painted)));
+        if (levels.size() > 1) MakeReducedCopies();
     }
-    if (isDrawnSmall && texture.IsDrawnReduced() && !hasReducedCopies && uploadedPieces > 0) {
-        MakeReducedCopies(OnDevice(texture.Paint(0).bitmap));
-    }
+    if (isDrawnSmall && texture.IsDrawnReduced() && levels.size() == 1 && takenPieces > 0) MakeReducedCopies();
 }
 
-Vec2 DeviceTexture::Span() const {
+Vec2 KeptTexture::Span() const {
+    const PixelSize size = levels.front().size;
     return Vec2{static_cast<float>(size.width), static_cast<float>(size.height)} * (1 / reduction.Scale());
 }
 
-std::int64_t DeviceTexture::Bytes() const {
-    const std::int64_t whole = std::int64_t{size.width} * size.height * BytesPerPixel;
-    std::int64_t bytes = whole;
-    for (int level = 1; hasReducedCopies && level <= ReducedCopies(); ++level) bytes += whole >> (2 * level);
+std::int64_t KeptTexture::Bytes() const {
+    std::int64_t bytes = 0;
+    for (const Bitmap& level : levels) bytes += static_cast<std::int64_t>(level.bytes.size());
     return bytes;
 }
 
-Bitmap DeviceTexture::OnDevice(Bitmap painted) const {
+int KeptTexture::LevelFor(float density) const {
+    const float level = std::log2(density) + SharpnessBias;
+    if (!(level > 0.5f)) return 0;
+    return std::min(static_cast<int>(levels.size()) - 1, static_cast<int>(std::ceil(level + 0.5f)) - 1);
+}
+
+Bitmap KeptTexture::Reduce(Bitmap painted) const {
     return reduction == Whole ? painted : Shrunk(painted, ReducedSize(painted.size, reduction), reduction);
 }
 
-// SDL has no call for this, so it goes to OpenGL itself. OpenGL could also do the halving, but a driver may compile a
-// program for it first, which keeps the first picture waiting.
-void DeviceTexture::MakeReducedCopies(const Bitmap& whole) {
-    auto* upload =
-        GlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
-    auto* setPacking = GlFunction<void(GLenum, GLint)>("glPixelStorei");
-    auto* set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (!upload || !setPacking || !set || SDL_GL_BindTexture(handle, nullptr, nullptr) != 0) return;
-
-    setPacking(GL_UNPACK_ROW_LENGTH, 0);
-    Bitmap copy;
+void KeptTexture::MakeReducedCopies() {
+    levels.resize(1);
     for (int level = 1; level <= ReducedCopies(); ++level) {
-        const Bitmap& larger = level == 1 ? whole : copy;
-        copy = Shrunk(larger, {std::max(1, larger.size.width / 2), std::max(1, larger.size.height / 2)}, Halved);
-        upload(GL_TEXTURE_2D, level, GL_RGBA8, copy.size.width, copy.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               copy.bytes.data());
+        const Bitmap& larger = levels.back();
+        levels.push_back(
+            Shrunk(larger, {std::max(1, larger.size.width / 2), std::max(1, larger.size.height / 2)}, Halved));
     }
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(ReducedCopies()));
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, SharpnessBias);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    SDL_GL_UnbindTexture(handle);
-    hasReducedCopies = true;
 }
 
 // The smallest copy is a quarter of the texture's size, or a third when it is kept reduced: smaller ones would blend
 // neighbouring pictures into each other.
-int DeviceTexture::ReducedCopies() const {
+int KeptTexture::ReducedCopies() const {
     return reduction == Whole ? 2 : 1;
 }
 

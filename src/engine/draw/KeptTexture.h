@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/Texture.h"
+#include "engine/base/Geometry.h"
+
+namespace Tarnvale {
+
+// A texture's pixels as the renderer keeps them to draw from, at full size or reduced, with smaller copies where it
+// is drawn small.
+class KeptTexture {
+public:
+    // The kept pixels to so many of the texture's, along each side.
+    struct Reduction {
+        int kept = 1;
+        int of = 1;
+
+        constexpr bool operator==(const Reduction&) const = default;
+        constexpr float Scale() const { return static_cast<float>(kept) / static_cast<float>(of); }
+    };
+    static constexpr Reduction Whole{1, 1}, TwoThirds{2, 3}, Halved{1, 2};
+
+    // Only a texture that may be drawn reduced can be kept reduced. Each of its pixels is then the mean of the
+    // texture's that it covers, which look the same where the full ones would be drawn as small.
+    KeptTexture(const Texture& texture, Reduction reduction);
+
+    // Takes in the pieces that `texture` has gained. A texture that may be drawn reduced gets its reduced copies only
+    // once it is drawn at more than twice the density of the target's pixels: until then those filter alike, and the
+    // copies would cost memory and time for nothing.
+    void CatchUp(const Texture& texture, bool isDrawnSmall);
+
+    Reduction Reduced() const { return reduction; }
+
+    // The texture's own pixels from side to side of the kept ones. Reducing a side that does not divide adds part of a
+    // pixel, its edge repeated, so that each kept pixel still covers as many of the texture's.
+    Vec2 Span() const;
+    std::int64_t Bytes() const;
+
+    // The kept pixels first, then each copy at half the size of the one before.
+    const std::vector<Bitmap>& Levels() const { return levels; }
+
+    // The copy to draw from where one of the target's pixels covers `density` of the kept pixels, along the side where
+    // it covers most. Down to half size the full pixels filter well and are the sharpest; below, the copies take over.
+    int LevelFor(float density) const;
+
+private:
+    Bitmap Reduce(Bitmap painted) const;
+    void MakeReducedCopies();
+    int ReducedCopies() const;
+
+    Reduction reduction;
+    std::vector<Bitmap> levels;
+    int takenPieces = 0;
+};
+
+}  // namespace Tarnvale

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/assets/Texture.h"
+
+// Fills triangles into a bitmap on the processor, as a graphics device would.
+namespace Tarnvale::Raster {
+
+// Whole pixels of a target, from its top left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    constexpr int Right() const { return x + width; }
+    constexpr int Bottom() const { return y + height; }
+    constexpr bool operator==(const PixelRect&) const = default;
+};
+
+// `x` and `y` in the target's pixels; `u` and `v` from 0 to 1 across the texture.
+struct Vertex {
+    float x = 0;
+    float y = 0;
+    float u = 0;
+    float v = 0;
+};
+
+// Premultiplied red, green, blue and alpha: the bytes of one pixel, read as a number on this processor.
+using Pixel = std::uint32_t;
+
+// Covers the pixels whose centres lie inside the triangle, and inside `clip`, with `texture` filtered between its
+// four nearest pixels and multiplied by `color`, or with `color` alone where there is no texture. What it covers shows
+// through by one less its alpha. A pixel centre on an edge belongs to the triangle left or above of it, so that
+// triangles that share an edge fill each pixel once.
+void Fill(Bitmap& target, const PixelRect& clip, const Vertex (&corners)[3], const Bitmap* texture, Pixel color);
+
+// The colour as a pixel of this processor.
+Pixel PixelOf(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha);
+
+}  // namespace Tarnvale::Raster

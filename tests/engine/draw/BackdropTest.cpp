@@ -1,0 +1,50 @@
+#include "engine/draw/Backdrop.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/draw/Damage.h"
+#include "engine/draw/OffscreenRenderer.h"
+#include "support/TestTexture.h"
+
+namespace Tarnvale {
+namespace {
+
+// Land of `land`'s colour, and a card at `x` above it.
+DrawList Scene(const TestTexture& card, Color land, float x) {
+    DrawList list(0.5f);
+    list.AddRect({}, DrawList::Canvas, land);
+    const Patch patch{{x, 300, 200, 120}, {0, 0, 4, 4}};
+    list.AddPatches({}, &card, {&patch, 1}, Colors::White);
+    return list;
+}
+
+TEST(Backdrop, HoldsTheBottomWhileItStaysStill) {
+    const TestTexture card({0, 100, 0, 200});
+    const PixelSize size{540, 960};
+    Backdrop backdrop;
+    for (int list = 1; list < Backdrop::SettledLists; ++list) {
+        EXPECT_EQ(backdrop.Follow(Scene(card, Colors::White, 10.0f * static_cast<float>(list)), size), 0u)
+            << "not yet settled";
+    }
+    EXPECT_EQ(backdrop.Follow(Scene(card, Colors::White, 40), size), 1u) << "the land, and not the moving card";
+    EXPECT_EQ(backdrop.Follow(Scene(card, Colors::White, 50), size), 1u);
+    EXPECT_EQ(backdrop.Follow(Scene(card, Color::Hex(0xeeeeee), 50), size), 0u) << "the land changed";
+    for (int list = 0; list < Backdrop::SettledLists; ++list) backdrop.Follow(Scene(card, Colors::White, 50), size);
+    EXPECT_EQ(backdrop.Follow(Scene(card, Colors::White, 50), size), 2u) << "all of it";
+}
+
+TEST(Backdrop, DrawingOnItGivesTheWholePicture) {
+    const TestTexture card({0, 100, 0, 200});
+    Damage damage;
+    OffscreenRenderer kept, whole;
+    const Color land = Color::Hex(0x336699), newLand = Color::Hex(0x996633);
+    for (int frame = 0; frame < 12; ++frame) {
+        // The land changes once it has been held for a while, and the card stops for a few frames.
+        const DrawList list =
+            Scene(card, frame < 7 ? land : newLand, 100 + 7.0f * static_cast<float>(std::min(frame, 4)));
+        EXPECT_EQ(kept.Redraw(list, damage.Take(list)).bytes, whole.Render(list).bytes) << "frame " << frame;
+    }
+}
+
+}  // namespace
+}  // namespace Tarnvale

@@ -1,0 +1,108 @@
+#include "engine/draw/Raster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <set>
+
+namespace Tarnvale {
+namespace {
+
+using Raster::Pixel;
+using Raster::PixelOf;
+using Raster::Vertex;
+
+Bitmap Black(int width, int height) {
+    Bitmap picture{{width, height}};
+    for (int i = 0; i < width * height; ++i) picture.bytes.insert(picture.bytes.end(), {0, 0, 0, 255});
+    return picture;
+}
+
+Pixel At(const Bitmap& picture, int x, int y) {
+    Pixel pixel;
+    std::memcpy(&pixel, picture.bytes.data() + (y * picture.size.width + x) * 4, sizeof pixel);
+    return pixel;
+}
+
+// A square turned by `degrees` about (32, 32), as two triangles that share a diagonal.
+void FillTurnedSquare(Bitmap& picture, float degrees, Pixel color, const Raster::PixelRect& clip = {0, 0, 64, 64}) {
+    const float turn = degrees * 3.14159265f / 180;
+    Vertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const float angle = turn + static_cast<float>(i) * 3.14159265f / 2;
+        corners[i] = {32 + 20.3f * std::cos(angle), 32 + 20.3f * std::sin(angle)};
+    }
+    Raster::Fill(picture, clip, {corners[0], corners[1], corners[2]}, nullptr, color);
+    Raster::Fill(picture, clip, {corners[0], corners[2], corners[3]}, nullptr, color);
+}
+
+TEST(Raster, TrianglesThatShareAnEdgeFillEachPixelOnce) {
+    const Pixel halfRed = PixelOf(128, 0, 0, 128);
+    for (const float degrees : {0.0f, 30.0f, 45.0f, 90.0f, 171.5f}) {
+        Bitmap picture = Black(64, 64);
+        FillTurnedSquare(picture, degrees, halfRed);
+        std::set<Pixel> colors;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) colors.insert(At(picture, x, y));
+        }
+        EXPECT_EQ(colors, (std::set{PixelOf(0, 0, 0, 255), PixelOf(128, 0, 0, 255)})) << degrees << " degrees";
+    }
+}
+
+// A translucent square under a filtered texture, inside `clip`.
+void DrawScene(Bitmap& picture, const Raster::PixelRect& clip) {
+    static const Bitmap texture{{2, 2}, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 0, 0}};
+    FillTurnedSquare(picture, 20, PixelOf(0, 90, 40, 200), clip);
+    Raster::Fill(picture, clip, {{3.3f, 2, 0, 0}, {60, 9.5f, 1, 0}, {12, 61, 0, 1}}, &texture,
+                 PixelOf(255, 255, 255, 255));
+}
+
+TEST(Raster, APixelIsDrawnAlikeWhateverClipItIsDrawnIn) {
+    Bitmap whole = Black(64, 64), parts = Black(64, 64);
+    DrawScene(whole, {0, 0, 64, 64});
+    for (const Raster::PixelRect clip : {Raster::PixelRect{0, 0, 64, 20}, {0, 20, 17, 44}, {17, 20, 47, 44}}) {
+        DrawScene(parts, clip);
+    }
+    EXPECT_EQ(parts.bytes, whole.bytes);
+}
+
+TEST(Raster, BlendsPremultipliedAndAddedLightStopsAtWhite) {
+    struct Case {
+        Pixel under, over, expected;
+    };
+    const Case cases[] = {
+        {PixelOf(0, 0, 255, 255), PixelOf(128, 0, 0, 128), PixelOf(128, 0, 127, 255)},
+        {PixelOf(10, 20, 30, 255), PixelOf(200, 100, 50, 255), PixelOf(200, 100, 50, 255)},
+        {PixelOf(200, 200, 0, 255), PixelOf(128, 100, 0, 0), PixelOf(255, 255, 0, 255)},
+        {PixelOf(200, 200, 0, 255), PixelOf(0, 0, 0, 0), PixelOf(200, 200, 0, 255)},
+    };
+    for (const auto& [under, over, expected] : cases) {
+        Bitmap picture{{4, 4}};
+        for (int i = 0; i < 16; ++i) {
+            picture.bytes.resize(picture.bytes.size() + 4);
+            std::memcpy(picture.bytes.data() + i * 4, &under, 4);
+        }
+        Raster::Fill(picture, {0, 0, 4, 4}, {{0, 0}, {4, 0}, {0, 4}}, nullptr, over);
+        EXPECT_EQ(At(picture, 0, 0), expected);
+        EXPECT_EQ(At(picture, 3, 3), under) << "outside the triangle";
+    }
+}
+
+TEST(Raster, FiltersBetweenTheFourNearestPixelsAndHoldsTheEdge) {
+    // Red and blue side by side, stretched over eight pixels: red up to the middle of the red pixel, blue from that of
+    // the blue one, and a blend between.
+    Bitmap texture{{2, 1}, {255, 0, 0, 255, 0, 0, 255, 255}};
+    Bitmap picture = Black(8, 1);
+    Raster::Fill(picture, {0, 0, 8, 1}, {{0, 0, 0, 0}, {16, 0, 2, 0}, {0, 16, 0, 2}}, &texture,
+                 PixelOf(255, 255, 255, 255));
+    EXPECT_EQ(At(picture, 0, 0), PixelOf(255, 0, 0, 255));
+    EXPECT_EQ(At(picture, 1, 0), PixelOf(255, 0, 0, 255));
+    EXPECT_EQ(At(picture, 6, 0), PixelOf(0, 0, 255, 255));
+    EXPECT_EQ(At(picture, 7, 0), PixelOf(0, 0, 255, 255));
+    const Pixel middle = At(picture, 3, 0);
+    EXPECT_EQ(middle & 0xFF, 159u) << "three eighths of the way from red to blue at the centre of the fourth";
+}
+
+}  // namespace
+}  // namespace Tarnvale
