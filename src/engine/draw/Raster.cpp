@@ -6,6 +6,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Tarnvale::Raster {
 namespace {
 
@@ -23,7 +27,43 @@ std::int64_t Fixed(double position) {
 
 constexpr int AlphaShift = std::endian::native == std::endian::little ? 24 : 0;
 
-// A pixel spread over four lanes of sixteen bits, one for each byte, so that all four take part in one product.
+// The two ways below give the same pixels: the processor's vector unit takes all the bytes of a pixel, or two, at
+// once, and elsewhere a 64-bit number does, with a lane of sixteen bits for each byte.
+#if defined(__SSE2__)
+
+__m128i Unpacked(Pixel low, Pixel high = 0) {
+    return _mm_unpacklo_epi8(
+        _mm_cvtsi32_si128(static_cast<int>(low)) | _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(high)), 4),
+        _mm_setzero_si128());
+}
+
+// (a * (256 - weight) + b * weight) / 256 in each lane, rounded.
+__m128i Mixed(__m128i a, __m128i b, std::uint32_t weight) {
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_set1_epi16(static_cast<short>(256 - weight))),
+                                      _mm_mullo_epi16(b, _mm_set1_epi16(static_cast<short>(weight))));
+    return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+}
+
+// Between `a` and `b` above, and `c` and `d` below: down the columns, then across.
+Pixel Filtered(Pixel a, Pixel b, Pixel c, Pixel d, std::uint32_t across, std::uint32_t down) {
+    const __m128i columns = Mixed(Unpacked(a, b), Unpacked(c, d), down);
+    const __m128i mixed = Mixed(columns, _mm_srli_si128(columns, 8), across);
+    return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+}
+
+// What is under shows through by one less the alpha of what covers it; light added with no alpha stops at white.
+[[gnu::always_inline]] inline Pixel Over(Pixel under, Pixel over) {
+    const std::uint32_t alpha = (over >> AlphaShift) & 0xFF;
+    if (alpha == 255) return over;
+    const __m128i product = _mm_add_epi16(
+        _mm_mullo_epi16(Unpacked(under), _mm_set1_epi16(static_cast<short>(255 - alpha))), _mm_set1_epi16(128));
+    const __m128i through = _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    const __m128i sum = _mm_add_epi16(Unpacked(over), through);
+    return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+}
+
+#else
+
 using Lanes = std::uint64_t;
 constexpr Lanes LowBytes = 0x00FF00FF00FF00FF;
 constexpr Lanes Halves = 0x0080008000800080;
@@ -36,25 +76,25 @@ Pixel Gathered(Lanes lanes) {
     return static_cast<Pixel>((lanes & 0x00FF00FF) | ((lanes >> 24) & 0xFF00FF00));
 }
 
-// Each lane times `factor` / 255, rounded: `factor` is at most 255.
-Lanes Scaled(Lanes lanes, std::uint32_t factor) {
-    const Lanes product = lanes * factor + Halves;
-    return ((product + ((product >> 8) & LowBytes)) >> 8) & LowBytes;
+Lanes Mixed(Lanes a, Lanes b, std::uint32_t weight) {
+    return ((a * (256 - weight) + b * weight + Halves) >> 8) & LowBytes;
 }
 
-// Each lane of the sum of two stops at 255.
-Lanes SaturatedSum(Lanes a, Lanes b) {
-    const Lanes sum = a + b;
-    const Lanes over = sum & 0x0100010001000100;
-    return (sum | (over - (over >> 8))) & LowBytes;
+Pixel Filtered(Pixel a, Pixel b, Pixel c, Pixel d, std::uint32_t across, std::uint32_t down) {
+    return Gathered(Mixed(Mixed(Spread(a), Spread(c), down), Mixed(Spread(b), Spread(d), down), across));
 }
 
-// What is under shows through by one less the alpha of what covers it; light added with no alpha stops at white.
-Pixel Over(Pixel under, Pixel over) {
+[[gnu::always_inline]] inline Pixel Over(Pixel under, Pixel over) {
     const std::uint32_t alpha = (over >> AlphaShift) & 0xFF;
     if (alpha == 255) return over;
-    return Gathered(SaturatedSum(Spread(over), Scaled(Spread(under), 255 - alpha)));
+    const Lanes product = Spread(under) * (255 - alpha) + Halves;
+    const Lanes through = ((product + ((product >> 8) & LowBytes)) >> 8) & LowBytes;
+    const Lanes sum = Spread(over) + through;
+    const Lanes tooMuch = sum & 0x0100010001000100;
+    return Gathered((sum | (tooMuch - (tooMuch >> 8))) & LowBytes);
 }
+
+#endif
 
 Pixel Tinted(Pixel pixel, Pixel tint) {
     Pixel result = 0;
@@ -70,34 +110,44 @@ struct Sampler {
     int width;
     int height;
 
-    // At `u`, `v` in pixels of the texture, with the fraction that `FractionBits` gives, less half a pixel. The four
-    // nearest pixels are weighed by the top eight bits of the fraction. With `IsInside`, all four lie on the texture;
-    // else the edge's pixels stand in for those past it.
+    // Positions `u` and `v` are in pixels of the texture, with the fraction that `FractionBits` gives, less half a
+    // pixel. The four nearest pixels are weighed by the top eight bits of the fraction. With `IsInside`, all four lie
+    // on the texture; else the edge's pixels stand in for those past it.
+    struct Rows {
+        const Pixel* top;
+        const Pixel* bottom;
+        std::uint32_t down;
+    };
+
     template <bool IsInside>
-    Pixel At(std::int32_t u, std::int32_t v) const {
-        const int x = u >> FractionBits, y = v >> FractionBits;
-        const Pixel *top, *bottom;
-        int left, right;
-        if constexpr (IsInside) {
-            top = pixels + y * width;
-            bottom = top + width;
-            left = x;
-            right = x + 1;
-        } else {
-            top = pixels + std::clamp(y, 0, height - 1) * width;
-            bottom = pixels + std::clamp(y + 1, 0, height - 1) * width;
-            left = std::clamp(x, 0, width - 1);
-            right = std::clamp(x + 1, 0, width - 1);
-        }
-        const Pixel a = top[left], b = top[right], c = bottom[left], d = bottom[right];
-        if (a == b && a == c && a == d) return a;
-        const auto across = static_cast<std::uint32_t>((u >> (FractionBits - 8)) & 0xFF);
+    Rows RowsAt(std::int32_t v) const {
+        const int y = v >> FractionBits;
         const auto down = static_cast<std::uint32_t>((v >> (FractionBits - 8)) & 0xFF);
-        // Weights of 256 in all, so that the sum of each lane stays inside it.
-        const std::uint32_t both = (across * down + 128) >> 8;
-        const Lanes sum = Spread(a) * (256 - across - down + both) + Spread(b) * (across - both) +
-                          Spread(c) * (down - both) + Spread(d) * both;
-        return Gathered(((sum + Halves) >> 8) & LowBytes);
+        if constexpr (IsInside) return {pixels + y * width, pixels + (y + 1) * width, down};
+        return {pixels + std::clamp(y, 0, height - 1) * width, pixels + std::clamp(y + 1, 0, height - 1) * width, down};
+    }
+
+    template <bool IsInside>
+    [[gnu::always_inline]] Pixel At(const Rows& rows, std::int32_t u) const {
+        const int x = u >> FractionBits;
+        const int left = IsInside ? x : std::clamp(x, 0, width - 1);
+        const int right = IsInside ? x + 1 : std::clamp(x + 1, 0, width - 1);
+        const Pixel a = rows.top[left], b = rows.top[right], c = rows.bottom[left], d = rows.bottom[right];
+        if (a == b && a == c && a == d) return a;
+        return Filtered(a, b, c, d, static_cast<std::uint32_t>((u >> (FractionBits - 8)) & 0xFF), rows.down);
+    }
+
+    // The target's next row most likely reads the texture's next row, which no row before has read: asked for now, it
+    // is at hand by then.
+    void PrefetchRowAfter(const Rows& rows, std::int64_t fromU, std::int64_t toU) const {
+        constexpr int PixelsPerLine = 64 / sizeof(Pixel);
+        const std::ptrdiff_t nextRow = (rows.bottom - pixels) + width;
+        if (nextRow >= std::ptrdiff_t{width} * height) return;
+        const Pixel* next = pixels + nextRow;
+        const std::int64_t last = (std::max(fromU, toU) >> FractionBits) + 1;
+        for (std::int64_t x = std::min(fromU, toU) >> FractionBits; x < last; x += PixelsPerLine)
+            __builtin_prefetch(next + x);
+        __builtin_prefetch(next + last);
     }
 
     // Whether every position from `u`, `v` on, `count` steps in all, has its four nearest pixels on the texture.
@@ -110,13 +160,18 @@ struct Sampler {
     }
 };
 
-template <bool IsInside>
+// Along a row that keeps to one row of the texture, as an upright picture's does, the rows to filter between are
+// found once.
+template <bool IsInside, bool IsLevel>
 void Shade(Pixel* pixel, Pixel* end, const Sampler& sampler, std::int64_t u, std::int64_t v, std::int64_t uStep,
            std::int64_t vStep, Pixel tint) {
     const bool isWhite = tint == 0xFFFFFFFF;
+    Sampler::Rows rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
+    if constexpr (IsLevel && IsInside)
+        sampler.PrefetchRowAfter(rows, u >> ExtraBits, (u + uStep * (end - pixel)) >> ExtraBits);
     for (; pixel < end; ++pixel, u += uStep, v += vStep) {
-        Pixel texel =
-            sampler.At<IsInside>(static_cast<std::int32_t>(u >> ExtraBits), static_cast<std::int32_t>(v >> ExtraBits));
+        if constexpr (!IsLevel) rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
+        Pixel texel = sampler.At<IsInside>(rows, static_cast<std::int32_t>(u >> ExtraBits));
         if (texel == 0) continue;
         if (!isWhite) texel = Tinted(texel, tint);
         *pixel = Over(*pixel, texel);
@@ -222,10 +277,13 @@ void Fill(Bitmap& target, const PixelRect& clip, const Vertex (&corners)[3], con
         const std::int64_t uAtRow = Fixed(uAt0 + uPerX * 0.5 + uPerY * centreY), uStep = Fixed(uPerX);
         const std::int64_t vAtRow = Fixed(vAt0 + vPerX * 0.5 + vPerY * centreY), vStep = Fixed(vPerX);
         const std::int64_t u = uAtRow + uStep * first, v = vAtRow + vStep * first;
-        if (sampler.IsInside(u, v, uStep, vStep, last - first)) {
-            Shade<true>(pixel, end, sampler, u, v, uStep, vStep, color);
+        const bool isInside = sampler.IsInside(u, v, uStep, vStep, last - first);
+        if (isInside && vStep == 0) {
+            Shade<true, true>(pixel, end, sampler, u, v, uStep, vStep, color);
+        } else if (isInside) {
+            Shade<true, false>(pixel, end, sampler, u, v, uStep, vStep, color);
         } else {
-            Shade<false>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Shade<false, false>(pixel, end, sampler, u, v, uStep, vStep, color);
         }
     }
 }

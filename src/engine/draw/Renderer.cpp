@@ -93,9 +93,10 @@ struct Renderer::State {
         const Reduction reduction = ReductionFor(texture, pixelsPerUnit);
         const auto kept = residents.find(texture.Id());
         if (kept != residents.end() && kept->second.texture.Reduced() != reduction) residents.erase(kept);
-        const auto [entry, isNew] = residents.try_emplace(texture.Id(), texture, reduction);
-        Resident& resident = entry->second;
-        resident.texture.CatchUp(texture, IsDrawnSmall(batch, pixelsPerUnit, reduction));
+        Resident& resident = residents.try_emplace(texture.Id(), texture, reduction).first->second;
+        // Only one that has no reduced copies yet can want them.
+        const bool mayWantCopies = texture.IsDrawnReduced() && resident.texture.Levels().size() == 1;
+        resident.texture.CatchUp(texture, mayWantCopies && IsDrawnSmall(batch, pixelsPerUnit, reduction));
         resident.lastFrame = frame;
         return resident.texture;
     }
