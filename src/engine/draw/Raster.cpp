@@ -132,9 +132,14 @@ struct Sampler {
         const int x = u >> FractionBits;
         const int left = IsInside ? x : std::clamp(x, 0, width - 1);
         const int right = IsInside ? x + 1 : std::clamp(x + 1, 0, width - 1);
-        const Pixel a = rows.top[left], b = rows.top[right], c = rows.bottom[left], d = rows.bottom[right];
+        return Between(rows.top[left], rows.top[right], rows.bottom[left], rows.bottom[right], u, rows.down);
+    }
+
+    // Flat colour, as most of a picture is, needs no filtering.
+    [[gnu::always_inline]] static Pixel Between(Pixel a, Pixel b, Pixel c, Pixel d, std::int32_t u,
+                                                std::uint32_t down) {
         if (a == b && a == c && a == d) return a;
-        return Filtered(a, b, c, d, static_cast<std::uint32_t>((u >> (FractionBits - 8)) & 0xFF), rows.down);
+        return Filtered(a, b, c, d, static_cast<std::uint32_t>((u >> (FractionBits - 8)) & 0xFF), down);
     }
 
     // The target's next row most likely reads the texture's next row, which no row before has read: asked for now, it
@@ -162,15 +167,43 @@ struct Sampler {
 
 // Along a row that keeps to one row of the texture, as an upright picture's does, the rows to filter between are
 // found once.
-template <bool IsInside, bool IsLevel>
+// Along a row that keeps to two rows of the texture, as an upright picture's does, the next pixel mostly filters
+// between the next two columns, of which it shares one with this pixel: each column is read once.
+void ShadeLevel(Pixel* pixel, Pixel* end, const Sampler& sampler, std::int64_t u, std::int64_t uStep,
+                const Sampler::Rows& rows, Pixel tint) {
+    const bool isWhite = tint == 0xFFFFFFFF;
+    sampler.PrefetchRowAfter(rows, u >> ExtraBits, (u + uStep * (end - pixel)) >> ExtraBits);
+    int column = -2;  // the left one of those read last
+    Pixel a = 0, b = 0, c = 0, d = 0;
+    for (; pixel < end; ++pixel, u += uStep) {
+        const auto position = static_cast<std::int32_t>(u >> ExtraBits);
+        const int x = position >> FractionBits;
+        if (x == column + 1) {
+            a = b;
+            c = d;
+            b = rows.top[x + 1];
+            d = rows.bottom[x + 1];
+        } else if (x != column) {
+            a = rows.top[x];
+            b = rows.top[x + 1];
+            c = rows.bottom[x];
+            d = rows.bottom[x + 1];
+        }
+        column = x;
+        Pixel texel = Sampler::Between(a, b, c, d, position, rows.down);
+        if (texel == 0) continue;
+        if (!isWhite) texel = Tinted(texel, tint);
+        *pixel = Over(*pixel, texel);
+    }
+}
+
+// Along any other row, as a turned picture's.
+template <bool IsInside>
 void Shade(Pixel* pixel, Pixel* end, const Sampler& sampler, std::int64_t u, std::int64_t v, std::int64_t uStep,
            std::int64_t vStep, Pixel tint) {
     const bool isWhite = tint == 0xFFFFFFFF;
-    Sampler::Rows rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
-    if constexpr (IsLevel && IsInside)
-        sampler.PrefetchRowAfter(rows, u >> ExtraBits, (u + uStep * (end - pixel)) >> ExtraBits);
     for (; pixel < end; ++pixel, u += uStep, v += vStep) {
-        if constexpr (!IsLevel) rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
+        const Sampler::Rows rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
         Pixel texel = sampler.At<IsInside>(rows, static_cast<std::int32_t>(u >> ExtraBits));
         if (texel == 0) continue;
         if (!isWhite) texel = Tinted(texel, tint);
@@ -279,11 +312,12 @@ void Fill(Bitmap& target, const PixelRect& clip, const Vertex (&corners)[3], con
         const std::int64_t u = uAtRow + uStep * first, v = vAtRow + vStep * first;
         const bool isInside = sampler.IsInside(u, v, uStep, vStep, last - first);
         if (isInside && vStep == 0) {
-            Shade<true, true>(pixel, end, sampler, u, v, uStep, vStep, color);
+            ShadeLevel(pixel, end, sampler, u, uStep, sampler.RowsAt<true>(static_cast<std::int32_t>(v >> ExtraBits)),
+                       color);
         } else if (isInside) {
-            Shade<true, false>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Shade<true>(pixel, end, sampler, u, v, uStep, vStep, color);
         } else {
-            Shade<false, false>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Shade<false>(pixel, end, sampler, u, v, uStep, vStep, color);
         }
     }
 }
