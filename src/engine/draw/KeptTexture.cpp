@@ -84,7 +84,8 @@ void CopyInto(Bitmap& sheet, int left, int top, const Bitmap& piece) {
 
 }  // namespace
 
-KeptTexture::KeptTexture(const Texture& texture, Reduction reduction) : reduction(reduction) {
+KeptTexture::KeptTexture(const Texture& texture, Reduction reduction, Raster::Order order)
+    : reduction(reduction), order(order) {
     const PixelSize size = ReducedSize(texture.Size(), reduction);
     levels.push_back(
         {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width * size.height) * BytesPerPixel)});
@@ -120,7 +121,13 @@ int KeptTexture::LevelFor(float density) const {
 }
 
 Bitmap KeptTexture::Reduce(Bitmap painted) const {
-    return reduction == Whole ? painted : Shrunk(painted, ReducedSize(painted.size, reduction), reduction);
+    Bitmap kept =
+        reduction == Whole ? std::move(painted) : Shrunk(painted, ReducedSize(painted.size, reduction), reduction);
+    if (order == Raster::Order::BlueFirst) {
+        for (std::size_t i = 0; i + 3 < kept.bytes.size(); i += BytesPerPixel)
+            std::swap(kept.bytes[i], kept.bytes[i + 2]);
+    }
+    return kept;
 }
 
 void KeptTexture::MakeReducedCopies() {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Geometry.h"
+#include "engine/draw/Raster.h"
 
 namespace Tarnvale {
 
@@ -24,7 +25,7 @@ public:
 
     // Only a texture that may be drawn reduced can be kept reduced. Each of its pixels is then the mean of the
     // texture's that it covers, which look the same where the full ones would be drawn as small.
-    KeptTexture(const Texture& texture, Reduction reduction);
+    KeptTexture(const Texture& texture, Reduction reduction, Raster::Order order = Raster::Order::RedFirst);
 
     // Takes in the pieces that `texture` has gained. A texture that may be drawn reduced gets its reduced copies only
     // once it is drawn at more than twice the density of the target's pixels: until then those filter alike, and the
@@ -51,6 +52,7 @@ private:
     int ReducedCopies() const;
 
     Reduction reduction;
+    Raster::Order order;
     std::vector<Bitmap> levels;
     int takenPieces = 0;
 };

@@ -165,8 +165,69 @@ struct Sampler {
     }
 };
 
-// Along a row that keeps to one row of the texture, as an upright picture's does, the rows to filter between are
-// found once.
+#if defined(__SSE2__)
+
+// The lanes of each pixel's bytes times a factor of the pixel's own, that `factors` has in the lowest of its lanes,
+// divided by 255 and rounded, as in `Over` and `Tinted`.
+__m128i Scaled(__m128i lanes, __m128i factors) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(lanes, factors), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+}
+
+// Two pixels' worth of `Over`, in sixteen-bit lanes: the alpha of each covering pixel spread over its four lanes.
+__m128i Over(__m128i under, __m128i over) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, 0xFF), 0xFF);
+    return _mm_add_epi16(over, Scaled(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+}
+
+// Four pixels at once where their columns follow each other, as they mostly do along an upright picture drawn at
+// about the size of its pixels: each of the four pixels around them comes in one read for all four. Answers false,
+// and draws nothing, where they do not.
+bool ShadeFour(Pixel* pixel, const Sampler::Rows& rows, std::int64_t u, std::int64_t uStep, Pixel tint) {
+    std::int32_t positions[4];
+    for (int i = 0; i < 4; ++i) positions[i] = static_cast<std::int32_t>((u + uStep * i) >> ExtraBits);
+    const int x = positions[0] >> FractionBits;
+    for (int i = 1; i < 4; ++i) {
+        if (positions[i] >> FractionBits != x + i) return false;
+    }
+    const auto load = [](const Pixel* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); };
+    const __m128i a = load(rows.top + x), b = load(rows.top + x + 1);
+    const __m128i c = load(rows.bottom + x), d = load(rows.bottom + x + 1);
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), zero)) == 0xFFFF) {
+        return true;
+    }
+    auto* target = reinterpret_cast<__m128i*>(pixel);
+    const __m128i under = _mm_loadu_si128(target);
+    const auto weight = [&](int i) { return static_cast<short>((positions[i] >> (FractionBits - 8)) & 0xFF); };
+    const __m128i tints = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(tint)), zero);
+    const bool isWhite = tint == 0xFFFFFFFF;
+    __m128i halves[2];
+    for (int half = 0; half < 2; ++half) {
+        const auto lanes = [&](__m128i four) {
+            return half == 0 ? _mm_unpacklo_epi8(four, zero) : _mm_unpackhi_epi8(four, zero);
+        };
+        const __m128i down = _mm_set1_epi16(static_cast<short>(rows.down));
+        const __m128i up = _mm_sub_epi16(_mm_set1_epi16(256), down);
+        const __m128i rounding = _mm_set1_epi16(128);
+        const __m128i left = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(lanes(a), up), _mm_mullo_epi16(lanes(c), down)), rounding), 8);
+        const __m128i right = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(lanes(b), up), _mm_mullo_epi16(lanes(d), down)), rounding), 8);
+        const short first = weight(2 * half), second = weight(2 * half + 1);
+        const __m128i across = _mm_set_epi16(second, second, second, second, first, first, first, first);
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), across);
+        __m128i texels = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(left, rest), _mm_mullo_epi16(right, across)), rounding), 8);
+        if (!isWhite) texels = Scaled(texels, _mm_unpacklo_epi64(tints, tints));
+        halves[half] = Over(lanes(under), texels);
+    }
+    _mm_storeu_si128(target, _mm_packus_epi16(halves[0], halves[1]));
+    return true;
+}
+
+#endif
+
 // Along a row that keeps to two rows of the texture, as an upright picture's does, the next pixel mostly filters
 // between the next two columns, of which it shares one with this pixel: each column is read once.
 void ShadeLevel(Pixel* pixel, Pixel* end, const Sampler& sampler, std::int64_t u, std::int64_t uStep,
@@ -176,6 +237,14 @@ void ShadeLevel(Pixel* pixel, Pixel* end, const Sampler& sampler, std::int64_t u
     int column = -2;  // the left one of those read last
     Pixel a = 0, b = 0, c = 0, d = 0;
     for (; pixel < end; ++pixel, u += uStep) {
+#if defined(__SSE2__)
+        while (end - pixel >= 4 && ShadeFour(pixel, rows, u, uStep, tint)) {
+            pixel += 4;
+            u += 4 * uStep;
+            column = -2;
+        }
+        if (pixel == end) break;
+#endif
         const auto position = static_cast<std::int32_t>(u >> ExtraBits);
         const int x = position >> FractionBits;
         if (x == column + 1) {

@@ -30,6 +30,10 @@ struct Vertex {
 // Premultiplied red, green, blue and alpha: the bytes of one pixel, read as a number on this processor.
 using Pixel = std::uint32_t;
 
+// Of the colour bytes of a pixel in a bitmap, alpha always last. A picture that a desktop shows as it stands may take
+// blue first.
+enum class Order { RedFirst, BlueFirst };
+
 // Covers the pixels whose centres lie inside the triangle, and inside `clip`, with `texture` filtered between its
 // four nearest pixels and multiplied by `color`, or with `color` alone where there is no texture. What it covers shows
 // through by one less its alpha. A pixel centre on an edge belongs to the triangle left or above of it, so that

@@ -67,7 +67,7 @@ bool Overlaps(const std::array<Polygon::Corner, 4>& corners, const Rect& area) {
 }
 
 struct Resident {
-    Resident(const Texture& source, Reduction reduction) : texture(source, reduction) {}
+    Resident(const Texture& source, Reduction reduction, Raster::Order order) : texture(source, reduction, order) {}
 
     KeptTexture texture;
     std::int64_t lastFrame = 0;
@@ -83,6 +83,7 @@ void FillBlack(Bitmap& picture, const PixelRect& area) {
 }  // namespace
 
 struct Renderer::State {
+    Raster::Order order;
     std::map<std::uint64_t, Resident> residents;
     std::int64_t frame = 0;
     Backdrop backdrop;
@@ -93,7 +94,7 @@ struct Renderer::State {
         const Reduction reduction = ReductionFor(texture, pixelsPerUnit);
         const auto kept = residents.find(texture.Id());
         if (kept != residents.end() && kept->second.texture.Reduced() != reduction) residents.erase(kept);
-        Resident& resident = residents.try_emplace(texture.Id(), texture, reduction).first->second;
+        Resident& resident = residents.try_emplace(texture.Id(), texture, reduction, order).first->second;
         // Only one that has no reduced copies yet can want them.
         const bool mayWantCopies = texture.IsDrawnReduced() && resident.texture.Levels().size() == 1;
         resident.texture.CatchUp(texture, mayWantCopies && IsDrawnSmall(batch, pixelsPerUnit, reduction));
@@ -119,7 +120,9 @@ struct Renderer::State {
                 vertices[i] = {position.x * pixelsPerUnit, position.y * pixelsPerUnit,
                                std::clamp(source.x / span.x, 0.0f, 1.0f), std::clamp(source.y / span.y, 0.0f, 1.0f)};
             }
-            const Raster::Pixel pixel = Raster::PixelOf(color[0], color[1], color[2], color[3]);
+            const auto [first, second, third, alpha] = color;
+            const Raster::Pixel pixel = order == Raster::Order::RedFirst ? Raster::PixelOf(first, second, third, alpha)
+                                                                         : Raster::PixelOf(third, second, first, alpha);
             Raster::Fill(picture, clip, {vertices[0], vertices[1], vertices[2]}, level, pixel);
             Raster::Fill(picture, clip, {vertices[0], vertices[2], vertices[3]}, level, pixel);
         }
@@ -143,7 +146,7 @@ struct Renderer::State {
     }
 };
 
-Renderer::Renderer() : state(std::make_unique<State>()) {}
+Renderer::Renderer(Raster::Order order) : state(std::make_unique<State>(order)) {}
 
 Renderer::~Renderer() = default;
 

@@ -20,7 +20,8 @@ using Raster::PixelRect;
 // scene.
 class Renderer {
 public:
-    Renderer();
+    // Its pictures have their bytes in that order.
+    explicit Renderer(Raster::Order order = Raster::Order::RedFirst);
     ~Renderer();
 
     // The picture of the whole canvas at so many pixels per unit: 0.5 gives 540 x 960.

@@ -1,8 +1,10 @@
 #include "engine/host/Window.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <string_view>
 
 #include "engine/base/Numbers.h"
@@ -34,6 +36,18 @@ int StepsThatFitDisplay() {
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+// The order of a picture's bytes that a window's pixels of `format` take as they stand, if there is one. A fourth
+// byte that the window does not use may take alpha.
+std::optional<Raster::Order> CopiedOrder(Uint32 format) {
+    if (format == SDL_PIXELFORMAT_BGRA32) return Raster::Order::BlueFirst;
+    if (format == SDL_PIXELFORMAT_RGBA32) return Raster::Order::RedFirst;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (format == SDL_PIXELFORMAT_XRGB8888) return Raster::Order::BlueFirst;
+        if (format == SDL_PIXELFORMAT_XBGR8888) return Raster::Order::RedFirst;
+    }
+    return std::nullopt;
 }
 
 // A signal ends the wait, unless it comes just before or another thread takes it. So it is looked for this often.
@@ -80,13 +94,22 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const std::string& title) {
+SdlHandle<SDL_Window, SDL_DestroyWindow> Window::Open(const std::string& title) {
     if (!HasDisplay()) throw std::runtime_error("There is no display to draw on");
     const int steps = StepsThatFitDisplay();
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, steps * StepWidth,
-                                  steps * StepHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    SdlHandle<SDL_Window, SDL_DestroyWindow> window(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, steps * StepWidth,
+                         steps * StepHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) throw SdlFailure("Cannot open a window");
     SDL_SetWindowMinimumSize(window.get(), FewestSteps * StepWidth, FewestSteps * StepHeight);
+    return window;
+}
+
+Window::Window(const std::string& title)
+    : window(Open(title)),
+      format(SDL_GetWindowPixelFormat(window.get())),
+      copied(CopiedOrder(format)),
+      renderer(copied.value_or(Raster::Order::RedFirst)) {
     // SDL starts with it on, but only a text field with focus takes typing.
     SDL_StopTextInput();
     CloseOnEverySignalToEnd();
@@ -186,8 +209,16 @@ void Window::CopyToScreen(SDL_Surface& screen, std::span<const PixelRect> areas)
         const std::uint8_t* from = picture.bytes.data() + (y * picture.size.width + x) * 4;
         auto* to = static_cast<std::uint8_t*>(screen.pixels) + (top + y) * screen.pitch +
                    (left + x) * screen.format->BytesPerPixel;
-        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, from, picture.size.width * 4, screen.format->format,
-                          to, screen.pitch);
+        if (copied && screen.format->format == format) {
+            for (int row = 0; row < height; ++row) {
+                std::memcpy(to + row * screen.pitch, from + row * picture.size.width * 4,
+                            static_cast<std::size_t>(width * 4));
+            }
+        } else {
+            SDL_ConvertPixels(width, height,
+                              copied == Raster::Order::BlueFirst ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32,
+                              from, picture.size.width * 4, screen.format->format, to, screen.pitch);
+        }
         shown.push_back({left + x, top + y, width, height});
     }
     if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window.get(), shown.data(), static_cast<int>(shown.size()));

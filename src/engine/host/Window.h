@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ private:
         ~Video();
     };
 
+    static SdlHandle<SDL_Window, SDL_DestroyWindow> Open(const std::string& title);
     void Take(const SDL_Event& event, std::vector<InputEvent>& input);
     void CopyToScreen(SDL_Surface& screen, std::span<const PixelRect> areas) const;
     Vec2 SizeInPixels() const;
@@ -46,6 +48,8 @@ private:
 
     Video video;
     SdlHandle<SDL_Window, SDL_DestroyWindow> window;
+    Uint32 format;                        // of the window's own pixels
+    std::optional<Raster::Order> copied;  // where the picture's bytes go there as they stand
     Renderer renderer;
     Damage damage;
     Bitmap picture;          // of the canvas, as last drawn

@@ -50,18 +50,40 @@ TEST(Raster, TrianglesThatShareAnEdgeFillEachPixelOnce) {
     }
 }
 
-// A translucent square under a filtered texture, inside `clip`.
+// Premultiplied pixels of every alpha, clear ones among them.
+Bitmap NoiseBitmap(int side) {
+    Bitmap noise{{side, side}};
+    std::uint32_t state = 12345;
+    for (int i = 0; i < side * side; ++i) {
+        state = state * 1103515245 + 12345;
+        const auto alpha = static_cast<std::uint8_t>(state >> 24 < 40 ? 0 : state >> 24);
+        for (int channel = 0; channel < 3; ++channel)
+            noise.bytes.push_back(static_cast<std::uint8_t>((state >> (8 * channel)) % (alpha + 1u)));
+        noise.bytes.push_back(alpha);
+    }
+    return noise;
+}
+
+// A translucent square, a turned texture and an upright one at about the size of its pixels, tinted, inside `clip`.
 void DrawScene(Bitmap& picture, const Raster::PixelRect& clip) {
     static const Bitmap texture{{2, 2}, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 0, 0}};
+    static const Bitmap noise = NoiseBitmap(66);
     FillTurnedSquare(picture, 20, PixelOf(0, 90, 40, 200), clip);
     Raster::Fill(picture, clip, {{3.3f, 2, 0, 0}, {60, 9.5f, 1, 0}, {12, 61, 0, 1}}, &texture,
                  PixelOf(255, 255, 255, 255));
+    const Vertex upright[4] = {{0.3f, 1.2f, 0, 0}, {63.8f, 1.2f, 1, 0}, {63.8f, 62.7f, 1, 1}, {0.3f, 62.7f, 0, 1}};
+    for (const Pixel tint : {PixelOf(255, 255, 255, 255), PixelOf(200, 150, 30, 220)}) {
+        Raster::Fill(picture, clip, {upright[0], upright[1], upright[2]}, &noise, tint);
+        Raster::Fill(picture, clip, {upright[0], upright[2], upright[3]}, &noise, tint);
+    }
 }
 
 TEST(Raster, APixelIsDrawnAlikeWhateverClipItIsDrawnIn) {
     Bitmap whole = Black(64, 64), parts = Black(64, 64);
     DrawScene(whole, {0, 0, 64, 64});
-    for (const Raster::PixelRect clip : {Raster::PixelRect{0, 0, 64, 20}, {0, 20, 17, 44}, {17, 20, 47, 44}}) {
+    // Cut so that rows begin and end at every pixel of a group of four.
+    for (const Raster::PixelRect clip :
+         {Raster::PixelRect{0, 0, 64, 20}, {0, 20, 17, 44}, {17, 20, 2, 44}, {19, 20, 3, 44}, {22, 20, 42, 44}}) {
         DrawScene(parts, clip);
     }
     EXPECT_EQ(parts.bytes, whole.bytes);

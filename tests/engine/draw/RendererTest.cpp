@@ -117,6 +117,19 @@ TEST(Renderer, BlendsColoursTexturesAndPictures) {
     EXPECT_THAT(ColorAt(image, 539, 959), IsColor(0, 0, 255));
 }
 
+TEST(Renderer, DrawsWithBlueFirstForADesktopThatTakesItSo) {
+    const TestTexture halfRed({128, 0, 0, 128});
+    DrawList list(0.5f);
+    list.AddRect({}, DrawList::Canvas, Color::Hex(0x3366cc));
+    Cover(list, halfRed, {100, 0, 100, 100});
+    list.AddPicture({}, {0, 200, 300, 300}, *Sprite::Load("Icons/coin"));
+
+    Bitmap blueFirst = Renderer(Raster::Order::BlueFirst).Render(list);
+    for (std::size_t i = 0; i + 3 < blueFirst.bytes.size(); i += 4)
+        std::swap(blueFirst.bytes[i], blueFirst.bytes[i + 2]);
+    EXPECT_EQ(blueFirst.bytes, Renderer().Render(list).bytes);
+}
+
 TEST(Renderer, DrawsALetterInsideItsOutlineAtEverySize) {
     OffscreenRenderer renderer;
     Text text({.font = "Quicksand", .size = 200, .outline = 12, .outlineColor = Color::Hex(0xff0000)}, "I");
