@@ -85,8 +85,6 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // The window's picture is drawn here, and handed over as it is.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("There is no display to draw on");
 }
 
@@ -101,6 +99,9 @@ SdlHandle<SDL_Window, SDL_DestroyWindow> Window::Open(const std::string& title) 
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, steps * StepWidth,
                          steps * StepHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) throw SdlFailure("Cannot open a window");
+    // X takes the picture as it is drawn here. SDL would otherwise pass it through a graphics driver, which may itself
+    // draw on the processor, and pays for the whole window each time. Elsewhere that is the only way.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetWindowMinimumSize(window.get(), FewestSteps * StepWidth, FewestSteps * StepHeight);
     return window;
 }
