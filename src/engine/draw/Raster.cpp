@@ -180,14 +180,16 @@ __m128i Over(__m128i under, __m128i over) {
     return _mm_add_epi16(over, Scaled(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
 }
 
-// Four pixels at once where their columns follow each other, as they mostly do along an upright picture drawn at
-// about the size of its pixels: each of the four pixels around them comes in one read for all four. Answers false,
-// and draws nothing, where they do not.
-bool ShadeFour(Pixel* pixel, const Sampler::Rows& rows, std::int64_t u, std::int64_t uStep, Pixel tint) {
+// Up to four pixels at once where their columns follow each other, as they mostly do along an upright picture drawn
+// at about the size of its pixels: each of the four pixels around them comes in one read for all four. Answers false,
+// and draws nothing, where they do not, or where fewer than four would read past the texture's edge.
+bool ShadeFour(Pixel* pixel, int count, const Sampler& sampler, const Sampler::Rows& rows, std::int64_t u,
+               std::int64_t uStep, Pixel tint) {
     std::int32_t positions[4];
     for (int i = 0; i < 4; ++i) positions[i] = static_cast<std::int32_t>((u + uStep * i) >> ExtraBits);
     const int x = positions[0] >> FractionBits;
-    for (int i = 1; i < 4; ++i) {
+    if (count < 4 && x + 4 >= sampler.width) return false;
+    for (int i = 1; i < count; ++i) {
         if (positions[i] >> FractionBits != x + i) return false;
     }
     const auto load = [](const Pixel* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); };
@@ -197,7 +199,10 @@ bool ShadeFour(Pixel* pixel, const Sampler::Rows& rows, std::int64_t u, std::int
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), zero)) == 0xFFFF) {
         return true;
     }
-    auto* target = reinterpret_cast<__m128i*>(pixel);
+    // Fewer than four go through a copy, so that nothing past them is read or written.
+    Pixel few[4] = {};
+    if (count < 4) std::memcpy(few, pixel, static_cast<std::size_t>(count) * sizeof(Pixel));
+    auto* target = reinterpret_cast<__m128i*>(count < 4 ? few : pixel);
     const __m128i under = _mm_loadu_si128(target);
     const auto weight = [&](int i) { return static_cast<short>((positions[i] >> (FractionBits - 8)) & 0xFF); };
     const __m128i tints = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(tint)), zero);
@@ -223,6 +228,7 @@ bool ShadeFour(Pixel* pixel, const Sampler::Rows& rows, std::int64_t u, std::int
         halves[half] = Over(lanes(under), texels);
     }
     _mm_storeu_si128(target, _mm_packus_epi16(halves[0], halves[1]));
+    if (count < 4) std::memcpy(pixel, few, static_cast<std::size_t>(count) * sizeof(Pixel));
     return true;
 }
 
@@ -238,9 +244,10 @@ void ShadeLevel(Pixel* pixel, Pixel* end, const Sampler& sampler, std::int64_t u
     Pixel a = 0, b = 0, c = 0, d = 0;
     for (; pixel < end; ++pixel, u += uStep) {
 #if defined(__SSE2__)
-        while (end - pixel >= 4 && ShadeFour(pixel, rows, u, uStep, tint)) {
-            pixel += 4;
-            u += 4 * uStep;
+        for (int count; (count = static_cast<int>(std::min<std::ptrdiff_t>(4, end - pixel))) > 1 &&
+                        ShadeFour(pixel, count, sampler, rows, u, uStep, tint);) {
+            pixel += count;
+            u += count * uStep;
             column = -2;
         }
         if (pixel == end) break;
