@@ -132,14 +132,9 @@ struct Sampler {
         const int x = u >> FractionBits;
         const int left = IsInside ? x : std::clamp(x, 0, width - 1);
         const int right = IsInside ? x + 1 : std::clamp(x + 1, 0, width - 1);
-        return Between(rows.top[left], rows.top[right], rows.bottom[left], rows.bottom[right], u, rows.down);
-    }
-
-    // Flat colour, as most of a picture is, needs no filtering.
-    [[gnu::always_inline]] static Pixel Between(Pixel a, Pixel b, Pixel c, Pixel d, std::int32_t u,
-                                                std::uint32_t down) {
+        const Pixel a = rows.top[left], b = rows.top[right], c = rows.bottom[left], d = rows.bottom[right];
         if (a == b && a == c && a == d) return a;
-        return Filtered(a, b, c, d, static_cast<std::uint32_t>((u >> (FractionBits - 8)) & 0xFF), down);
+        return Filtered(a, b, c, d, static_cast<std::uint32_t>((u >> (FractionBits - 8)) & 0xFF), rows.down);
     }
 
     // The target's next row most likely reads the texture's next row, which no row before has read: asked for now, it
@@ -165,121 +160,17 @@ struct Sampler {
     }
 };
 
-#if defined(__SSE2__)
-
-// The lanes of each pixel's bytes times a factor of the pixel's own, that `factors` has in the lowest of its lanes,
-// divided by 255 and rounded, as in `Over` and `Tinted`.
-__m128i Scaled(__m128i lanes, __m128i factors) {
-    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(lanes, factors), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
-}
-
-// Two pixels' worth of `Over`, in sixteen-bit lanes: the alpha of each covering pixel spread over its four lanes.
-__m128i Over(__m128i under, __m128i over) {
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, 0xFF), 0xFF);
-    return _mm_add_epi16(over, Scaled(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
-}
-
-// Up to four pixels at once where their columns follow each other, as they mostly do along an upright picture drawn
-// at about the size of its pixels: each of the four pixels around them comes in one read for all four. Answers false,
-// and draws nothing, where they do not, or where fewer than four would read past the texture's edge.
-bool ShadeFour(Pixel* pixel, int count, const Sampler& sampler, const Sampler::Rows& rows, std::int64_t u,
-               std::int64_t uStep, Pixel tint) {
-    std::int32_t positions[4];
-    for (int i = 0; i < 4; ++i) positions[i] = static_cast<std::int32_t>((u + uStep * i) >> ExtraBits);
-    const int x = positions[0] >> FractionBits;
-    if (count < 4 && x + 4 >= sampler.width) return false;
-    for (int i = 1; i < count; ++i) {
-        if (positions[i] >> FractionBits != x + i) return false;
-    }
-    const auto load = [](const Pixel* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); };
-    const __m128i a = load(rows.top + x), b = load(rows.top + x + 1);
-    const __m128i c = load(rows.bottom + x), d = load(rows.bottom + x + 1);
-    const __m128i zero = _mm_setzero_si128();
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), zero)) == 0xFFFF) {
-        return true;
-    }
-    // Fewer than four go through a copy, so that nothing past them is read or written.
-    Pixel few[4] = {};
-    if (count < 4) std::memcpy(few, pixel, static_cast<std::size_t>(count) * sizeof(Pixel));
-    auto* target = reinterpret_cast<__m128i*>(count < 4 ? few : pixel);
-    const __m128i under = _mm_loadu_si128(target);
-    const auto weight = [&](int i) { return static_cast<short>((positions[i] >> (FractionBits - 8)) & 0xFF); };
-    const __m128i tints = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(tint)), zero);
-    const bool isWhite = tint == 0xFFFFFFFF;
-    __m128i halves[2];
-    for (int half = 0; half < 2; ++half) {
-        const auto lanes = [&](__m128i four) {
-            return half == 0 ? _mm_unpacklo_epi8(four, zero) : _mm_unpackhi_epi8(four, zero);
-        };
-        const __m128i down = _mm_set1_epi16(static_cast<short>(rows.down));
-        const __m128i up = _mm_sub_epi16(_mm_set1_epi16(256), down);
-        const __m128i rounding = _mm_set1_epi16(128);
-        const __m128i left = _mm_srli_epi16(
-            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(lanes(a), up), _mm_mullo_epi16(lanes(c), down)), rounding), 8);
-        const __m128i right = _mm_srli_epi16(
-            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(lanes(b), up), _mm_mullo_epi16(lanes(d), down)), rounding), 8);
-        const short first = weight(2 * half), second = weight(2 * half + 1);
-        const __m128i across = _mm_set_epi16(second, second, second, second, first, first, first, first);
-        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), across);
-        __m128i texels = _mm_srli_epi16(
-            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(left, rest), _mm_mullo_epi16(right, across)), rounding), 8);
-        if (!isWhite) texels = Scaled(texels, _mm_unpacklo_epi64(tints, tints));
-        halves[half] = Over(lanes(under), texels);
-    }
-    _mm_storeu_si128(target, _mm_packus_epi16(halves[0], halves[1]));
-    if (count < 4) std::memcpy(pixel, few, static_cast<std::size_t>(count) * sizeof(Pixel));
-    return true;
-}
-
-#endif
-
-// Along a row that keeps to two rows of the texture, as an upright picture's does, the next pixel mostly filters
-// between the next two columns, of which it shares one with this pixel: each column is read once.
-void ShadeLevel(Pixel* pixel, Pixel* end, const Sampler& sampler, std::int64_t u, std::int64_t uStep,
-                const Sampler::Rows& rows, Pixel tint) {
-    const bool isWhite = tint == 0xFFFFFFFF;
-    sampler.PrefetchRowAfter(rows, u >> ExtraBits, (u + uStep * (end - pixel)) >> ExtraBits);
-    int column = -2;  // the left one of those read last
-    Pixel a = 0, b = 0, c = 0, d = 0;
-    for (; pixel < end; ++pixel, u += uStep) {
-#if defined(__SSE2__)
-        for (int count; (count = static_cast<int>(std::min<std::ptrdiff_t>(4, end - pixel))) > 1 &&
-                        ShadeFour(pixel, count, sampler, rows, u, uStep, tint);) {
-            pixel += count;
-            u += count * uStep;
-            column = -2;
-        }
-        if (pixel == end) break;
-#endif
-        const auto position = static_cast<std::int32_t>(u >> ExtraBits);
-        const int x = position >> FractionBits;
-        if (x == column + 1) {
-            a = b;
-            c = d;
-            b = rows.top[x + 1];
-            d = rows.bottom[x + 1];
-        } else if (x != column) {
-            a = rows.top[x];
-            b = rows.top[x + 1];
-            c = rows.bottom[x];
-            d = rows.bottom[x + 1];
-        }
-        column = x;
-        Pixel texel = Sampler::Between(a, b, c, d, position, rows.down);
-        if (texel == 0) continue;
-        if (!isWhite) texel = Tinted(texel, tint);
-        *pixel = Over(*pixel, texel);
-    }
-}
-
-// Along any other row, as a turned picture's.
-template <bool IsInside>
+// Along a row that keeps to one row of the texture, as an upright picture's does, the rows to filter between are
+// found once.
+template <bool IsInside, bool IsLevel>
 void Shade(Pixel* pixel, Pixel* end, const Sampler& sampler, std::int64_t u, std::int64_t v, std::int64_t uStep,
            std::int64_t vStep, Pixel tint) {
     const bool isWhite = tint == 0xFFFFFFFF;
+    Sampler::Rows rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
+    if constexpr (IsLevel && IsInside)
+        sampler.PrefetchRowAfter(rows, u >> ExtraBits, (u + uStep * (end - pixel)) >> ExtraBits);
     for (; pixel < end; ++pixel, u += uStep, v += vStep) {
-        const Sampler::Rows rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
+        if constexpr (!IsLevel) rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
         Pixel texel = sampler.At<IsInside>(rows, static_cast<std::int32_t>(u >> ExtraBits));
         if (texel == 0) continue;
         if (!isWhite) texel = Tinted(texel, tint);
@@ -290,8 +181,9 @@ void Shade(Pixel* pixel, Pixel* end, const Sampler& sampler, std::int64_t u, std
 // Along a row, the edge from `from` to `to` keeps the pixels whose centres lie inside: to its right in the target's
 // view, where y runs down. `bias` takes in the centres that lie on it.
 struct Edge {
-    std::int64_t startX, startY, dx, dy, bias;
+    std::int64_t startX = 0, startY = 0, dx = 0, dy = 0, bias = 0;
 
+    Edge() = default;
     Edge(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY)
         : startX(fromX), startY(fromY), dx(toX - fromX), dy(toY - fromY), bias(dy < 0 || (dy == 0 && dx > 0) ? 0 : 1) {}
 
@@ -329,24 +221,34 @@ Pixel PixelOf(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint
     return pixel;
 }
 
-void Fill(Bitmap& target, const PixelRect& clip, const Vertex (&corners)[3], const Bitmap* texture, Pixel color) {
-    std::int64_t x[3], y[3];
-    for (int i = 0; i < 3; ++i) x[i] = OnGrid(corners[i].x), y[i] = OnGrid(corners[i].y);
-    std::int64_t twiceArea = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+void Fill(Bitmap& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture, Pixel color) {
+    constexpr std::size_t Most = 4;
+    const std::size_t count = std::min(corners.size(), Most);
+    if (count < 3) return;
+    std::int64_t x[Most], y[Most];
+    for (std::size_t i = 0; i < count; ++i) x[i] = OnGrid(corners[i].x), y[i] = OnGrid(corners[i].y);
+    const auto twiceAreaOf = [&](std::size_t a, std::size_t b, std::size_t c) {
+        return (x[b] - x[a]) * (y[c] - y[a]) - (y[b] - y[a]) * (x[c] - x[a]);
+    };
+    std::int64_t twiceArea = 0;
+    for (std::size_t i = 1; i + 1 < count; ++i) twiceArea += twiceAreaOf(0, i, i + 1);
     if (twiceArea == 0) return;
-    int order[3] = {0, 1, 2};
-    if (twiceArea < 0) std::swap(order[1], order[2]);
-    const Edge edges[3] = {Edge(x[order[0]], y[order[0]], x[order[1]], y[order[1]]),
-                           Edge(x[order[1]], y[order[1]], x[order[2]], y[order[2]]),
-                           Edge(x[order[2]], y[order[2]], x[order[0]], y[order[0]])};
+    // Edges that run the same way round whichever way the corners do; a corner given twice makes none.
+    Edge edges[Most];
+    std::size_t edgeCount = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t from = i, to = (i + 1) % count;
+        if (twiceArea < 0) std::swap(from, to);
+        if (x[from] != x[to] || y[from] != y[to]) edges[edgeCount++] = Edge(x[from], y[from], x[to], y[to]);
+    }
 
     const PixelRect bounds{0, 0, target.size.width, target.size.height};
-    const int left = std::max({clip.x, bounds.x, static_cast<int>(*std::min_element(x, x + 3) / SubPixels) - 1});
-    const int right =
-        std::min({clip.Right(), bounds.Right(), static_cast<int>(*std::max_element(x, x + 3) / SubPixels) + 2});
-    const int top = std::max({clip.y, bounds.y, static_cast<int>(*std::min_element(y, y + 3) / SubPixels) - 1});
-    const int bottom =
-        std::min({clip.Bottom(), bounds.Bottom(), static_cast<int>(*std::max_element(y, y + 3) / SubPixels) + 2});
+    const auto lowest = [&](const std::int64_t* of) { return *std::min_element(of, of + count) / SubPixels; };
+    const auto highest = [&](const std::int64_t* of) { return *std::max_element(of, of + count) / SubPixels; };
+    const int left = std::max({clip.x, bounds.x, static_cast<int>(lowest(x)) - 1});
+    const int right = std::min({clip.Right(), bounds.Right(), static_cast<int>(highest(x)) + 2});
+    const int top = std::max({clip.y, bounds.y, static_cast<int>(lowest(y)) - 1});
+    const int bottom = std::min({clip.Bottom(), bounds.Bottom(), static_cast<int>(highest(y)) + 2});
     if (left >= right || top >= bottom) return;
 
     // The texture's pixels change across the triangle as a plane does.
@@ -354,11 +256,14 @@ void Fill(Bitmap& target, const PixelRect& clip, const Vertex (&corners)[3], con
     double uAt0 = 0, vAt0 = 0, uPerX = 0, uPerY = 0, vPerX = 0, vPerY = 0;
     if (texture) {
         sampler = {reinterpret_cast<const Pixel*>(texture->bytes.data()), texture->size.width, texture->size.height};
-        const double x0 = static_cast<double>(x[0]) / SubPixels, y0 = static_cast<double>(y[0]) / SubPixels;
-        const double dx1 = static_cast<double>(x[1] - x[0]) / SubPixels,
-                     dy1 = static_cast<double>(y[1] - y[0]) / SubPixels;
-        const double dx2 = static_cast<double>(x[2] - x[0]) / SubPixels,
-                     dy2 = static_cast<double>(y[2] - y[0]) / SubPixels;
+        // The three corners that place it: the first, unless they are in a line.
+        const std::size_t o = count == 4 && twiceAreaOf(0, 1, 2) == 0 ? 1 : 0;
+        const std::size_t p0 = o, p1 = o + 1, p2 = o + 2;
+        const double x0 = static_cast<double>(x[p0]) / SubPixels, y0 = static_cast<double>(y[p0]) / SubPixels;
+        const double dx1 = static_cast<double>(x[p1] - x[p0]) / SubPixels,
+                     dy1 = static_cast<double>(y[p1] - y[p0]) / SubPixels;
+        const double dx2 = static_cast<double>(x[p2] - x[p0]) / SubPixels,
+                     dy2 = static_cast<double>(y[p2] - y[p0]) / SubPixels;
         const double determinant = dx1 * dy2 - dx2 * dy1;
         const auto plane = [&](float a, float b, float c, float size, double& atOrigin, double& perX, double& perY) {
             const double da = (static_cast<double>(b) - a) * size, db = (static_cast<double>(c) - a) * size;
@@ -367,13 +272,13 @@ void Fill(Bitmap& target, const PixelRect& clip, const Vertex (&corners)[3], con
             atOrigin = a * static_cast<double>(size) - perX * x0 - perY * y0 - 0.5;
         };
         const auto width = static_cast<float>(sampler.width), height = static_cast<float>(sampler.height);
-        plane(corners[0].u, corners[1].u, corners[2].u, width, uAt0, uPerX, uPerY);
-        plane(corners[0].v, corners[1].v, corners[2].v, height, vAt0, vPerX, vPerY);
+        plane(corners[p0].u, corners[p1].u, corners[p2].u, width, uAt0, uPerX, uPerY);
+        plane(corners[p0].v, corners[p1].v, corners[p2].v, height, vAt0, vPerX, vPerY);
     }
 
     for (int row = top; row < bottom; ++row) {
         int first = left, last = right;
-        for (const Edge& edge : edges) edge.Narrow(row, first, last);
+        for (std::size_t i = 0; i < edgeCount; ++i) edges[i].Narrow(row, first, last);
         if (first >= last) continue;
         auto* pixel = reinterpret_cast<Pixel*>(target.bytes.data()) + row * target.size.width + first;
         Pixel* const end = pixel + (last - first);
@@ -388,12 +293,11 @@ void Fill(Bitmap& target, const PixelRect& clip, const Vertex (&corners)[3], con
         const std::int64_t u = uAtRow + uStep * first, v = vAtRow + vStep * first;
         const bool isInside = sampler.IsInside(u, v, uStep, vStep, last - first);
         if (isInside && vStep == 0) {
-            ShadeLevel(pixel, end, sampler, u, uStep, sampler.RowsAt<true>(static_cast<std::int32_t>(v >> ExtraBits)),
-                       color);
+            Shade<true, true>(pixel, end, sampler, u, v, uStep, vStep, color);
         } else if (isInside) {
-            Shade<true>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Shade<true, false>(pixel, end, sampler, u, v, uStep, vStep, color);
         } else {
-            Shade<false>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Shade<false, false>(pixel, end, sampler, u, v, uStep, vStep, color);
         }
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "engine/assets/Texture.h"
 
@@ -34,11 +36,17 @@ using Pixel = std::uint32_t;
 // blue first.
 enum class Order { RedFirst, BlueFirst };
 
-// Covers the pixels whose centres lie inside the triangle, and inside `clip`, with `texture` filtered between its
-// four nearest pixels and multiplied by `color`, or with `color` alone where there is no texture. What it covers shows
-// through by one less its alpha. A pixel centre on an edge belongs to the triangle left or above of it, so that
-// triangles that share an edge fill each pixel once.
-void Fill(Bitmap& target, const PixelRect& clip, const Vertex (&corners)[3], const Bitmap* texture, Pixel color);
+// Covers the pixels whose centres lie inside the convex polygon of three or four corners, and inside `clip`, with
+// `texture` filtered between its four nearest pixels and multiplied by `color`, or with `color` alone where there is no
+// texture. The texture lies flat across the polygon, as the first three corners place it, or the last three where the
+// first are in a line. What it covers shows through by one less its alpha. A pixel centre on an edge belongs to the
+// polygon left or above of it, so that polygons that share an edge fill each pixel once.
+void Fill(Bitmap& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture, Pixel color);
+
+template <std::size_t Count>
+void Fill(Bitmap& target, const PixelRect& clip, const Vertex (&corners)[Count], const Bitmap* texture, Pixel color) {
+    Fill(target, clip, std::span<const Vertex>(corners), texture, color);
+}
 
 // The colour as a pixel of this processor.
 Pixel PixelOf(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha);

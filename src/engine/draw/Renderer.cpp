@@ -123,8 +123,7 @@ struct Renderer::State {
             const auto [first, second, third, alpha] = color;
             const Raster::Pixel pixel = order == Raster::Order::RedFirst ? Raster::PixelOf(first, second, third, alpha)
                                                                          : Raster::PixelOf(third, second, first, alpha);
-            Raster::Fill(picture, clip, {vertices[0], vertices[1], vertices[2]}, level, pixel);
-            Raster::Fill(picture, clip, {vertices[0], vertices[2], vertices[3]}, level, pixel);
+            Raster::Fill(picture, clip, vertices, level, pixel);
         }
     }
 

@@ -25,13 +25,18 @@ Pixel At(const Bitmap& picture, int x, int y) {
     return pixel;
 }
 
-// A square turned by `degrees` about (32, 32), as two triangles that share a diagonal.
-void FillTurnedSquare(Bitmap& picture, float degrees, Pixel color, const Raster::PixelRect& clip = {0, 0, 64, 64}) {
+// A square turned by `degrees` about (32, 32), as two triangles that share a diagonal or as one polygon.
+void FillTurnedSquare(Bitmap& picture, float degrees, Pixel color, const Raster::PixelRect& clip = {0, 0, 64, 64},
+                      bool isOnePolygon = false) {
     const float turn = degrees * 3.14159265f / 180;
     Vertex corners[4];
     for (int i = 0; i < 4; ++i) {
         const float angle = turn + static_cast<float>(i) * 3.14159265f / 2;
         corners[i] = {32 + 20.3f * std::cos(angle), 32 + 20.3f * std::sin(angle)};
+    }
+    if (isOnePolygon) {
+        Raster::Fill(picture, clip, corners, nullptr, color);
+        return;
     }
     Raster::Fill(picture, clip, {corners[0], corners[1], corners[2]}, nullptr, color);
     Raster::Fill(picture, clip, {corners[0], corners[2], corners[3]}, nullptr, color);
@@ -47,6 +52,10 @@ TEST(Raster, TrianglesThatShareAnEdgeFillEachPixelOnce) {
             for (int x = 0; x < 64; ++x) colors.insert(At(picture, x, y));
         }
         EXPECT_EQ(colors, (std::set{PixelOf(0, 0, 0, 255), PixelOf(128, 0, 0, 255)})) << degrees << " degrees";
+
+        Bitmap whole = Black(64, 64);
+        FillTurnedSquare(whole, degrees, halfRed, {0, 0, 64, 64}, true);
+        EXPECT_EQ(whole.bytes, picture.bytes) << "as one polygon, " << degrees << " degrees";
     }
 }
 
@@ -64,7 +73,8 @@ Bitmap NoiseBitmap(int side) {
     return noise;
 }
 
-// A translucent square, a turned texture and an upright one at about the size of its pixels, tinted, inside `clip`.
+// A translucent square, a turned texture, and an upright one at about the size of its pixels, tinted, enlarged and at
+// half that size, inside `clip`.
 void DrawScene(Bitmap& picture, const Raster::PixelRect& clip) {
     static const Bitmap texture{{2, 2}, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 0, 0}};
     static const Bitmap noise = NoiseBitmap(66);
@@ -76,6 +86,13 @@ void DrawScene(Bitmap& picture, const Raster::PixelRect& clip) {
         Raster::Fill(picture, clip, {upright[0], upright[1], upright[2]}, &noise, tint);
         Raster::Fill(picture, clip, {upright[0], upright[2], upright[3]}, &noise, tint);
     }
+    // Enlarged, and at about half the size of its pixels.
+    const Vertex large[4] = {{-5.5f, 3, 0, 0}, {85.1f, 3, 1, 0}, {85.1f, 93.6f, 1, 1}, {-5.5f, 93.6f, 0, 1}};
+    Raster::Fill(picture, clip, {large[0], large[1], large[2]}, &noise, PixelOf(128, 128, 128, 128));
+    Raster::Fill(picture, clip, {large[0], large[2], large[3]}, &noise, PixelOf(128, 128, 128, 128));
+    const Vertex half[4] = {{0.7f, 30.2f, 0, 0}, {33.9f, 30.2f, 1, 0}, {33.9f, 63, 1, 1}, {0.7f, 63, 0, 1}};
+    Raster::Fill(picture, clip, {half[0], half[1], half[2]}, &noise, PixelOf(255, 255, 255, 255));
+    Raster::Fill(picture, clip, {half[0], half[2], half[3]}, &noise, PixelOf(255, 255, 255, 255));
 }
 
 TEST(Raster, APixelIsDrawnAlikeWhateverClipItIsDrawnIn) {
