@@ -138,16 +138,31 @@ private:
     int frames = 0;
 };
 
+// Processor time to draw again what changed in each of `frames` more frames, as a window would.
+std::vector<std::int64_t> DrawingMicros(Player& player, DrawList& list, int frames) {
+    OffscreenRenderer& renderer = player.GetRenderer();
+    Damage damage;
+    std::vector<std::int64_t> micros;
+    for (int frame = 0; frame <= frames; ++frame) {
+        RunAndDraw(player, list);
+        const std::vector<Rect> areas = damage.Take(list);
+        const std::int64_t start = MicrosSpent();
+        renderer.Redraw(list, areas);
+        if (frame > 0) micros.push_back(MicrosSpent() - start);
+    }
+    std::sort(micros.begin(), micros.end());
+    return micros;
+}
+
 void Stats(const Call& call) {
     DrawList list;
-    std::vector<std::int64_t> micros, drawMicros;
+    std::vector<std::int64_t> micros;
     int drawCalls = 0;
-    OffscreenRenderer& renderer = call.player.GetRenderer();
     // What a window would draw again: it starts from the frame before.
     Damage damage;
     Movement movement;
     RunAndDraw(call.player, list);
-    renderer.Redraw(list, damage.Take(list));
+    damage.Take(list);
     movement.Take();
     const int frames = call.arguments.Count(0, DefaultFrames);
     int shown = 0;
@@ -159,22 +174,20 @@ void Stats(const Call& call) {
         micros.push_back(MicrosSpent() - start);
         drawCalls = std::max(drawCalls, list.DrawCalls());
         const std::vector<Rect> areas = damage.Take(list);
-        const std::int64_t drawStart = MicrosSpent();
-        renderer.Redraw(list, areas);
-        drawMicros.push_back(MicrosSpent() - drawStart);
         shown += !areas.empty();
         movement.Take();
         for (const Rect& area : areas)
             redrawn += area.width * area.height / (DrawList::Canvas.width * DrawList::Canvas.height);
     }
     std::sort(micros.begin(), micros.end());
-    std::sort(drawMicros.begin(), drawMicros.end());
+    // Apart, as drawing leaves the next frame's work out of the processor's caches.
+    const std::vector<std::int64_t> drawMicros = DrawingMicros(call.player, list, frames);
 
     call.answer.Set("frameMicros", micros[micros.size() / 2]);
     call.answer.Set("worstFrameMicros", micros.back());
     call.answer.Set("drawMicros", drawMicros[drawMicros.size() / 2]);
     call.answer.Set("drawCalls", drawCalls);
-    call.answer.Set("textureBytes", renderer.TextureBytes());
+    call.answer.Set("textureBytes", call.player.GetRenderer().TextureBytes());
     call.answer.Set("overdraw", Overdraw(list));
     call.answer.Set("framesShown", Rounded(shown / static_cast<double>(frames)));
     call.answer.Set("canvasRedrawn", Rounded(redrawn / frames));
