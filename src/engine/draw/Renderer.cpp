@@ -111,8 +111,12 @@ struct Renderer::State {
             if (!Overlaps(corners, area)) continue;
             const Bitmap* level = nullptr;
             if (texture) {
-                const float density = DensityOf({corners, color}, pixelsPerUnit) * texture->Reduced().Scale();
-                level = &texture->Levels()[static_cast<std::size_t>(texture->LevelFor(density))];
+                // Most textures have no smaller copies to choose from.
+                const auto& levels = texture->Levels();
+                const auto density = [&] {
+                    return DensityOf({corners, color}, pixelsPerUnit) * texture->Reduced().Scale();
+                };
+                level = &levels[levels.size() > 1 ? static_cast<std::size_t>(texture->LevelFor(density())) : 0];
             }
             Raster::Vertex vertices[4];
             for (int i = 0; i < 4; ++i) {
