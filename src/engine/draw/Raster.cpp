@@ -32,9 +32,9 @@ constexpr int AlphaShift = std::endian::native == std::endian::little ? 24 : 0;
 #if defined(__SSE2__)
 
 __m128i Unpacked(Pixel low, Pixel high = 0) {
-    return _mm_unpacklo_epi8(
-        _mm_cvtsi32_si128(static_cast<int>(low)) | _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(high)), 4),
-        _mm_setzero_si128());
+    return _mm_unpacklo_epi8(_mm_or_si128(_mm_cvtsi32_si128(static_cast<int>(low)),
+                                          _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(high)), 4)),
+                             _mm_setzero_si128());
 }
 
 // (a * (256 - weight) + b * weight) / 256 in each lane, rounded.
@@ -160,8 +160,7 @@ struct Sampler {
     }
 };
 
-// Along a row that keeps to one row of the texture, as an upright picture's does, the rows to filter between are
-// found once.
+// Along a row that keeps to the same two rows of the texture, as an upright picture's does, those are found once.
 template <bool IsInside, bool IsLevel>
 void Shade(Pixel* pixel, Pixel* end, const Sampler& sampler, std::int64_t u, std::int64_t v, std::int64_t uStep,
            std::int64_t vStep, Pixel tint) {
