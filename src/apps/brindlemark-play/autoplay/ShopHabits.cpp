@@ -1,6 +1,5 @@
 #include <algorithm>
 #include "apps/brindlemark-play/autoplay/Habits.h"
-#include "engine/scene/World.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/unlocks/Unlockables.h"
 #include "game/core/wallet/Inventory.h"
@@ -12,7 +11,7 @@
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/ShopMenu.h"
 #include "game/tutorials/TutorialManager.h"
-#include "platform/adverts/AdvertCard.h"
+#include "platform/adverts/AdNetwork.h"
 
 namespace Tarnvale::Play {
 
@@ -52,7 +51,7 @@ const Button* CellButton(const std::string& id) {
 
 // An advert plays to its end: there is nothing to tap meanwhile.
 bool WatchAdvert(Hand& /*hand*/) {
-    return World::Current().Root().FindBelow<Platform::AdvertCard>() != nullptr;
+    return Platform::AdNetwork::Current().IsShowing();
 }
 
 // The autoplayer opens a confirmation only for what it means to buy.
