@@ -4,10 +4,10 @@
 
 #include "engine/scene/Templates.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/missions/MissionManager.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/BaseTutorialStateMachine.h"
 #include "game/tutorials/TutorialState.h"
 #include "game/ui/hud/MainMenuHUD.h"

@@ -1,5 +1,5 @@
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/effects/ButtonExtension.h"
 #include "game/ui/hud/bottom/BottomUIItemView.h"
 #include "game/ui/hud/bottom/BottomUIMenu.h"

@@ -3,8 +3,8 @@
 #include "apps/brindlemark-play/autoplay/Habits.h"
 #include "apps/brindlemark-play/commands/Command.h"
 #include "engine/scene/Frame.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Play {

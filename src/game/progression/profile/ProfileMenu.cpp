@@ -1,6 +1,6 @@
 #include "game/progression/profile/ProfileMenu.h"
 
-#include "game/core/root/Blackboard.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
 #include "game/ui/effects/SpeechBubble.h"

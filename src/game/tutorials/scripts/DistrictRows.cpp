@@ -1,8 +1,8 @@
 #include "game/tutorials/scripts/DistrictRows.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/DistrictHUD.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/hud/TopUIMenu.h"
 #include "game/ui/hud/TopUIView.h"

@@ -1,9 +1,9 @@
 #include "game/progression/rebuild/offering/Ceremony.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/progression/rebuild/offering/HallView.h"
 #include "game/progression/rebuild/offering/RebuildRewardMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/blockers/BlockerHUD.h"

@@ -1,10 +1,10 @@
 #include "game/tutorials/scripts/firstuse/TutorialClaimMissionReward.h"
 
 #include "engine/storage/Preferences.h"
-#include "game/core/root/Blackboard.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/views/MissionClaimView.h"
 #include "game/progression/missions/views/MissionProgressView.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/hud/MainMenuHUD.h"

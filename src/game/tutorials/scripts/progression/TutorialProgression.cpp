@@ -1,12 +1,12 @@
 #include "game/tutorials/scripts/progression/TutorialProgression.h"
 
 #include "engine/scene/Timers.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/views/ChapterItem.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
 #include "game/progression/chapters/views/PlayerLevelView.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/hud/MainMenuHUD.h"

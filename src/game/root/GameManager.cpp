@@ -1,7 +1,7 @@
-#include "game/core/root/GameManager.h"
+#include "game/root/GameManager.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/views/DistrictHUD.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Hollowmere {
