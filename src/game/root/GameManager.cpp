@@ -1,8 +1,8 @@
 #include "game/root/GameManager.h"
 
 #include "game/economy/districts/views/DistrictHUD.h"
+#include "game/hud/MainMenuHUD.h"
 #include "game/root/Blackboard.h"
-#include "game/ui/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Hollowmere {
 

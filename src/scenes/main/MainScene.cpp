@@ -1,4 +1,5 @@
 #include "engine/scene/Templates.h"
+#include "game/hud/MainMenuHUD.h"
 #include "game/progression/castles/CastleWorldView.h"
 #include "game/root/Configurations.h"
 #include "game/root/GameManager.h"
@@ -8,7 +9,6 @@
 #include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/ui/Layers.h"
 #include "game/ui/audio/AudioManager.h"
-#include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/map/WorldCamera.h"
 #include "game/ui/map/WorldUI.h"
 #include "scenes/economy/districts/DistrictPlots.h"

@@ -5,9 +5,9 @@
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/DistrictHUD.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/SidesUIMenu.h"
 #include "game/root/Blackboard.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/SidesUIMenu.h"
 
 namespace Tarnvale::Play {
 

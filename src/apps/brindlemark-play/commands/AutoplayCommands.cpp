@@ -4,8 +4,8 @@
 #include "apps/brindlemark-play/commands/Command.h"
 #include "engine/scene/Frame.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/hud/MainMenuHUD.h"
 #include "game/root/Blackboard.h"
-#include "game/ui/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Play {
 

@@ -12,6 +12,8 @@
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/noads/NoAdsManager.h"
 #include "game/features/shop/IAPItemSpawner.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/bottom/BottomUIMenu.h"
 #include "game/progression/offline/upgrade/OfflineCoinsUpgrader.h"
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/root/Blackboard.h"
@@ -19,8 +21,6 @@
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/effects/HUDParticle.h"
 #include "game/ui/effects/SpeechBubble.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/bottom/BottomUIMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {

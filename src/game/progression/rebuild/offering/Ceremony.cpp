@@ -1,5 +1,6 @@
 #include "game/progression/rebuild/offering/Ceremony.h"
 
+#include "game/hud/MainMenuHUD.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/progression/rebuild/offering/HallView.h"
 #include "game/progression/rebuild/offering/RebuildRewardMenu.h"
@@ -7,7 +8,6 @@
 #include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
-#include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/map/MapScrollingManager.h"
 #include "game/ui/menus/Dismiss.h"
 #include "game/ui/menus/Shows.h"

@@ -10,13 +10,13 @@
 #include "game/economy/upgrades/UpgradeCollection.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/hud/MainMenuHUD.h"
 #include "game/root/Blackboard.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/presentation/TutorialGuyMenu.h"
 #include "game/tutorials/scripts/BottomTabs.h"
 #include "game/tutorials/scripts/DistrictRows.h"
 #include "game/ui/blockers/BlockerHUD.h"
-#include "game/ui/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

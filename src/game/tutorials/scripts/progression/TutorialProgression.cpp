@@ -2,6 +2,9 @@
 
 #include "engine/scene/Timers.h"
 #include "game/core/settings/PlayerData.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/TopUIMenu.h"
+#include "game/hud/TopUIView.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/views/ChapterItem.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
@@ -9,9 +12,6 @@
 #include "game/root/Blackboard.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/ui/blockers/BlockerHUD.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/TopUIMenu.h"
-#include "game/ui/hud/TopUIView.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ui/hud/TopUIView.h"
+#include "game/hud/TopUIView.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/ui/hud/SidesUIMenu.h"
+#include "game/hud/SidesUIMenu.h"
 
 #include "game/core/settings/PlayerData.h"
 #include "game/features/feedback/FeedbackOfferMenu.h"

@@ -1,4 +1,4 @@
-#include "game/ui/hud/bottom/BottomUIView.h"
+#include "game/hud/bottom/BottomUIView.h"
 
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"

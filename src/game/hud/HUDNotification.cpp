@@ -1,4 +1,4 @@
-#include "game/ui/hud/HUDNotification.h"
+#include "game/hud/HUDNotification.h"
 
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/root/Blackboard.h"
