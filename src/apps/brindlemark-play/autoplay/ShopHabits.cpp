@@ -1,7 +1,6 @@
 #include <algorithm>
 #include "apps/brindlemark-play/autoplay/Habits.h"
 #include "game/core/config/GameParameters.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/unlocks/Unlockables.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
@@ -15,6 +14,7 @@
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/offline/upgrade/BatConfirmationMenu.h"
 #include "game/progression/offline/upgrade/OfflineCoinsUpgrader.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "platform/adverts/AdNetwork.h"
 
