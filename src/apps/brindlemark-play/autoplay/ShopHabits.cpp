@@ -58,6 +58,10 @@ const TimeWarp* OwnedWarp() {
 // day is away for half a day and more overnight, and bats for all of it are worth more than anything else gems buy.
 constexpr double NightSeconds = 13 * 3600;
 
+bool CanPayForBats() {
+    return Blackboard::Inventory().CanSpend(TransactionType::Gems, Blackboard::OfflineCoins().PriceToUpgrade());
+}
+
 bool WantsBats() {
     const OfflineCoinsManager& offline = Blackboard::OfflineCoins();
     return offline.MaximumDuration() < NightSeconds &&
@@ -101,9 +105,7 @@ bool WatchAdvert(Hand& /*hand*/) {
 bool ConfirmShopPurchase(Hand& hand) {
     if (BatConfirmationMenu::IsOpen()) {
         const BatConfirmationView& view = *BatConfirmationMenu::Instance()->view;
-        const bool canPay =
-            Blackboard::Inventory().CanSpend(TransactionType::Gems, Blackboard::OfflineCoins().PriceToUpgrade());
-        return hand.Press(canPay ? *view.yesButton : *view.noButton);
+        return hand.Press(CanPayForBats() ? *view.yesButton : *view.noButton);
     }
     if (!IAPConfirmationMenu::IsOpen()) return false;
     const IAPConfirmationView& view = *IAPConfirmationMenu::Instance()->view;
@@ -137,10 +139,7 @@ bool BuyTimeWarp(Hand& hand) {
 }
 
 bool HireBats(Hand& hand) {
-    if (!Hand::IsUnlocked(Hand::Tab::ShopTab) || !WantsBats()) return false;
-    if (!Blackboard::Inventory().CanSpend(TransactionType::Gems, Blackboard::OfflineCoins().PriceToUpgrade())) {
-        return false;
-    }
+    if (!Hand::IsUnlocked(Hand::Tab::ShopTab) || !WantsBats() || !CanPayForBats()) return false;
     if (!IsShopOpen()) return hand.Focus(Hand::Tab::ShopTab);
     return hand.Press(*ShopMenu::Instance()->offlineCoinsUpgrader->upgradeButton);
 }
