@@ -72,6 +72,18 @@ TEST_F(ShopTest, AGemPackIsGrantedOnceThroughTheSheetAndACancelledOneNotAtAll) {
     EXPECT_EQ(AppState::Instance().iapItemsState->firstPurchasedItem, "gems_purse");
 }
 
+// The player must know what the sheet sells: every product is named in words, never by its id.
+TEST_F(ShopTest, TheSheetNamesEveryProductInWords) {
+    for (const auto& item : Tools::IAP::IAPWrapper::StoreItems()) {
+        SCOPED_TRACE(item->ProductId());
+        Blackboard::IAPManager().Buy(World::Current().Scene().UntilDestroyed(), *item, {}, {});
+        const std::string title = TextAt("StoreSheet/body/titleText");
+        EXPECT_NE(title, item->ProductId());
+        EXPECT_EQ(title.find('_'), std::string::npos) << title;
+        Tap("StoreSheet/closeButton");
+    }
+}
+
 TEST_F(ShopTest, APurchaseEndsInOneAnswerAndPaysWhenItsCallerIsGone) {
     const auto pack = GetStoreItems("gems_pouch").at(0);
     const double gems = Wallet().gems().Value();
