@@ -5,6 +5,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
 
 namespace Tarnvale::Play {
@@ -55,6 +56,7 @@ std::optional<std::string> ObstacleTo(const Object& object, const Items& items) 
 
     const Control* own = object.GetRoles().control;
     if (own && !own->IsRunning()) return "it is disabled";
+    if (Pointer::Current().IsSettling(object)) return "it has only just opened";
 
     const Object* hit = Canvas::HitTest(items, point);
     if (hit && !CountsAsReaching(*hit, object, items)) return hit->Path() + " would take the tap";
