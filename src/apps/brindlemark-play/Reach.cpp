@@ -13,10 +13,6 @@ namespace {
 
 using Items = std::vector<Canvas::Item>;
 
-bool IsWithin(const Object* object, const Object& ancestor) {
-    return object && (object == &ancestor || IsWithin(object->Parent(), ancestor));
-}
-
 bool IsShownAt(const Object& object, Vec2 point) {
     for (const Object* above = &object; above; above = above->Parent()) {
         if (above->clips && !above->CanvasRect().Contains(point)) return false;
@@ -49,6 +45,10 @@ std::vector<ScrollView*> MovableViewsAround(const Object& object) {
 }
 
 }  // namespace
+
+bool IsWithin(const Object* object, const Object& ancestor) {
+    return object && (object == &ancestor || IsWithin(object->Parent(), ancestor));
+}
 
 std::optional<std::string> ObstacleTo(const Object& object, const Items& items) {
     const Vec2 point = object.CanvasRect().Center();
