@@ -23,7 +23,7 @@ constexpr float DotSize = 92;
 
 // What the trader says, by the state of the panel.
 std::vector<std::string> TraderStates() {
-    std::vector<std::string> states = {"Open Ads Active",   "Open No Ads Active", "Bought Item",
+    std::vector<std::string> states = {"Open Ads Active",   "Open No Ads Active", "Open Show Closed", "Bought Item",
                                        "Purchase Canceled", "Tutorial 1",         "Tutorial 4"};
     const std::size_t tiers = Configurations::GameParameters().videoBonus.multipliers.size();
     for (std::size_t tier = 1; tier < tiers; ++tier) states.push_back(FormatText("Ads Active {0}", {tier}));
