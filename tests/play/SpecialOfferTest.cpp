@@ -2,10 +2,10 @@
 
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Carousel.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/features/specialoffers/SpecialOfferManager.h"
+#include "game/root/Blackboard.h"
 #include "support/PlayTest.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -6,11 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/SidesUIMenu.h"
+#include "game/hud/TopUIMenu.h"
+#include "game/hud/bottom/BottomUIMenu.h"
 #include "game/ui/Layers.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/SidesUIMenu.h"
-#include "game/ui/hud/TopUIMenu.h"
-#include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace Tarnvale::Play {
