@@ -1,3 +1,5 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/unlocks/Unlockables.h"
@@ -70,6 +72,41 @@ TEST_F(ShopTest, AGemPackIsGrantedOnceThroughTheSheetAndACancelledOneNotAtAll) {
     Do("enter");
     EXPECT_EQ(Blackboard::Inventory().gems().Value(), gems + 500);
     EXPECT_EQ(AppState::Instance().iapItemsState->firstPurchasedItem, "gems_purse");
+}
+
+// The sheet opens with its Buy under the confirmation's price, where the second tap of a double tap lands.
+TEST_F(ShopTest, ADoubleTapOnThePriceOpensTheSheetWithoutBuying) {
+    const double gems = Wallet().gems().Value();
+    for (const double gap : {0.1, 0.4}) {
+        SCOPED_TRACE(gap);
+        Tap("gems_purse/buyButton");
+        player.Wait(0.6);
+        Object& button = Find("IAPOfferGemsMenu/buyButton");
+        Canvas::LayOut(button);
+        const Vec2 price = button.CanvasRect().Center();
+        player.Tap(price);
+        player.Wait(gap);
+        ASSERT_EQ(Control::AtOrAbove(Canvas::HitTest(price)), Find("StoreSheet/acceptButton").GetRoles().control);
+        player.Tap(price);
+        player.Wait(0.6);
+        EXPECT_TRUE(IsActive("StoreSheet"));
+        EXPECT_EQ(Wallet().gems().Value(), gems);
+        Tap("StoreSheet/closeButton");
+    }
+    BuyGems("gems_purse", "acceptButton");
+    EXPECT_EQ(Wallet().gems().Value(), gems + 500);
+}
+
+// The player must know what the sheet sells: every product is named in words, never by its id.
+TEST_F(ShopTest, TheSheetNamesEveryProductInWords) {
+    for (const auto& item : Tools::IAP::IAPWrapper::StoreItems()) {
+        SCOPED_TRACE(item->ProductId());
+        Blackboard::IAPManager().Buy(World::Current().Scene().UntilDestroyed(), *item, {}, {});
+        const std::string title = TextAt("StoreSheet/body/titleText");
+        EXPECT_NE(title, item->ProductId());
+        EXPECT_EQ(title.find('_'), std::string::npos) << title;
+        Tap("StoreSheet/closeButton");
+    }
 }
 
 TEST_F(ShopTest, APurchaseEndsInOneAnswerAndPaysWhenItsCallerIsGone) {

@@ -1,6 +1,8 @@
+#include "game/core/format/GameUtility.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/calendars/AngbaoMenu.h"
+#include "game/features/treasureship/LoadedChestManager.h"
 #include "game/features/weeklygems/WeeklyGemsManager.h"
 #include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
@@ -68,6 +70,18 @@ TEST_F(SideFeatureTest, AWeeklyPassEndsWithinALongSession) {
     const double daysLeft = (Pass().EndDate() - TimeCheatDetector::CurrentTime()).TotalDays();
     EXPECT_GT(daysLeft, days - 1);
     EXPECT_LT(daysLeft, days + 1);
+}
+
+// The first load starts the voyage, whose time both timers show at once, not a second later.
+TEST_F(SideFeatureTest, TheShipsTimersShowTheVoyageFromItsFirstLoad) {
+    Blackboard::TutorialManager().state->Complete(FirstUseTutorial::LoadedChest);
+    player.Tap("treasureShip/button");
+    Do("until LoadedChestMenu 2");
+    ASSERT_EQ(LoadedChestManager::Instance().TotalWatch(), 0);
+    LoadedChestManager::Instance().AddWatch();
+    const std::string voyage = GameUtility::ToDynamicTimeString(LoadedChestManager::Instance().SecondsLeft());
+    EXPECT_EQ(TextAt("LoadedChestMenu/timerText"), voyage);
+    EXPECT_EQ(TextAt("treasureShip/timerText"), voyage);
 }
 
 // On a second device, or after a restore, the ship's tutorial may be completed already: the badge still goes.
