@@ -45,6 +45,7 @@ struct ShopTutorialsTest : StoryTest {
         player.Wait(0.6);
         Object* target = Play::TutorialTarget();
         ASSERT_NE(target, nullptr);
+        ExpectTheFingerInSight();
         player.Tap(*target);
     }
 

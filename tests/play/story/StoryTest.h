@@ -25,6 +25,14 @@ struct StoryTest : PlayTest {
         player.Tap(*button);
     }
 
+    // The finger's hand lies whole on the screen, wherever it points.
+    static void ExpectTheFingerInSight() {
+        const Object& hand = Find("finger/hand");
+        const Rect shown = hand.CanvasRect();
+        EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.Right() <= CanvasSize.x && shown.Bottom() <= CanvasSize.y)
+            << "the finger at " << shown.x << ", " << shown.y << ", " << shown.width << " by " << shown.height;
+    }
+
     void ReadToTheEnd() {
         for (int turn = 0; Play::StoryIsPlaying(); ++turn) {
             if (turn == 100) throw std::runtime_error("The story does not end");

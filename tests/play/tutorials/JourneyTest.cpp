@@ -17,6 +17,7 @@ struct JourneyTest : StoryTest {
     void FollowTheTutorial() {
         if (Object* target = Play::TutorialTarget()) {
             EXPECT_THAT(Play::TappableButtons(), testing::ElementsAre(target)) << target->Path() << " is taught";
+            ExpectTheFingerInSight();
             player.Tap(*target);
         } else if (Object* next = Play::StoryButton()) {
             player.Tap(*next);

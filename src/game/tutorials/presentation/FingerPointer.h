@@ -13,7 +13,7 @@ public:
     // Puts the finger away, hidden.
     void Reset();
     // Shows it pointing at the middle of the target, upside down from below when `fromBottom` is set, and moves it
-    // under the target, so that it follows it.
+    // under the target, so that it follows it. Near the right edge it is turned round, so that the hand stays in sight.
     void Place(Object& target, bool fromBottom = false);
 
 private:
@@ -21,6 +21,7 @@ private:
     void OnEnabled() override;
     // Before the end of a frame destroys the target, the finger is taken back.
     void RescueFromDoomedTarget();
+    float HandRight() const;
 };
 
 }  // namespace Tarnvale::Hollowmere

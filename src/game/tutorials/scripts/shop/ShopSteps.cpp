@@ -7,9 +7,8 @@
 #include "game/features/shop/ShopMenu.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/tutorials/scripts/BottomTabs.h"
 #include "game/ui/blockers/BlockerHUD.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "game/ui/popups/GeneralErrorMenu.h"
 
 namespace Tarnvale::Hollowmere::ShopSteps {
@@ -20,12 +19,6 @@ using UI::ShopMenu;
 constexpr int OnTop = 10;
 constexpr int AboveAll = 99;
 constexpr float ScrollSeconds = 0.5f;
-
-Object& ShopTabObject() {
-    return UI::MainMenuHUD::Instance()
-        .bottomUI->view->tabbedSelectionView->items.at(UI::BottomUIMenu::ShopTab)
-        ->GetObject();
-}
 
 // Glides the list until the object is in sight.
 void GlideTo(ScrollView& list, Object& object, const Lifetime& owner) {
@@ -60,8 +53,9 @@ void ShopLift::Lower() {
 
 void ShopTab::Raise(Lifetime untilLeft, std::function<void()> onOpened) {
     UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
-    tab = TutorialRenderer::Add(ShopTabObject(), OnTop);
-    FingerPointer::Instance().Place(ShopTabObject());
+    Object& shopTab = BottomTabs::TabObject(BottomTabs::Shop);
+    tab = TutorialRenderer::Add(shopTab, OnTop);
+    FingerPointer::Instance().Place(shopTab, true);  // from above: the bar is at the bottom
     ShopMenu::OnOpen().Subscribe(waiting.Begin(untilLeft), std::move(onOpened));
 }
 
