@@ -33,6 +33,12 @@ struct StoryTest : PlayTest {
             << "the finger at " << shown.x << ", " << shown.y << ", " << shown.width << " by " << shown.height;
     }
 
+    // A step that waits on what a panel's header says keeps it up, long after the header's own bubble would have gone.
+    void ExpectTheWordsToStay(std::string_view bubble) {
+        player.Wait(6);
+        EXPECT_GE(Find(bubble).scale.x, 1) << bubble << " has shrunk away";
+    }
+
     void ReadToTheEnd() {
         for (int turn = 0; Play::StoryIsPlaying(); ++turn) {
             if (turn == 100) throw std::runtime_error("The story does not end");

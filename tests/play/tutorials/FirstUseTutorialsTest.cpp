@@ -43,6 +43,7 @@ TEST_F(FirstUseTutorialsTest, TheProfileTutorialFindsTheProfileWhateverIsOpen) {
     EXPECT_TRUE(ProfileMenu::IsOpen());
     for (const char* line : {"Tutorial 1", "Tutorial 2"}) {
         EXPECT_EQ(Find("ProfileMenu/stateMachine").Get<FSM::StateMachine>().CurrentState()->StateName(), line);
+        ExpectTheWordsToStay("ProfileMenu/dialogue");
         TouchAnywhere();
     }
     ReadUntilCompleted("Tutorial Statistic");

@@ -55,6 +55,7 @@ TEST_F(UpgradeTutorialsTest, TheRenovationTutorialLeavesTheBakeryAsItFoundIt) {
         for (const char* line : {"Tutorial 1", "Tutorial 2"}) {
             player.Wait(0.5);
             EXPECT_EQ(Speech(), line);
+            ExpectTheWordsToStay("UpgradeMenu/bubbleText");
             TouchAnywhere();
         }
         ReadUntilCompleted("Tutorial Renovation");
