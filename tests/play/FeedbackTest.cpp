@@ -1,8 +1,8 @@
 #include <optional>
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/feedback/FeedbackOfferMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 #include "server/feedback/FeedbackStore.h"

@@ -1,10 +1,10 @@
 #include "game/tutorials/scripts/shop/ShopSteps.h"
 
 #include "engine/tween/Tween.h"
-#include "game/core/root/Blackboard.h"
 #include "game/features/freerewards/FreeTimewarp.h"
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/shop/ShopMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/presentation/TutorialRenderer.h"
 #include "game/tutorials/scripts/BottomTabs.h"
