@@ -45,6 +45,7 @@ struct ShopTutorialsTest : StoryTest {
         player.Wait(0.6);
         Object* target = Play::TutorialTarget();
         ASSERT_NE(target, nullptr);
+        ExpectTheFingerInSight();
         player.Tap(*target);
     }
 
@@ -181,6 +182,8 @@ TEST_F(ShopTutorialsTest, TheShopTheTraderAndTheTimeWarpsAreTaughtInTurn) {
     FollowFinger();
     const double coins = Wallet().coins().Value();
     const std::string shown = TextAt("freeTimewarp/rewardText");
+    ExpectTheWordsToStay("ShopMenu/dialogue");
+    EXPECT_EQ(Play::TutorialTarget(), &Find("freeTimewarp/claimButton")) << "the lit entry says what it is for";
     Tap("freeTimewarp/claimButton");
     EXPECT_EQ(Wallet().skipAdsTicket().Value(), 0) << "the ticket stood in for the advert";
     EXPECT_GT(Wallet().coins().Value(), coins);

@@ -105,5 +105,19 @@ TEST_F(FirstTutorialsTest, ByTapsAloneAndThroughACrashAtEveryStep) {
     EXPECT_EQ(LevelOf(1), 1);
 }
 
+// The words that lead to the first purchase name the button as it reads.
+TEST_F(FirstTutorialsTest, TheWordsNameTheButtonAsItReads) {
+    Enter();
+    std::string said;
+    for (int turn = 0; turn < 100 && !Play::TutorialTarget(); ++turn) {
+        for (const Play::ScreenItem& item : Play::ScreenItems()) {
+            if (item.path.ends_with("dialogueText")) said += item.text + "\n";
+        }
+        ReadOn();
+    }
+    ASSERT_EQ(Play::TutorialTarget(), &Find("district_001/buyButton"));
+    EXPECT_THAT(said, testing::HasSubstr("Tap " + TextAt("district_001/buyButton/caption")));
+}
+
 }  // namespace
 }  // namespace Tarnvale::Hollowmere::UI

@@ -105,7 +105,7 @@ void ShopMenu::CheckState() {
 }
 
 void ShopMenu::AnimateDialogue() {
-    PopUpBubble(*view->dialogue, "trader-bubble", UntilDestroyed());
+    PopUpBubble(*view->dialogue, BubbleTween, UntilDestroyed());
 }
 
 void ShopMenu::OnWatchButtonClicked() {

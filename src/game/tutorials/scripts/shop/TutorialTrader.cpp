@@ -49,7 +49,7 @@ void TutorialTrader_04::Lower() {
 }
 
 void TutorialTrader_05::OnEnter() {
-    claim.Raise(UntilStateLeft(), true, UI::TimewarpFeedbackMenu::OnClosed(), [this] {
+    claim.Raise(UntilStateLeft(), UI::TimewarpFeedbackMenu::OnClosed(), [this] {
         FinishStep();
         if (ShopMenu* shop = ShopMenu::Instance()) shop->stateMachine->SetState("Tutorial 4");
     });
