@@ -28,6 +28,17 @@ struct RaidTest : PlayTest {
         player.Tap("ArmyAdsMenu/fightButton");
         Do("until ArmyAdsActionMenu 2");
     }
+
+    // Within the countdown, the reward popup shows what the raid paid, and once it is put away the game asks for a
+    // rating.
+    void ExpectTheEnd(const std::string& paid, int taps) {
+        Do("until GameRewardsMenu " + std::to_string(static_cast<int>(Raid().InitialDuration()) + 1));
+        EXPECT_EQ(TextAt("ArmyReward/amountText"), paid);
+        EXPECT_EQ(TextAt("ArmyReward/punchTimeText"), std::to_string(taps));
+        EXPECT_EQ(Raid().State(), RaidState::Idle);
+        player.Back();
+        Do("until RateUsCustomMenu 2");
+    }
 };
 
 // A tutorial's begin closes every menu: the raid is then declined, not left started with its notification hidden.
@@ -61,6 +72,33 @@ TEST_F(RaidTest, TheCountdownOutlivesTheScreenAndTapsPayOnlyWhileItRuns) {
     EXPECT_TRUE(IsActive("GameRewardsMenu"));
     EXPECT_EQ(Raid().State(), RaidState::Idle);
     EXPECT_GE(Coins(), paid);
+}
+
+// A retreat after the first tap leaves the countdown running, and the raid ends when it runs out.
+TEST_F(RaidTest, ARetreatMidRaidStillEndsIt) {
+    Fight();
+    player.Tap("tapButton");
+    player.Tap("tapButton");
+    const std::string paid = TextAt("totalCoinText");
+    player.Tap("ArmyAdsActionMenu/closeButton");
+    player.Wait(0.5);
+    ASSERT_FALSE(ArmyAdsActionMenu::IsOpen());
+    EXPECT_FALSE(IsActive("GameRewardsMenu"));
+    ExpectTheEnd(paid, 2);
+}
+
+// A lesson that closes every menu takes the tapping screen with it; the raid's end waits for the lesson to finish.
+TEST_F(RaidTest, ALessonThatClosesTheScreenMidRaidIsFollowedByItsEnd) {
+    Fight();
+    player.Tap("tapButton");
+    const std::string paid = TextAt("totalCoinText");
+    Do("teach \"Tutorial Loaded Chest\"");
+    ASSERT_FALSE(ArmyAdsActionMenu::IsOpen());
+    player.Wait(16);
+    EXPECT_FALSE(IsActive("GameRewardsMenu"));
+    Do("until dialogueButton 3");
+    player.Tap("SequenceSystem/skipButton");
+    ExpectTheEnd(paid, 1);
 }
 
 }  // namespace

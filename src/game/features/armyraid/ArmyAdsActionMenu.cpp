@@ -95,7 +95,6 @@ void ArmyAdsActionMenu::OnEnabled() {
     actionContent->SetActive(true);
     rewardContent->SetActive(false);
     view->armyPortrait->SetSprite(view->armyDefaultPortrait);
-    if (controller.State() == RaidState::Over) CloseWhenUncovered();
 }
 
 // A screen put away before the first tap, also by a tutorial that closes every menu, declines the raid.
@@ -141,18 +140,6 @@ void ArmyAdsActionMenu::DurationEnd() {
     AudioManager::Instance().Play(rewardSfx);
     AnalyticsManager::Instance().SendResourceEvent(TransactionType::Coins, FlowType::Source, ItemType::Ads, "Army Ads",
                                                    totalCoinsFromAttack.Value());
-    CloseWhenUncovered();
-}
-
-void ArmyAdsActionMenu::CloseWhenUncovered() {
-    const Lifetime owner = waitingToClose.Begin(UntilDisabled());
-    const auto tryClose = [this] {
-        if (!IsOnTop()) return;
-        waitingToClose.End();
-        ShowReward();
-    };
-    tryClose();
-    Every(owner, 0.1, tryClose);
 }
 
 void ArmyAdsActionMenu::ShowReward() {
@@ -160,7 +147,7 @@ void ArmyAdsActionMenu::ShowReward() {
                             .data = std::to_string(numberOfTaps.Value()),
                             .amount = totalCoinsFromAttack.Value()};
     ArmyAdsController::Instance().Finish();
-    Close();
+    if (IsOpen()) Close();
     GameRewardsMenu::Open(reward, [] { RateUsManager::Instance().ShowRateUsIfFirstTime(); });
 }
 

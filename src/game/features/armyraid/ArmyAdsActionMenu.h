@@ -73,7 +73,10 @@ public:
 
     double CoinPerTap() const;
     void OnTap();
+    // The countdown has run out; the raid's controller shows the end once nothing stands in its way.
     void DurationEnd();
+    // Closes the screen if it is still open, and shows what the raid paid.
+    void ShowReward();
     void CloseArmyAds();
     Vec2 GetTouchPosition() const;
 
@@ -85,12 +88,8 @@ private:
     void OnStarted() override { effectPool->Preload(10); }
     void OnDisabled() override;
     void ShowHit();
-    // After the countdown: closes as soon as no other popup lies over it.
-    void CloseWhenUncovered();
-    void ShowReward();
 
     double lastTimePressed = -1;
-    Scope waitingToClose;
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

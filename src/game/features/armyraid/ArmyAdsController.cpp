@@ -54,7 +54,8 @@ void ArmyAdsController::OnStarted() {
 
 void ArmyAdsController::TryShowArmy() {
     if (initiated || SecondsSinceLastArmy() < CurrentSpawnInterval() || !unlockArmyAds->Value()) return;
-    if (IsScreenTaken()) return;
+    // A raid whose end is still to be shown is not over.
+    if (state != RaidState::Idle || IsScreenTaken()) return;
     InitiateNotification();
 }
 
@@ -112,10 +113,24 @@ void ArmyAdsController::StartAttacking() {
         .Start(countdown.Begin(UntilDestroyed()));
 }
 
+// The wait for the end is kept here, as the countdown is: the tapping screen may have been put away meanwhile.
 void ArmyAdsController::DurationEnd() {
     SaveLastActiveTime();
     state = RaidState::Over;
     if (UI::ArmyAdsActionMenu* screen = UI::ArmyAdsActionMenu::Instance()) screen->DurationEnd();
+    const Lifetime owner = ending.Begin(UntilDestroyed());
+    const auto tryShow = [this] {
+        if (!CanShowEnd()) return;
+        ending.End();
+        UI::ArmyAdsActionMenu::Instance()->ShowReward();
+    };
+    tryShow();
+    Every(owner, 0.1, tryShow);
+}
+
+bool ArmyAdsController::CanShowEnd() const {
+    const UI::ArmyAdsActionMenu* screen = UI::ArmyAdsActionMenu::Instance();
+    return !IsScreenTaken() && screen && (!screen->GetObject().IsActive() || screen->IsOnTop());
 }
 
 }  // namespace Tarnvale::Hollowmere

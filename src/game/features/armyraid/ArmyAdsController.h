@@ -58,10 +58,13 @@ private:
     void OnStarted() override;
     void StartAttacking();
     void DurationEnd();
+    // The end waits while a lesson, a story or the curtain has the screen, or another popup covers the tapping screen.
+    bool CanShowEnd() const;
 
     RaidState state = RaidState::Idle;
     Reactive<float> duration;
     Scope countdown;
+    Scope ending;
 };
 
 }  // namespace Tarnvale::Hollowmere
