@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
@@ -18,6 +20,16 @@ struct RaidTest : PlayTest {
 
     static ArmyAdsController& Raid() { return ArmyAdsController::Instance(); }
     static double Coins() { return Blackboard::Inventory().coins().Value(); }
+
+    static std::vector<ArmyAdsTapEffect*> Effects() {
+        return ArmyAdsActionMenu::Instance()->GetObject().FindAllBelow<ArmyAdsTapEffect>(Object::Search::All);
+    }
+
+    // Those rented from the pool and not yet given back.
+    static long EffectsInUse() {
+        return std::ranges::count_if(Effects(),
+                                     [](const ArmyAdsTapEffect* each) { return each->GetObject().IsActive(); });
+    }
 
     void Fight() {
         player.Tap("armyAds/fightButton");
@@ -99,6 +111,33 @@ TEST_F(RaidTest, ALessonThatClosesTheScreenMidRaidIsFollowedByItsEnd) {
     Do("until dialogueButton 3");
     player.Tap("SequenceSystem/skipButton");
     ExpectTheEnd(paid, 1);
+}
+
+// Effects cut short by the screen's close, whether by a retreat or by the countdown's end, go back to the pool: the
+// next raid finds them all there, and makes none.
+TEST_F(RaidTest, ARaidClosedInTheMiddleOfItsEffectsLeavesNoneBehind) {
+    Fight();
+    player.Tap("tapButton");
+    player.Tap("tapButton");
+    const std::string paid = TextAt("totalCoinText");
+    player.Tap("ArmyAdsActionMenu/closeButton");
+    EXPECT_EQ(EffectsInUse(), 0);
+    const std::size_t made = Effects().size();
+    ExpectTheEnd(paid, 2);
+    player.Back();
+
+    Do("until armyAds/fightButton 140");
+    player.Tap("armyAds/fightButton");
+    Do("until ArmyAdsMenu 2");
+    player.Tap("ArmyAdsMenu/fightButton");
+    Do("until ArmyAdsActionMenu 2");
+    player.Tap("tapButton");
+    player.Wait(Raid().InitialDuration() - 0.2);
+    player.Tap("tapButton");
+    player.Tap("tapButton");
+    Do("until GameRewardsMenu 1");
+    EXPECT_EQ(EffectsInUse(), 0);
+    EXPECT_EQ(Effects().size(), made);
 }
 
 }  // namespace

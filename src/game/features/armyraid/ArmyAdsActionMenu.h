@@ -15,11 +15,15 @@ public:
     Link<Particles> particleSystem;
     Link<Text> coinText;
 
-    // Ends when the effect is over, a second after it began.
+    // Calls `onEnd` when the effect is over: a second after it began, or when its screen closes first.
     void PlayParticle(double coin, std::function<void()> onEnd);
 
 private:
+    void OnDisabled() override { End(); }
+    void End();
+
     Scope playing;
+    std::function<void()> onEnd;
 };
 
 // Keeps the tap effects for reuse, and makes more when all are in use.
