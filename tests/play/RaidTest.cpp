@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/draw/DrawList.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
@@ -52,6 +54,39 @@ struct RaidTest : PlayTest {
         Do("until RateUsCustomMenu 2");
     }
 };
+
+bool IsBelow(const Object* object, const Object& root) {
+    for (; object; object = object->Parent()) {
+        if (object == &root) return true;
+    }
+    return false;
+}
+
+// The weasels stand where nothing of a district does, and the map takes them along: wherever it is scrolled, a tap on
+// any part of a district's control reaches that control, never the fight, which is still there to be tapped.
+TEST_F(RaidTest, TheRaidTakesNoTapMeantForADistrict) {
+    const Object& raid = Find("armyAds");
+    const Object& districts = Find("scrollMap/content/districts");
+    EXPECT_TRUE(IsBelow(Canvas::HitTest(Find("armyAds/fightButton").CanvasRect().Center()), raid));
+    int controls = 0;
+    for (int step = 0; step < 40; ++step) {
+        const std::vector<Canvas::Item> items = Canvas::Items();
+        for (const Canvas::Item& item : items) {
+            if (!item.object->GetRoles().control || !IsBelow(item.object, districts)) continue;
+            const Rect rect = item.VisibleRect().Intersection(DrawList::Canvas);
+            if (rect.IsEmpty()) continue;
+            ++controls;
+            for (const Vec2 point : {rect.TopLeft(), Vec2{rect.Right() - 1, rect.y}, Vec2{rect.x, rect.Bottom() - 1},
+                                     Vec2{rect.Right() - 1, rect.Bottom() - 1}, rect.Center()}) {
+                EXPECT_FALSE(IsBelow(Canvas::HitTest(items, point), raid)) << item.object->Path();
+            }
+        }
+        Do("drag 540 1500 540 1300");
+    }
+    EXPECT_GT(controls, 100);
+    player.Tap("armyAds/fightButton");
+    Do("until dialogueButton 3");
+}
 
 // A tutorial's begin closes every menu: the raid is then declined, not left started with its notification hidden.
 TEST_F(RaidTest, AScreenPutAwayBeforeTheFirstTapDeclinesTheRaid) {
