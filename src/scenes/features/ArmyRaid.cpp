@@ -95,7 +95,7 @@ void AddArmyNotification(Object& foreground, Object& owner) {
         const Rect camp{x, plot.y + 130, CampSize.x, CampSize.y};
         if (camp.Overlaps(MapGeometry::Berth)) continue;  // the treasure ship's
         controller.camps.emplace_back(
-            Kit::Group(foreground, "raidCamp", Kit::At(camp.x, camp.y, CampSize.x, CampSize.y)));
+            Kit::Group(foreground, "raidCamp", Kit::At(camp.x, camp.y, camp.width, camp.height)));
     }
     Object& content = Kit::Group(*controller.camps.front(), "armyAds");
     content.layer = Layers::Raid;
