@@ -69,8 +69,8 @@ void BuildMainScene(Object& scene) {
     AddTributeFlagPole(map.foreground);
     AddTributeFlagButton(hud.rightButtons);
     AddWeeklyGemsButton(hud.rightButtons);
+    AddArmyNotification(map.foreground, scene);
     AddPaperPlane(AddLayer(scene, "PaperPlane", Layers::SideButtons));
-    AddArmyNotification(AddLayer(scene, "ArmyAds", Layers::SideButtons));
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
     BuildFingerPointer(AddLayer(scene, "Finger", Layers::TutorialOverlay));

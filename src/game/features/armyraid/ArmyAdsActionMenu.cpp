@@ -1,5 +1,7 @@
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
 
+#include <utility>
+
 #include "engine/scene/Frame.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Random.h"
@@ -21,6 +23,7 @@
 namespace Tarnvale::Hollowmere::UI {
 
 void ArmyAdsTapEffect::PlayParticle(double coin, std::function<void()> onEnd) {
+    this->onEnd = std::move(onEnd);
     const Lifetime owner = playing.Begin(UntilDisabled());
     particleSystem->Play();
     coinText->SetText(CurrencyUtility::ToAnnotated(coin));
@@ -31,10 +34,14 @@ void ArmyAdsTapEffect::PlayParticle(double coin, std::function<void()> onEnd) {
         .AppendInterval(0.5f)
         .Append(ScaleTo(text, 0, 0.25f).Eased(Ease::InOutBack))
         .Start(owner);
-    After(owner, 1, [this, onEnd = std::move(onEnd)] {
-        particleSystem->Stop();
-        onEnd();
-    });
+    After(owner, 1, [this] { End(); });
+}
+
+// Its timers end with its screen, so an effect cut short ends here too, or it would never go back to its pool.
+void ArmyAdsTapEffect::End() {
+    playing.End();
+    particleSystem->Stop();
+    if (const auto end = std::exchange(onEnd, nullptr)) end();
 }
 
 ArmyAdsTapEffect& ArmyAdsTapEffectPool::Rent() {
@@ -95,7 +102,6 @@ void ArmyAdsActionMenu::OnEnabled() {
     actionContent->SetActive(true);
     rewardContent->SetActive(false);
     view->armyPortrait->SetSprite(view->armyDefaultPortrait);
-    if (controller.State() == RaidState::Over) CloseWhenUncovered();
 }
 
 // A screen put away before the first tap, also by a tutorial that closes every menu, declines the raid.
@@ -141,18 +147,6 @@ void ArmyAdsActionMenu::DurationEnd() {
     AudioManager::Instance().Play(rewardSfx);
     AnalyticsManager::Instance().SendResourceEvent(TransactionType::Coins, FlowType::Source, ItemType::Ads, "Army Ads",
                                                    totalCoinsFromAttack.Value());
-    CloseWhenUncovered();
-}
-
-void ArmyAdsActionMenu::CloseWhenUncovered() {
-    const Lifetime owner = waitingToClose.Begin(UntilDisabled());
-    const auto tryClose = [this] {
-        if (!IsOnTop()) return;
-        waitingToClose.End();
-        ShowReward();
-    };
-    tryClose();
-    Every(owner, 0.1, tryClose);
 }
 
 void ArmyAdsActionMenu::ShowReward() {
@@ -160,7 +154,7 @@ void ArmyAdsActionMenu::ShowReward() {
                             .data = std::to_string(numberOfTaps.Value()),
                             .amount = totalCoinsFromAttack.Value()};
     ArmyAdsController::Instance().Finish();
-    Close();
+    if (IsOpen()) Close();
     GameRewardsMenu::Open(reward, [] { RateUsManager::Instance().ShowRateUsIfFirstTime(); });
 }
 
