@@ -4,6 +4,8 @@
 
 namespace Tarnvale::Hollowmere {
 
+class District;
+
 // Notices, without a word on screen, that the player is bringing a district close to its next milestone.
 class TutorialUpgradeMoreLevels : public TutorialStateMachine<TutorialUpgradeMoreLevels> {
 public:
