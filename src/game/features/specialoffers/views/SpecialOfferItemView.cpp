@@ -7,9 +7,9 @@
 #include "game/core/time/TimeManager.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/ShopMenu.h"
-#include "game/features/shop/SpecialOfferItemContent.h"
 #include "game/features/shop/store/IAPExtensions.h"
 #include "game/features/shop/store/IAPWrapper.h"
+#include "game/features/specialoffers/views/SpecialOfferItemContent.h"
 #include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
