@@ -8,7 +8,7 @@
 #include "game/core/config/GameParameters.h"
 #include "game/core/singletons/ComponentSingleton.h"
 #include "game/core/unlocks/FeatureUnlockList.h"
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/features/shop/store/StoreItemConfig.h"
 #include "game/features/specialoffers/SpecialOfferConfig.h"
 #include "game/progression/achievements/AchievementConfig.h"

@@ -10,7 +10,7 @@
 #include "game/core/settings/Setting.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/devtools/options/DebugPanelOptions.h"
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/features/specialoffers/SpecialOfferManager.h"
 #include "game/features/specialoffers/SpecialOfferState.h"
 #include "game/features/tribute/TributeFlagManager.h"

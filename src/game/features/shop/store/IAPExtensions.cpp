@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/wallet/Inventory.h"
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/IAPItemsState.h"
 #include "game/features/shop/store/ProductGrants.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/core/rewards/GameReward.h"
-#include "game/features/shop/IAPItems.h"
+#include "game/economy/catalogue/IAPItems.h"
 #include "game/features/shop/store/StoreItem.h"
 
 namespace Tarnvale::Tools::IAP {

@@ -1,4 +1,4 @@
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 
 #include <algorithm>
 
