@@ -1,6 +1,5 @@
 #include "game/root/Configurations.h"
 
-#include <algorithm>
 #include <set>
 
 #include "engine/assets/Content.h"
@@ -9,22 +8,10 @@
 #include "game/features/shop/store/IAPWrapper.h"
 #include "game/features/sides/SideFeatureContent.h"
 #include "game/progression/missions/MissionConfig.h"
-#include "game/tutorials/TutorialTemplates.h"
-#include "game/tutorials/scripts/firstdistrict/TutorialSecondDistrict.h"
+#include "game/tutorials/TutorialContent.h"
 #include "game/tutorials/sequences/StoryContent.h"
 
 namespace Tarnvale::Hollowmere {
-namespace {
-
-void RequireKnownDistrict(const TargetConfig& target, const ContentPlace& place) {
-    if (!target.NamesADistrict()) return;
-    const auto isNamed = [&target](const DistrictConfig& district) { return district.Id == target.typeId; };
-    place.Require(std::ranges::any_of(Configurations::GetArray<DistrictConfig>(), isNamed), "typeId",
-                  "is not a district");
-}
-
-}  // namespace
-
 // Answers the rows with their places, for the checks that need more than one row.
 template <class T>
 ContentRows<T> Configurations::LoadArray(const Content& content) {
@@ -47,14 +34,8 @@ void Configurations::LoadConfigFromFiles() {
     specialOffers = content.LoadRecord<SpecialOfferEditor>("SpecialOfferEditor");
     specialOffers.Check(storeItemConfigs);
     achievements = content.LoadRecord<AchievementConfig>("AchievementConfig");
-    const ContentRows<DistrictConfig> districts = LoadArray<DistrictConfig>(content);
-    districts.Check([](const DistrictConfig& district, const ContentPlace& place) {
-        if (district.Id != SecondDistrictTutorial::District) return;
-        place.Require(district.InitCost <= SecondDistrictTutorial::Coins, "InitCost",
-                      "is more than the second-district tutorial gives");
-    });
     const EconomyContent economy{
-        .districts = districts,
+        .districts = LoadArray<DistrictConfig>(content),
         .milestones = LoadArray<MilestoneConfig>(content),
         .renovations = LoadArray<RenovationConfig>(content),
         .mayors = LoadArray<MayorConfig>(content),
@@ -82,12 +63,7 @@ void Configurations::LoadConfigFromFiles() {
         RequireKnownDistrict(unlock.target, place);
     }
     tutorialUnlocks = content.LoadRecord<TutorialConfigList>("TutorialConfigList");
-    place = Content::PlaceOfRecord("TutorialConfigList");
-    for (const TutorialConfig& unlock : tutorialUnlocks.items) {
-        ++place.row;
-        RequireKnownDistrict(unlock.target, place);
-        place.Require(TutorialTemplates::Exists(unlock.tutorial), "tutorial", "is not a tutorial");
-    }
+    CheckTutorialContent(tutorialUnlocks, economy.districts);
 }
 
 const void* Configurations::FindArray(const std::type_info& type) const {
