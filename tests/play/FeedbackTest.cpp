@@ -17,7 +17,9 @@ struct OwnServer {
     OwnServer() : server(std::in_place, Database()) {}
 
     std::string Database() const { return files.PathOf("services.db"); }
-    std::vector<Server::Feedback> Stored() const { return Server::FeedbackStore(Database()).All(); }
+    std::vector<Server::Feedback> Stored() const {
+        return Server::FeedbackStore(Server::FeedbackStore::PathBeside(Database())).All();
+    }
     void Stop() { server.reset(); }
     void StartAgain() {
         const std::string port = address.substr(address.rfind(':') + 1);
