@@ -169,8 +169,8 @@ TEST_F(DeveloperOptionsTest, BuysTheFirstTimeWarpAndBoosterWithGems) {
     EXPECT_EQ(purchases, 2) << "not without the gems";
 
     Wallet().gems().Set(1000);
-    Configurations::Instance().catalogue.timeWarpItems.clear();
-    Configurations::Instance().catalogue.boosterItems.clear();
+    Configurations::Record<IAPItemsEditor>().timeWarpItems.clear();
+    Configurations::Record<IAPItemsEditor>().boosterItems.clear();
     Press("TimeWarp");
     Press("PermamentMultiplier");
     EXPECT_EQ(purchases, 2) << "nor from an empty list";

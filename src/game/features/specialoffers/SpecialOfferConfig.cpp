@@ -19,7 +19,7 @@ void SpecialOfferConfig::Validate(const ContentPlace& place) const {
 }
 
 const SpecialOfferEditor& SpecialOfferEditor::Instance() {
-    return Configurations::Instance().specialOffers;
+    return Configurations::Record<SpecialOfferEditor>();
 }
 
 void SpecialOfferEditor::Check(const std::vector<Tools::IAP::StoreItemConfig>& products) const {
