@@ -38,6 +38,7 @@
 #include "game/features/specialoffers/views/SpecialOfferFeedbackMenu.h"
 #include "game/hud/MainMenuHUD.h"
 #include "game/hud/bottom/BottomUIMenu.h"
+#include "game/hud/settings/SettingsMenu.h"
 #include "game/progression/castles/NewCastleInfoMenu.h"
 #include "game/progression/castles/NewCastleRewardMenu.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
@@ -73,7 +74,6 @@
 #include "game/ui/popups/NotificationMenu.h"
 #include "game/ui/popups/ProfitMultiplierFeedbackMenu.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
-#include "game/ui/settings/SettingsMenu.h"
 
 namespace Tarnvale::Play {
 namespace {
