@@ -69,7 +69,7 @@ class LayersTest(unittest.TestCase):
              "src/game/root/Configurations.h:1: game/core/ includes game/tutorials/TutorialConfigList.h from "
              "game/tutorials/, which comes after it"),
             ({"game/stray/A.cpp": ""},
-             "src/game/stray/A.cpp: lies in no folder of the game; they are variables, core, services, ui, economy, "
+             "src/game/stray/A.cpp: lies in no folder of the game; they are variables, core, ui, services, economy, "
              "progression, features, hud, tutorials, devtools, root"),
         ]
         for files, fault in cases:
