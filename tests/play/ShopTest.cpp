@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "game/core/events/GameEvents.h"
@@ -20,6 +22,7 @@
 #include "game/root/Configurations.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
+#include "game/ui/menus/MenuManager.h"
 #include "game/variables/SharedAssets.h"
 #include "scenes/kit/Theme.h"
 #include "support/PlayTest.h"
@@ -127,6 +130,42 @@ TEST_F(ShopTest, APurchaseEndsInOneAnswerAndPaysWhenItsCallerIsGone) {
     EXPECT_EQ(answers, std::vector<std::string>{"second failed"});
     EXPECT_EQ(Wallet().gems().Value(), gems + 80);
     EXPECT_FALSE(Blackboard::IAPManager().IsPurchasing());
+}
+
+// One popup at most for each product: the shop's, of what it granted, or for a feature's own product what that
+// feature shows itself (the weekly pass its first gems, the others nothing).
+TEST_F(ShopTest, EachProductBoughtOnceOpensOnePopupAtMost) {
+    MenuStack& menus = MenuManager::Instance().menuStack;
+    std::map<std::string, std::vector<std::string>> opened;
+    for (const Ref<Tools::IAP::StoreItem>& product : Tools::IAP::IAPWrapper::StoreItems()) {
+        const int before = menus.Count();
+        Blackboard::IAPManager().Buy(
+            World::Current().Scene().UntilDestroyed(), *product, [] {}, [] {});
+        Tap("StoreSheet/acceptButton");
+        player.Wait(0.6);
+        std::vector<std::string>& popups = opened[product->ProductId()];
+        for (; menus.Count() > before; MenuManager::Instance().CloseTopMenu()) {
+            popups.push_back(menus.Peek()->GetObject().name);
+        }
+    }
+    const std::vector<std::string> rewards{"GameRewardsMenu"};
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"gems_pouch", rewards},
+        {"gems_purse", rewards},
+        {"gems_box", rewards},
+        {"gems_chest", rewards},
+        {"gems_cart", rewards},
+        {"gems_vault", rewards},
+        {"noads_week", {}},
+        {"noads_forever", {}},
+        {"tribute_flag", {}},
+        {"weekly_gems", rewards},
+        {"special_hamper_full", rewards},
+        {"special_hamper", rewards},
+        {"special_coffer_full", rewards},
+        {"special_coffer", rewards},
+    };
+    EXPECT_EQ(opened, expected);
 }
 
 TEST_F(ShopTest, GemsBuyAWarpThatPaysWhatItSaysAndBoostersThatAddUp) {

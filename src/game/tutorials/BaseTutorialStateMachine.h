@@ -59,6 +59,12 @@ private:
 };
 
 // A tutorial whose graph holds steps of its own, bound to `T`: they are bound after those of the base.
+//
+// Of the game's three state machines the tutorials use this one, `AnimatorStateMachine`: it binds each step to a root
+// of an exact type, so that a step reaches the fields of its own tutorial. `KXAnimatorStateMachine` is the same idea
+// with steps that can be switched off and then ignore their state; no tutorial needs that, and it is kept, with its
+// test, for state code that does. `FSM::StateMachine` (game/ui/states/) is no graph of code: a screen shows one of its
+// child objects at a time with it.
 template <class T, class Base = BaseTutorialStateMachine>
 class TutorialStateMachine : public Base {
 public:

@@ -1,6 +1,6 @@
 #include "game/features/shop/ShopMenu.h"
-#include "game/features/shop/SpecialOfferItemContent.h"
 #include "game/features/specialoffers/views/SpecialOfferFeedbackMenu.h"
+#include "game/features/specialoffers/views/SpecialOfferItemContent.h"
 #include "game/features/specialoffers/views/SpecialOfferItemView.h"
 #include "game/features/specialoffers/views/SpecialOfferNotificationView.h"
 #include "game/features/specialoffers/views/SpecialOfferView.h"

@@ -4,6 +4,7 @@
 #include "game/root/Configurations.h"
 #include "game/root/GameManager.h"
 #include "game/root/SceneInitializer.h"
+#include "game/tutorials/TutorialConfigList.h"
 #include "game/tutorials/TutorialContainer.h"
 #include "game/tutorials/TutorialUnlock.h"
 #include "game/tutorials/sequences/MainMenuCinematic.h"
@@ -82,7 +83,7 @@ void BuildMainScene(Object& scene) {
     AddOpeningFade(scene);
 
     auto& unlock = scene.AddChild("TutorialUnlock").Add<TutorialUnlock>();
-    unlock.unlockList = &Configurations::Instance().tutorialUnlocks;
+    unlock.unlockList = &Configurations::Record<TutorialConfigList>();
     auto& initializer = scene.AddChild("SceneInitializer").Add<SceneInitializer>();
     initializer.mainTheme = "main-theme";
     initializer.tutorialUnlock = unlock;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/reactive/Subject.h"
+#include "game/core/config/CnyRewardData.h"
 #include "game/core/singletons/ComponentSingleton.h"
-#include "game/features/calendars/CnyRewardData.h"
 #include "game/features/calendars/CnyState.h"
 
 namespace Tarnvale::Hollowmere {

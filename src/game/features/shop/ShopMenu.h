@@ -55,7 +55,7 @@ private:
     void OnFreeGemsClicked();
     void OnFreeGemsAnswered(AdsCallbackStatus status);
     void OnLoginFreeRewardClaimable(bool claimable);
-    void UpdateFreeGemsText(bool noAds);
+    void UpdateFreeGemsText(bool advertsOff);
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

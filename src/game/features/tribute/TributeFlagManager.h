@@ -7,6 +7,9 @@
 
 namespace Tarnvale::Hollowmere {
 
+// The store payout that grants the flag.
+inline const std::string SUBTYPE_TRIBUTE_FLAG = "Tribute Flag";
+
 // The tribute flag, a store product: once owned, a tribute of an hour's income comes every few minutes, and is
 // offered whenever the main screen is idle.
 class TributeFlagManager : public ComponentSingleton<TributeFlagManager, WhenMissing::Throw> {
@@ -36,7 +39,7 @@ public:
     void Initialize() { initialized = true; }
 
 private:
-    void RegisterInstance() override { state = tracker->Construct(); }
+    void RegisterInstance() override;
     void OnEnabled() override;
     void OnStarted() override;
 

@@ -5,11 +5,17 @@
 
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/features/shop/store/ProductGrants.h"
 #include "game/features/weeklygems/WeeklyGemsMenu.h"
 #include "game/root/Blackboard.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 
 namespace Tarnvale::Hollowmere {
+
+void WeeklyGemsManager::RegisterInstance() {
+    state = tracker->Construct();
+    Tools::IAP::ProductGrants::Register(SUBTYPE_WEEKLY_GEMS, [] { Instance().BuyWeeklyGems(); });
+}
 
 const GameParameters::WeeklyGemsSettings& WeeklyGemsManager::Config() const {
     return Blackboard::GameParameters().weeklyGemsSettings;

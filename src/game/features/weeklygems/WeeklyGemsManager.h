@@ -7,6 +7,9 @@
 
 namespace Tarnvale::Hollowmere {
 
+// The store payout that grants the pass.
+inline const std::string SUBTYPE_WEEKLY_GEMS = "Weekly Gems";
+
 // The weekly gems pass, a store product: gems at once, and a daily claim of more for as many calendar days.
 class WeeklyGemsManager : public ComponentSingleton<WeeklyGemsManager, WhenMissing::Throw> {
 public:
@@ -29,7 +32,7 @@ public:
     void Initialize();
 
 private:
-    void RegisterInstance() override { state = tracker->Construct(); }
+    void RegisterInstance() override;
     void OnEnabled() override;
     void OnStarted() override { CheckExpiry(); }
 

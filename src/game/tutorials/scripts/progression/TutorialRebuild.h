@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 
+#include "engine/ui/Button.h"
 #include "game/tutorials/TutorialStep.h"
 #include "game/tutorials/presentation/TutorialRenderer.h"
 #include "game/variables/SharedAssets.h"

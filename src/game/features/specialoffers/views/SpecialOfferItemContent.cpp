@@ -1,4 +1,4 @@
-#include "game/features/shop/SpecialOfferItemContent.h"
+#include "game/features/specialoffers/views/SpecialOfferItemContent.h"
 
 #include "engine/text/TextFormat.h"
 
