@@ -5,6 +5,7 @@
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/economy/catalogue/IAPItemsEditor.h"
+#include "game/features/freerewards/FreeGems.h"
 #include "game/features/freerewards/FreeTimewarp.h"
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/shop/BaseIAPItemsView.h"
@@ -114,10 +115,16 @@ bool ConfirmShopPurchase(Hand& hand) {
     return hand.Press(canPay ? *view.yesButton : *view.noButton);
 }
 
+// A free gift's cell of the open shop.
+template <class Cell>
+const Cell& Gift() {
+    return *ShopMenu::Instance()->GetObject().FindBelow<Cell>(Object::Search::All);
+}
+
 bool ClaimFreeGifts(Hand& hand) {
     if (!Hand::IsUnlocked(Hand::Tab::ShopTab) || !Blackboard::Login().freeGemsClaimable.Value()) return false;
     if (!IsShopOpen()) return hand.Focus(Hand::Tab::ShopTab);
-    return hand.Press(*ShopMenu::Instance()->view->freeGemsClaimButton);
+    return hand.Press(*Gift<FreeGems>().claimButton);
 }
 
 // A tutorial that raises the free time warp without pointing at it wants it claimed too.
@@ -126,14 +133,14 @@ bool BuyTimeWarp(Hand& hand) {
     const bool free = Blackboard::Login().freeTimeWarpClaimable.Value();
     if (!WantsToOffer(hand)) {
         const bool asked = free && Blackboard::TutorialManager().HasActiveTutorial() && IsShopOpen();
-        return asked && hand.Press(*ShopMenu::Instance()->freeTimewarp->claimTimeWarpButton);
+        return asked && hand.Press(*Gift<FreeTimewarp>().claimTimeWarpButton);
     }
     // A cell of a warp that the player owns uses it rather than buy another.
     const TimeWarp* warp = OwnedWarp();
     if (!warp) warp = WarpWorthBuying();
     if (!free && !warp) return false;
     if (!IsShopOpen()) return hand.Focus(Hand::Tab::ShopTab);
-    if (free) return hand.Press(*ShopMenu::Instance()->freeTimewarp->claimTimeWarpButton);
+    if (free) return hand.Press(*Gift<FreeTimewarp>().claimTimeWarpButton);
     const Button* button = CellButton(warp->id);
     return button && hand.Press(*button);
 }

@@ -2,15 +2,12 @@
 
 #include "engine/text/TextFormat.h"
 #include "engine/tween/Tween.h"
-#include "game/core/config/GameParameters.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/settings/AdvertsOff.h"
 #include "game/core/unlocks/Unlockables.h"
 #include "game/core/unlocks/UnlockablesState.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
-#include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/shop/IAPItemSpawner.h"
 #include "game/hud/MainMenuHUD.h"
 #include "game/hud/bottom/BottomUIMenu.h"
@@ -19,7 +16,6 @@
 #include "game/root/Blackboard.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
-#include "game/ui/effects/HUDParticle.h"
 #include "game/ui/effects/SpeechBubble.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -43,15 +39,10 @@ void ShopMenu::OnEnabled() {
     view->Construct(*videoBonus);
 
     view->watchButton->OnClick().Subscribe(shown, [this] { OnWatchButtonClicked(); });
-    view->freeGemsClaimButton->OnClick().Subscribe(shown, [this] { OnFreeGemsClicked(); });
     Blackboard::Inventory().gems().Subscribe(
         shown, [this](double gems) { view->gemsText->SetText(CurrencyUtility::ToAnnotated(gems)); });
     Blackboard::Global().itemsMultiplier.Subscribe(
         shown, [this](double multiplier) { view->currentMultiplierText->SetText(FormatText("x{0}", {multiplier})); });
-    PlayerLogin& login = Blackboard::Login();
-    login.freeGemsClaimable.Subscribe(shown, [this](bool claimable) { OnLoginFreeRewardClaimable(claimable); });
-    login.freeGemsTimeRemaining.Subscribe(shown,
-                                          [this](const std::string& left) { view->freeGemsTimerText->SetText(left); });
     watchFree.Subscribe(shown, [this](bool isFree) { OnWatchFreeChanged(isFree); });
     GameEvents& events = GameEvents::Get();
     events.PurchaseSuccess.Subscribe(shown, [this] { OnItemPurchased(); });
@@ -60,12 +51,10 @@ void ShopMenu::OnEnabled() {
     offlineCoinsUpgrader->Initialize(Blackboard::OfflineCoins());
     CheckState();
     AnimateDialogue();
-    view->freeGemsRewardText->SetText(FormatText("{0}", {Blackboard::GameParameters().freeGem.gemReward}));
 
     UnlockablesState& unlocked = *Blackboard::Unlockables().state;
     unlocked.shopTimewarp.Subscribe(shown, [this](bool on) { UnlockTimeWarpSection(on); });
     unlocked.shopMonkeyWhisper.Subscribe(shown, [this](bool on) { UnlockMonkeyWhisperSection(on); });
-    AdvertsOff::Flag().Subscribe(shown, [this](bool advertsOff) { UpdateFreeGemsText(advertsOff); });
 }
 
 void ShopMenu::CloseMenu() {
@@ -138,32 +127,6 @@ void ShopMenu::OnWatchFreeChanged(bool isFree) {
     if (isFree) return view->watchButtonText->SetTerm("Free");
     view->watchButtonText->SetTerm("Boost Profit");
     view->UpdateAdsState();
-}
-
-void ShopMenu::OnFreeGemsClicked() {
-    if (!Blackboard::Login().freeGemsClaimable.Value()) return;
-    SendAdEvent(AdEventType::AdStart, AdEventLocation::FreeGems);
-    AdsManager::ShowVideo(UntilDestroyed(), [this](AdsCallbackStatus status) { OnFreeGemsAnswered(status); });
-}
-
-void ShopMenu::OnFreeGemsAnswered(AdsCallbackStatus status) {
-    if (status == AdsCallbackStatus::Success) {
-        Blackboard::Login().ClaimFreeGems();
-        view->freeGemsStateMachine->SetState("Inactive");
-        HUDParticle::Instance().SpawnGem();
-    }
-    SendAdEvent(ToAdEventType(status), AdEventLocation::FreeGems);
-}
-
-void ShopMenu::OnLoginFreeRewardClaimable(bool claimable) {
-    view->freeGemsStateMachine->SetState(claimable ? "Active" : "Inactive");
-    view->freeGemsIcon->SetActive(claimable && !AdvertsOff::Now());
-    if (claimable) SendAdEvent(AdEventType::AdOffer, AdEventLocation::FreeGems);
-}
-
-void ShopMenu::UpdateFreeGemsText(bool advertsOff) {
-    view->freeGemsText->SetTerm(advertsOff ? "Claim" : "Watch");
-    OnLoginFreeRewardClaimable(Blackboard::Login().freeGemsClaimable.Value());
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -11,7 +11,6 @@ class VideoBonus;
 
 namespace Tarnvale::Hollowmere::UI {
 
-class FreeTimewarp;
 class OfflineCoinsUpgrader;
 
 // The panel of the shop tab. The monkey trader raises the video bonus for an advert, and sells time warps,
@@ -25,7 +24,6 @@ public:
     Reactive<bool> watchFree;
     Link<FSM::StateMachine> stateMachine;  // what the trader says
     Link<OfflineCoinsUpgrader> offlineCoinsUpgrader;
-    Link<FreeTimewarp> freeTimewarp;
     Ref<VideoBonus> videoBonus;
 
     void OnCloseClicked() { Close(); }
@@ -52,10 +50,6 @@ private:
     void OnWatchAnswered(AdsCallbackStatus status);
     void AfterWatchAdsState();
     void OnWatchFreeChanged(bool isFree);
-    void OnFreeGemsClicked();
-    void OnFreeGemsAnswered(AdsCallbackStatus status);
-    void OnLoginFreeRewardClaimable(bool claimable);
-    void UpdateFreeGemsText(bool advertsOff);
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -47,12 +47,6 @@ public:
     Color notFullColor;
     Color fullColor;
     std::vector<VideoBonusDotTier> tiers;  // one for each tier above none
-    Link<FSM::StateMachine> freeGemsStateMachine;
-    Link<Button> freeGemsClaimButton;
-    Link<Text> freeGemsRewardText;
-    Link<Text> freeGemsTimerText;
-    Link<LocalizedText> freeGemsText;
-    Link<Object> freeGemsIcon;
     Link<Object> timeWarpSection;
     Link<Object> monkeyWhisperSection;
     Ref<VideoBonus> videoBonus;

@@ -1,5 +1,6 @@
 #include "scenes/features/shop/ShopCells.h"
 
+#include "game/features/freerewards/FreeGems.h"
 #include "game/features/freerewards/FreeTimewarp.h"
 #include "game/features/noads/views/NoAdsButtonDisabler.h"
 #include "game/features/shop/BaseIAPItemsView.h"
@@ -108,28 +109,29 @@ FreeTimewarp& AddFreeTimewarp(Object& grid) {
     return entry;
 }
 
-void AddFreeGems(ShopView& view, Object& section) {
+FreeGems& AddFreeGems(Object& section) {
     Object& card = Kit::Surface(section, "freeGems", Kit::Surfaces::GoldRow, Kit::Tall(220)).GetObject();
+    auto& entry = card.Add<FreeGems>();
     Kit::Picture(card, "icon", "Icons/gems", Kit::At(Anchor::Left, {24, 0}, {160, 160}));
     Kit::Label(card, "title", Kit::Loud(44, Kit::Pink, TextAlign::Left), Kit::At(200, 30, 320, 60),
                Term("Shop/Free Gems"));
-    view.freeGemsRewardText =
-        Kit::Amount(card, "freeGemsRewardText", "Icons/gem", Kit::Loud(56), Kit::At(200, 100, 200, 84));
+    entry.rewardText = Kit::Amount(card, "freeGemsRewardText", "Icons/gem", Kit::Loud(56), Kit::At(200, 100, 200, 84));
 
-    view.freeGemsStateMachine =
+    entry.stateMachine =
         Kit::Group(card, "states", Kit::At(Anchor::Right, {-24, 0}, {380, 170})).Add<FSM::StateMachine>();
-    Object& active = view.freeGemsStateMachine->AddState("Active").GetObject();
+    Object& active = entry.stateMachine->AddState("Active").GetObject();
     Ref<LocalizedText> label;
     Ref<Object> icon;
-    view.freeGemsClaimButton = WatchButton(active, Kit::At(Anchor::Center, {}, {360, 120}), label, icon);
-    view.freeGemsText = label;
-    view.freeGemsIcon = icon;
+    entry.claimButton = WatchButton(active, Kit::At(Anchor::Center, {}, {360, 120}), label, icon);
+    entry.watchText = label;
+    entry.adsIcon = icon;
 
-    Object& resting = view.freeGemsStateMachine->AddState("Inactive").GetObject();
+    Object& resting = entry.stateMachine->AddState("Inactive").GetObject();
     Kit::Label(resting, "caption", Kit::Plain(30, Kit::FadedInk), Kit::At(Anchor::AlongTop, {0, 24}, {0, 40}),
                Term("Shop/Back In"));
-    view.freeGemsTimerText =
+    entry.timerText =
         Kit::Label(resting, "freeGemsTimerText", Kit::Loud(50), Kit::At(Anchor::AlongTop, {0, 70}, {0, 70}));
+    return entry;
 }
 
 void RegisterShopCells() {

@@ -4,6 +4,7 @@
 
 namespace Tarnvale::Hollowmere::UI {
 
+class FreeGems;
 class FreeTimewarp;
 class ShopView;
 
@@ -18,7 +19,7 @@ inline constexpr Vec2 WideCellSize{458, 340};
 
 // The free gifts, each the first entry of its section.
 FreeTimewarp& AddFreeTimewarp(Object& grid);
-void AddFreeGems(ShopView& view, Object& section);
+FreeGems& AddFreeGems(Object& section);
 
 void RegisterShopCells();
 

@@ -119,7 +119,7 @@ void AddTimeWarps(ShopMenu& menu, Object& section) {
     view.timeWarpSection = Section(section, Kit::Tall(0));
     Heading(section, Term("Shop/Time Warps"), "Icons/hourglass");
     AddSpawner(view, section, IAPType::TimeWarp, TimeWarpCell, WideCellSize, 2);
-    menu.freeTimewarp = AddFreeTimewarp(section.Child("gridContent"));
+    AddFreeTimewarp(section.Child("gridContent"));
 }
 
 void AddBoosters(ShopMenu& menu, Object& section) {
@@ -144,7 +144,7 @@ void AddGemPacks(ShopMenu& menu, Object& section) {
     Object& heading = Heading(section, Term("Shop/Gems"), "Icons/gems");
     view.gemsText = Kit::Amount(heading, "gemsText", "Icons/gem", Kit::Loud(50, Kit::Pink),
                                 Kit::At(Anchor::AlongRight, {-10, 0}, {280, 0}));
-    AddFreeGems(view, section);
+    AddFreeGems(section);
     AddSpawner(view, section, IAPType::Gems, GemPackCell, CellSize, 3);
 }
 

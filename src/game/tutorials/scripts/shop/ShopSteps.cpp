@@ -74,8 +74,9 @@ void ShopTab::Lower() {
 void FreeTimewarpClaim::Raise(Lifetime newUntilLeft, Stream<> awaited, std::function<void()> onDone) {
     untilLeft = std::move(newUntilLeft);
     ShopMenu* shop = ShopMenu::Instance();
-    const bool canClaim = shop && shop->freeTimewarp->claimTimeWarpButton->GetObject().IsLive() &&
-                          Blackboard::Login().freeTimeWarpClaimable.Value();
+    const UI::FreeTimewarp* entry = shop ? shop->GetObject().FindBelow<UI::FreeTimewarp>(Object::Search::All) : nullptr;
+    const bool canClaim =
+        entry && entry->claimTimeWarpButton->GetObject().IsLive() && Blackboard::Login().freeTimeWarpClaimable.Value();
     if (!canClaim) return onDone();
     awaited.Subscribe(untilLeft, std::move(onDone));
     UI::GeneralErrorMenu::OnClosed().Subscribe(untilLeft, [this] {
@@ -86,10 +87,11 @@ void FreeTimewarpClaim::Raise(Lifetime newUntilLeft, Stream<> awaited, std::func
 
 void FreeTimewarpClaim::Highlight() {
     ShopMenu& shop = *ShopMenu::Instance();
-    lift.Raise(shop.freeTimewarp->GetObject(), OnTop);
-    GlideTo(*shop.view->scrollRect, shop.freeTimewarp->GetObject(), untilLeft);
-    FingerPointer::Instance().Place(shop.freeTimewarp->claimTimeWarpButton->GetObject());
-    shop.freeTimewarp->claimTimeWarpButton->OnClick().Subscribe(clicks.Begin(untilLeft), [this] { Lower(); });
+    UI::FreeTimewarp& entry = *shop.GetObject().FindBelow<UI::FreeTimewarp>(Object::Search::All);
+    lift.Raise(entry.GetObject(), OnTop);
+    GlideTo(*shop.view->scrollRect, entry.GetObject(), untilLeft);
+    FingerPointer::Instance().Place(entry.claimTimeWarpButton->GetObject());
+    entry.claimTimeWarpButton->OnClick().Subscribe(clicks.Begin(untilLeft), [this] { Lower(); });
 }
 
 void FreeTimewarpClaim::Lower() {
