@@ -17,7 +17,7 @@
 #include "game/progression/castles/CastleReward.h"
 #include "game/progression/chapters/PlayerLevelConfig.h"
 #include "game/root/Configurations.h"
-#include "game/tutorials/sequences/intro/ChapterIntro.h"
+#include "game/story/intro/ChapterIntro.h"
 #include "game/ui/assets/AssetLoader.h"
 #include "game/ui/menus/MenuManager.h"
 #include "support/PlayTest.h"

@@ -1,8 +1,8 @@
 #include "apps/brindlemark-play/Story.h"
 
 #include "engine/ui/Control.h"
+#include "game/story/SequenceSystem.h"
 #include "game/tutorials/presentation/FingerPointer.h"
-#include "game/tutorials/sequences/SequenceSystem.h"
 
 namespace Tarnvale::Play {
 

@@ -6,8 +6,8 @@
 #include "game/hud/bottom/BottomUIMenu.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/offline/OfflineCoinsMenu.h"
+#include "game/story/SequenceSystem.h"
 #include "game/tutorials/sequences/MainMenuCinematic.h"
-#include "game/tutorials/sequences/SequenceSystem.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

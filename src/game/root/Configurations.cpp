@@ -13,10 +13,10 @@
 #include "game/progression/achievements/AchievementConfig.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/missions/MissionConfig.h"
+#include "game/story/dialogue/CharacterEditor.h"
 #include "game/tutorials/TutorialConfigList.h"
 #include "game/tutorials/TutorialContent.h"
 #include "game/tutorials/sequences/StoryContent.h"
-#include "game/tutorials/sequences/dialogue/CharacterEditor.h"
 
 namespace Tarnvale::Hollowmere {
 // Answers the rows with their places, for the checks that need more than one row.

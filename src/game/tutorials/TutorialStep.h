@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/story/Sequence.h"
 #include "game/tutorials/BaseTutorialStateMachine.h"
-#include "game/tutorials/sequences/Sequence.h"
 #include "game/tutorials/statemachine/MWKStateMachineBehaviour.h"
 
 namespace Tarnvale::Hollowmere {

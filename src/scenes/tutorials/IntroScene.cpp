@@ -1,6 +1,6 @@
 #include "engine/animation/Skeleton.h"
-#include "game/tutorials/sequences/intro/IntroText.h"
-#include "game/tutorials/sequences/intro/RiruRuvorivIntro.h"
+#include "game/story/intro/IntroText.h"
+#include "game/story/intro/RiruRuvorivIntro.h"
 #include "game/ui/Layers.h"
 #include "game/ui/audio/AudioManager.h"
 #include "scenes/kit/Effects.h"

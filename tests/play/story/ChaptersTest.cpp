@@ -13,9 +13,9 @@
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/root/Blackboard.h"
 #include "game/root/Configurations.h"
+#include "game/story/SequenceSystem.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
-#include "game/tutorials/sequences/SequenceSystem.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

@@ -3,11 +3,11 @@
 #include "StoryTest.h"
 #include "engine/audio/Audio.h"
 #include "game/progression/chapters/PlayerProgression.h"
-#include "game/tutorials/sequences/SequenceSystem.h"
+#include "game/story/SequenceSystem.h"
+#include "game/story/dialogue/CharacterEditor.h"
+#include "game/story/dialogue/DialogueBox.h"
+#include "game/story/intro/IntroText.h"
 #include "game/tutorials/sequences/StoryContent.h"
-#include "game/tutorials/sequences/dialogue/CharacterEditor.h"
-#include "game/tutorials/sequences/dialogue/DialogueBox.h"
-#include "game/tutorials/sequences/intro/IntroText.h"
 #include "game/ui/map/MapScrollingManager.h"
 
 namespace Tarnvale::Hollowmere {

@@ -13,8 +13,8 @@
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
 #include "game/features/sides/Interruptions.h"
 #include "game/root/Blackboard.h"
+#include "game/story/SequenceSystem.h"
 #include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/ui/audio/AudioManager.h"
 
 namespace Tarnvale::Hollowmere {

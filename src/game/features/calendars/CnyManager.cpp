@@ -7,7 +7,7 @@
 #include "game/features/calendars/AngbaoMenu.h"
 #include "game/root/Blackboard.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
-#include "game/tutorials/sequences/Sequence.h"
+#include "game/story/Sequence.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 
 namespace Tarnvale::Hollowmere {

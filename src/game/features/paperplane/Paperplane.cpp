@@ -21,8 +21,8 @@
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/story/SequenceSystem.h"
 #include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/sequences/SequenceSystem.h"
 #include "game/ui/Layers.h"
 #include "game/ui/audio/AudioManager.h"
 

@@ -14,7 +14,7 @@
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
-#include "game/tutorials/sequences/Sequence.h"
+#include "game/story/Sequence.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace Tarnvale::Hollowmere {

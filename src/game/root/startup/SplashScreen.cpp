@@ -17,7 +17,7 @@
 #include "game/services/cloudsave/CloudSaveResolver.h"
 #include "game/services/crosspromo/CrossPromoteManager.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
-#include "game/tutorials/sequences/intro/RiruRuvorivIntro.h"
+#include "game/story/intro/RiruRuvorivIntro.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/popups/NotificationMenu.h"
 #include "platform/social/SocialNetwork.h"

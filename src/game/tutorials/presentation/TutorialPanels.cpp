@@ -1,6 +1,6 @@
 #include "game/tutorials/presentation/TutorialPanels.h"
 
-#include "game/tutorials/sequences/SequenceSystem.h"
+#include "game/story/SequenceSystem.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

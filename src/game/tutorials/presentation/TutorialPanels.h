@@ -4,7 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
-#include "game/tutorials/sequences/dialogue/DialogueBox.h"
+#include "game/story/dialogue/DialogueBox.h"
 #include "game/ui/menus/Menu.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -6,7 +6,7 @@
 
 #include "engine/text/Localization.h"
 #include "game/progression/chapters/PlayerProgression.h"
-#include "game/tutorials/sequences/dialogue/CharacterEditor.h"
+#include "game/story/dialogue/CharacterEditor.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Content.h"
-#include "game/tutorials/sequences/Sequence.h"
+#include "game/story/Sequence.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/progression/rebuild/Rebuild.h"
-#include "game/tutorials/sequences/dialogue/DialogCaptionView.h"
+#include "game/story/dialogue/DialogCaptionView.h"
 #include "game/ui/menus/Menu.h"
 
 namespace Tarnvale::Hollowmere::UI {

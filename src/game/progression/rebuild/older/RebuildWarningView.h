@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
-#include "game/tutorials/sequences/dialogue/DialogCaptionView.h"
+#include "game/story/dialogue/DialogCaptionView.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

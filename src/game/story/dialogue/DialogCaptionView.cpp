@@ -1,4 +1,4 @@
-#include "game/tutorials/sequences/dialogue/DialogCaptionView.h"
+#include "game/story/dialogue/DialogCaptionView.h"
 
 #include "engine/tween/Tween.h"
 

@@ -7,8 +7,8 @@
 #include "engine/audio/SoundName.h"
 #include "engine/ui/Image.h"
 #include "game/core/singletons/ComponentSingleton.h"
-#include "game/tutorials/sequences/Sequence.h"
-#include "game/tutorials/sequences/dialogue/DialogueView.h"
+#include "game/story/Sequence.h"
+#include "game/story/dialogue/DialogueView.h"
 
 namespace Tarnvale::Hollowmere {
 

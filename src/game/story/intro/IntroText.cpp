@@ -1,7 +1,7 @@
-#include "game/tutorials/sequences/intro/IntroText.h"
+#include "game/story/intro/IntroText.h"
 
 #include "engine/scene/Timers.h"
-#include "game/tutorials/sequences/SequenceSystem.h"
+#include "game/story/SequenceSystem.h"
 #include "game/ui/audio/AudioManager.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -1,4 +1,4 @@
-#include "game/tutorials/sequences/SequenceSystem.h"
+#include "game/story/SequenceSystem.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "engine/scene/Timers.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/Tween.h"
-#include "game/tutorials/sequences/dialogue/CharacterEditor.h"
+#include "game/story/dialogue/CharacterEditor.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/map/MapScrollingManager.h"

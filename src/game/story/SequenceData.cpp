@@ -1,4 +1,4 @@
-#include "game/tutorials/sequences/SequenceData.h"
+#include "game/story/SequenceData.h"
 
 namespace Tarnvale::Hollowmere {
 

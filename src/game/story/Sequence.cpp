@@ -1,7 +1,7 @@
-#include "game/tutorials/sequences/Sequence.h"
+#include "game/story/Sequence.h"
 
 #include "game/root/Configurations.h"
-#include "game/tutorials/sequences/SequenceSystem.h"
+#include "game/story/SequenceSystem.h"
 
 namespace Tarnvale::Hollowmere {
 

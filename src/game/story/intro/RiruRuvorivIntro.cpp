@@ -1,6 +1,6 @@
-#include "game/tutorials/sequences/intro/RiruRuvorivIntro.h"
+#include "game/story/intro/RiruRuvorivIntro.h"
 
-#include "game/tutorials/sequences/Sequence.h"
+#include "game/story/Sequence.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/map/MapScrollingManager.h"

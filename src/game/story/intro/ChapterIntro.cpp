@@ -1,6 +1,6 @@
-#include "game/tutorials/sequences/intro/ChapterIntro.h"
+#include "game/story/intro/ChapterIntro.h"
 
-#include "game/tutorials/sequences/SequenceSystem.h"
+#include "game/story/SequenceSystem.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

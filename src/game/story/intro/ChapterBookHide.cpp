@@ -1,4 +1,4 @@
-#include "game/tutorials/sequences/intro/ChapterBookHide.h"
+#include "game/story/intro/ChapterBookHide.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reactive/Lifetime.h"
-#include "game/tutorials/sequences/SequenceData.h"
+#include "game/story/SequenceData.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,4 +1,4 @@
-#include "game/tutorials/sequences/dialogue/CharacterEditor.h"
+#include "game/story/dialogue/CharacterEditor.h"
 
 #include "engine/text/Localization.h"
 #include "game/root/Configurations.h"

@@ -1,4 +1,4 @@
-#include "game/tutorials/sequences/dialogue/DialogueView.h"
+#include "game/story/dialogue/DialogueView.h"
 
 #include "engine/tween/Tween.h"
 

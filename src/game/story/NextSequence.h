@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorials/sequences/SequenceSystem.h"
+#include "game/story/SequenceSystem.h"
 
 namespace Tarnvale::Hollowmere {
 
