@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/ScrollView.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/economy/districts/DistrictManager.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/rebuild/offering/OfferingPopupAdsMenu.h"
 #include "game/progression/rebuild/older/RebuildConfirmMenu.h"
 #include "game/root/Blackboard.h"

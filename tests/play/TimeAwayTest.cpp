@@ -1,4 +1,5 @@
 #include "game/core/format/CurrencyUtility.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeManager.h"
@@ -7,7 +8,6 @@
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/features/noads/NoAdsManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/root/Blackboard.h"

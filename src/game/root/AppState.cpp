@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/journey/PlayerJourneyState.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/save/PersistentVariablesState.h"
 #include "game/core/settings/SettingState.h"
@@ -16,7 +17,6 @@
 #include "game/features/shop/IAPItemsState.h"
 #include "game/progression/castles/CastleState.h"
 #include "game/progression/chapters/PlayerLevelState.h"
-#include "game/progression/journey/PlayerJourneyState.h"
 #include "game/progression/missions/MissionManagerState.h"
 #include "game/progression/offline/OfflineCoinsState.h"
 #include "game/progression/rebuild/RebuildState.h"

@@ -1,5 +1,6 @@
 #include "game/root/Blackboard.h"
 
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/settings/Setting.h"
 #include "game/core/time/TimeManager.h"
@@ -14,7 +15,6 @@
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/shop/IAPItemsManager.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/rebuild/Rebuild.h"
@@ -33,7 +33,14 @@ void Blackboard::Construct(AppState& appState) {
     inventory->Construct(appState);
     districtManager->Construct(appState, *timeManager, *playerData);
     milestoneManager->Construct(appState, *districtManager, *benefitManager);
-    playerJourney->Construct(appState, *inventory, *rebuild, *districtManager, *milestoneManager, *timeManager);
+    playerJourney->Construct(appState, *inventory, *timeManager,
+                             {.rebuilds = rebuild->OnRebuild(),
+                              .districtLevels = districtManager->OnTotalLevelChanged(),
+                              .milestoneLevels = milestoneManager->OnMilestoneLevelChanged(),
+                              .requestTotals = [this] {
+                                  districtManager->GetTotalLevelDistrict();
+                                  milestoneManager->GetTotalMilestoneLevel();
+                              }});
     playerData->Construct(appState, *playerJourney);
     rebuild->Construct(*globalModifier, *playerJourney, *districtManager, *milestoneManager, *upgradeManager,
                        *inventory);

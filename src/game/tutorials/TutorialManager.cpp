@@ -4,8 +4,8 @@
 
 #include "engine/scene/Templates.h"
 #include "game/core/events/GameEvents.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/hud/MainMenuHUD.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"

@@ -1,6 +1,7 @@
 #include "scenes/core/BlackboardTemplate.h"
 
 #include "game/core/events/GameEventContainer.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/settings/Setting.h"
 #include "game/core/time/TimeManager.h"
@@ -17,7 +18,6 @@
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/progression/castles/Castle.h"
 #include "game/progression/chapters/PlayerLevel.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/rebuild/Rebuild.h"

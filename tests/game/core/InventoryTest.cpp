@@ -1,7 +1,7 @@
 #include <limits>
 
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/wallet/Inventory.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/support/GameTest.h"
 
 namespace Tarnvale::Hollowmere {

@@ -1,6 +1,6 @@
 #include "game/core/conditions/TargetConstructor.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/wallet/Inventory.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/support/GameTest.h"
 
 namespace Tarnvale::Hollowmere {

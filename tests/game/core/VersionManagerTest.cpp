@@ -1,10 +1,10 @@
 #include "game/root/startup/VersionManager.h"
 
 #include "engine/storage/Preferences.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/unlocks/UnlockablesState.h"
 #include "game/economy/districts/District.h"
 #include "game/economy/districts/DistrictManager.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/root/Support.h"

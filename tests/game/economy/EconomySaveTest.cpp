@@ -1,9 +1,9 @@
 #include <cmath>
 
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/support/EconomyTest.h"
 

@@ -1,5 +1,5 @@
+#include "game/core/journey/PlayerJourney.h"
 #include "game/economy/upgrades/UpgradeManager.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/support/EconomyTest.h"
 

@@ -1,6 +1,6 @@
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/support/GameTest.h"
 

@@ -1,9 +1,9 @@
 #include "game/progression/chapters/PlayerLevel.h"
 
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/progression/chapters/PlayerProgression.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/root/AppState.h"
 #include "game/root/Configurations.h"
 #include "game/support/EconomyTest.h"

@@ -1,8 +1,8 @@
 #include "game/progression/rebuild/Rebuild.h"
 
+#include "game/core/journey/PlayerJourney.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/economy/upgrades/UpgradeManager.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/support/EconomyTest.h"
 
 namespace Tarnvale::Hollowmere {

@@ -1,6 +1,6 @@
 #include "game/core/conditions/Target.h"
 
-#include "game/progression/journey/PlayerJourney.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {

@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "game/core/events/GameEvents.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/time/TimeManager.h"
 #include "game/progression/achievements/AchievementManager.h"
 #include "game/progression/chapters/PlayerLevelState.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/chapters/views/ChapterTargetMenu.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"

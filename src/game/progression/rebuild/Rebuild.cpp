@@ -5,12 +5,12 @@
 
 #include "engine/base/Log.h"
 #include "game/core/events/GameEvents.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/rebuild/HeirloomFormulas.h"
 #include "game/root/Configurations.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/host/Host.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/time/TimeManager.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/root/Blackboard.h"
 #include "game/services/analytics/tool/StandardAnalytics.h"
 #include "platform/analytics/Attribution.h"

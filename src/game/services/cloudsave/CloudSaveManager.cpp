@@ -2,8 +2,8 @@
 
 #include "engine/scene/Timers.h"
 #include "game/core/events/GameEvents.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/core/save/Persistence.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/root/Blackboard.h"
 #include "game/services/LogText.h"
 #include "game/services/backend/BackendAgent.h"

@@ -1,6 +1,6 @@
 #include "game/services/rating/RateUsManager.h"
 
-#include "game/progression/journey/PlayerJourney.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/root/Blackboard.h"
 #include "game/services/rating/RateUs.h"
 #include "game/services/rating/RateUsCustomMenu.h"

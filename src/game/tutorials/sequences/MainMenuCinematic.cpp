@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/core/journey/PlayerJourney.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/DistrictHUD.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
 #include "game/progression/castles/CastleView.h"
 #include "game/progression/castles/NewCastleInfoMenu.h"
 #include "game/progression/castles/NewCastleRewardMenu.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/ui/blockers/BlockerHUD.h"

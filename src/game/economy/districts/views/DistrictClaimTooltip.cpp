@@ -1,7 +1,7 @@
 #include "game/economy/districts/views/DistrictClaimTooltip.h"
 
 #include "engine/scene/Timers.h"
-#include "game/progression/journey/PlayerJourney.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/root/Blackboard.h"
 

@@ -4,8 +4,8 @@
 #include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/economy/districts/District.h"
-#include "game/progression/journey/PlayerJourney.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -3,6 +3,7 @@
 #include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/economy/districts/District.h"
 #include "game/economy/districts/views/DistrictBuildingView.h"
 #include "game/economy/districts/views/DistrictBuyView.h"
@@ -14,7 +15,6 @@
 #include "game/economy/districts/views/MayorEffectSequence.h"
 #include "game/economy/milestones/Milestone.h"
 #include "game/economy/milestones/views/DistrictMilestoneView.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere::UI {

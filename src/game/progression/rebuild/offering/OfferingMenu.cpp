@@ -1,7 +1,7 @@
 #include "game/progression/rebuild/offering/OfferingMenu.h"
 
+#include "game/core/journey/PlayerJourney.h"
 #include "game/hud/MainMenuHUD.h"
-#include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/offline/OfflineCoinsMenu.h"
 #include "game/progression/rebuild/offering/Ceremony.h"
 #include "game/progression/rebuild/offering/OfferingPopupMenu.h"

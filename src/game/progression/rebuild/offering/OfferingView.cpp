@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/progression/journey/PlayerJourney.h"
+#include "game/core/journey/PlayerJourney.h"
 #include "game/progression/rebuild/offering/OfferingPopupMenu.h"
 #include "game/progression/rebuild/offering/ToPercent.h"
 #include "game/root/Blackboard.h"

@@ -1,22 +1,31 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include "engine/reactive/Stream.h"
+#include "game/core/journey/PlayerJourneyState.h"
 #include "game/core/wallet/Transaction.h"
-#include "game/progression/journey/PlayerJourneyState.h"
 
 namespace Tarnvale::Hollowmere {
 
 class AppState;
-class DistrictManager;
 class Inventory;
-class MilestoneManager;
-class Rebuild;
 class TimeManager;
+
+// What the statistics follow in the folders above the kernel: each rebuild, and the totals of the districts' and the
+// milestones' levels, which are asked for anew at the start and after each rebuild.
+struct JourneySources {
+    Stream<bool> rebuilds;  // true for a rebuild that resets the kingdom
+    Stream<int> districtLevels;
+    Stream<int> milestoneLevels;
+    std::function<void()> requestTotals;
+};
 
 // Keeps the lifetime statistics up to date.
 class PlayerJourney : public Component {
 public:
-    void Construct(AppState& appState, Inventory& inventory, Rebuild& rebuild, DistrictManager& districtManager,
-                   MilestoneManager& milestoneManager, TimeManager& timeManager);
+    void Construct(AppState& appState, Inventory& inventory, TimeManager& timeManager, JourneySources sources);
     void Initialize();
 
     Reactive<double>& firstOpen() const { return state->firstOpen; }
@@ -42,10 +51,8 @@ private:
     Ref<PlayerJourneyState> state;
     Ref<AppState> appState;
     Ref<Inventory> inventory;
-    Ref<Rebuild> rebuild;
-    Ref<DistrictManager> districtManager;
-    Ref<MilestoneManager> milestoneManager;
     Ref<TimeManager> timeManager;
+    std::optional<JourneySources> sources;  // from the construction on
 };
 
 }  // namespace Tarnvale::Hollowmere

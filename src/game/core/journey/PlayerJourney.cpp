@@ -1,36 +1,28 @@
-#include "game/progression/journey/PlayerJourney.h"
+#include "game/core/journey/PlayerJourney.h"
 
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/FiniteSum.h"
 #include "game/core/wallet/Inventory.h"
-#include "game/economy/districts/DistrictManager.h"
-#include "game/economy/milestones/MilestoneManager.h"
-#include "game/progression/rebuild/Rebuild.h"
 #include "game/root/AppState.h"
 #include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 
-void PlayerJourney::Construct(AppState& appState, Inventory& inventory, Rebuild& rebuild,
-                              DistrictManager& districtManager, MilestoneManager& milestoneManager,
-                              TimeManager& timeManager) {
+void PlayerJourney::Construct(AppState& appState, Inventory& inventory, TimeManager& timeManager,
+                              JourneySources sources) {
     this->appState = appState;
     this->inventory = inventory;
-    this->rebuild = rebuild;
-    this->districtManager = districtManager;
-    this->milestoneManager = milestoneManager;
     this->timeManager = timeManager;
+    this->sources.emplace(std::move(sources));
 }
 
 void PlayerJourney::Initialize() {
     state = appState->playerJourney;
     inventory->OnGive().Subscribe(UntilDestroyed(), [this](Transaction gain) { OnGive(gain); });
     inventory->OnSpend().Subscribe(UntilDestroyed(), [this](Transaction expense) { OnSpend(expense); });
-    rebuild->OnRebuild().Subscribe(UntilDestroyed(), [this](bool isWithReset) { OnRebuild(isWithReset); });
-    districtManager->OnTotalLevelChanged().Subscribe(UntilDestroyed(),
-                                                     [this](int total) { totalDistrictLevel().Set(total); });
-    milestoneManager->OnMilestoneLevelChanged().Subscribe(UntilDestroyed(),
-                                                          [this](int total) { totalMilestoneLevel().Set(total); });
+    sources->rebuilds.Subscribe(UntilDestroyed(), [this](bool isWithReset) { OnRebuild(isWithReset); });
+    sources->districtLevels.Subscribe(UntilDestroyed(), [this](int total) { totalDistrictLevel().Set(total); });
+    sources->milestoneLevels.Subscribe(UntilDestroyed(), [this](int total) { totalMilestoneLevel().Set(total); });
     timeManager->OnTickEverySec().Subscribe(UntilDestroyed(), [this] { AddFinite(playTime(), 1); });
     RequestTotals();
 }
@@ -59,8 +51,7 @@ void PlayerJourney::OnRebuild(bool isWithReset) {
 }
 
 void PlayerJourney::RequestTotals() {
-    districtManager->GetTotalLevelDistrict();
-    milestoneManager->GetTotalMilestoneLevel();
+    sources->requestTotals();
 }
 
 }  // namespace Tarnvale::Hollowmere
