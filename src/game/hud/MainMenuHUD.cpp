@@ -3,6 +3,7 @@
 #include "game/hud/HUDNotification.h"
 #include "game/hud/SidesUIMenu.h"
 #include "game/hud/TopUIMenu.h"
+#include "game/hud/TopUIView.h"
 #include "game/hud/bottom/BottomUIMenu.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/offline/OfflineCoinsMenu.h"
@@ -37,6 +38,14 @@ const Reactive<bool>& MainMenuHUD::isReady() const {
 
 void MainMenuHUD::ClearHUD() {
     bottomUI->ClearSelection();
+}
+
+void MainMenuHUD::ShowMissionProgress(std::string_view missionText) {
+    topUI->topUIView->ShowMissionProgress(missionText);
+}
+
+void MainMenuHUD::AnimateIntro(std::function<void()> callback) {
+    cinematicView->AnimateIntro(std::move(callback));
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

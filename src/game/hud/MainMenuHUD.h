@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reactive/Reactive.h"
-#include "game/core/singletons/ComponentSingleton.h"
+#include "game/ui/menus/MainScreen.h"
 
 namespace Tarnvale::Hollowmere {
 class OfflineCoinsManager;
@@ -17,8 +17,11 @@ class SidesUIMenu;
 class TopUIMenu;
 
 // The frame of the main screen: it holds the three bars and starts them.
-class MainMenuHUD : public ComponentSingleton<MainMenuHUD, WhenMissing::Throw> {
+class MainMenuHUD : public MainScreen {
 public:
+    static MainMenuHUD& Instance() { return static_cast<MainMenuHUD&>(MainScreen::Instance()); }
+    static MainMenuHUD* Find() { return static_cast<MainMenuHUD*>(MainScreen::Find()); }
+
     Link<TopUIMenu> topUI;
     Link<BottomUIMenu> bottomUI;
     Link<SidesUIMenu> sidesUI;
@@ -28,11 +31,10 @@ public:
     void Construct(Rebuild& rebuild, OfflineCoinsManager& offlineCoinsManager);
     void Initialize();
 
-    // True once the main screen has finished starting.
-    const Reactive<bool>& isReady() const;
-
-    // Back to the home tab, which closes the open panel.
-    void ClearHUD();
+    const Reactive<bool>& isReady() const override;
+    void ClearHUD() override;
+    void ShowMissionProgress(std::string_view missionText) override;
+    void AnimateIntro(std::function<void()> callback) override;
 
 private:
     Ref<OfflineCoinsManager> offlineCoinsManager;

@@ -6,13 +6,13 @@
 #include "engine/scene/Object.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/time/TimeManager.h"
-#include "game/hud/MainMenuHUD.h"
 #include "game/progression/missions/MissionConfig.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/root/Configurations.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
+#include "game/ui/menus/MainScreen.h"
 #include "game/ui/menus/Shows.h"
 
 namespace Tarnvale::Hollowmere {
@@ -29,7 +29,7 @@ void BaseTutorialStateMachine::Construct() {
 }
 
 Stream<> BaseTutorialStateMachine::OnTutorialReady() {
-    return WhenFree([] { return UI::MainMenuHUD::Instance().isReady().Value(); });
+    return WhenFree([] { return UI::MainScreen::Instance().isReady().Value(); });
 }
 
 Stream<> BaseTutorialStateMachine::WhenFree(std::function<bool()> isMet) {

@@ -5,12 +5,12 @@
 #include "engine/scene/Templates.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/journey/PlayerJourney.h"
-#include "game/hud/MainMenuHUD.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/tutorials/BaseTutorialStateMachine.h"
 #include "game/tutorials/TutorialState.h"
+#include "game/ui/menus/MainScreen.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/Shows.h"
 
@@ -79,7 +79,7 @@ void TutorialManager::BeginTutorial(const BaseTutorialStateMachine& tutorial) {
 
 void TutorialManager::Begin(const std::string& id, bool closeMenu) {
     if (closeMenu) {
-        UI::MainMenuHUD::Instance().ClearHUD();
+        UI::MainScreen::Instance().ClearHUD();
         UI::MenuManager::Instance().CloseAllMenus();
     }
     state->SetTutorial(id);

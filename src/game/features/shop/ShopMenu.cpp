@@ -9,14 +9,13 @@
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/features/shop/IAPItemSpawner.h"
-#include "game/hud/MainMenuHUD.h"
-#include "game/hud/bottom/BottomUIMenu.h"
 #include "game/progression/offline/upgrade/OfflineCoinsUpgrader.h"
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/root/Blackboard.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/effects/SpeechBubble.h"
+#include "game/ui/menus/MainScreen.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
@@ -63,7 +62,7 @@ void ShopMenu::CloseMenu() {
 }
 
 void ShopMenu::OnBackPressed() {
-    MainMenuHUD::Instance().bottomUI->ClearSelection();
+    MainScreen::Instance().ClearHUD();
 }
 
 void ShopMenu::ShowPurchaseFeedback(const std::string& textTerm) {

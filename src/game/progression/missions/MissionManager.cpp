@@ -5,14 +5,13 @@
 #include "game/core/conditions/TargetConstructor.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/wallet/Inventory.h"
-#include "game/hud/MainMenuHUD.h"
-#include "game/hud/TopUIMenu.h"
 #include "game/progression/missions/MissionManagerState.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/root/Configurations.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/ui/effects/HUDParticle.h"
+#include "game/ui/menus/MainScreen.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -36,7 +35,7 @@ void MissionManager::RunMission(const MissionConfig& config, bool load) {
     const Target& target = *currentMission->target;
     target.progress.Subscribe(watching.Current(), [this] { onMissionProgressed->Raise(); });
     target.isCompleted.Subscribe(watching.Current(), [this] { CheckMissionCompleted(); });
-    UI::MainMenuHUD::Instance().topUI->topUIView->ShowMissionProgress(config.Description());
+    UI::MainScreen::Instance().ShowMissionProgress(config.Description());
 }
 
 Mission MissionManager::CreateMission(const MissionConfig& config, bool load) {

@@ -1,11 +1,10 @@
 #include "game/progression/profile/ProfileMenu.h"
 
-#include "game/hud/MainMenuHUD.h"
-#include "game/hud/bottom/BottomUIMenu.h"
 #include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
 #include "game/ui/effects/SpeechBubble.h"
+#include "game/ui/menus/MainScreen.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -40,7 +39,7 @@ void ProfileMenu::Select(Object& page, std::string_view state) {
 }
 
 void ProfileMenu::OnBackPressed() {
-    MainMenuHUD::Instance().bottomUI->ClearSelection();
+    MainScreen::Instance().ClearHUD();
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -2,10 +2,10 @@
 
 #include "engine/text/Localization.h"
 #include "game/core/format/GameUtility.h"
-#include "game/hud/MainMenuHUD.h"
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/progression/videobonus/VideoBonusOfferMenu.h"
 #include "game/root/Blackboard.h"
+#include "game/ui/menus/MainScreen.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -18,7 +18,7 @@ void AdsToastView::SetActiveView(bool isShown) {
     content->SetActive(isShown);
     animator->SetBool(CanAddDuration, Blackboard::VideoBonus().CanAddTier());
     if (!isShown) return;
-    MainMenuHUD::Instance().isReady().Subscribe(shown.Begin(UntilDestroyed()), [this](bool isReady) {
+    MainScreen::Instance().isReady().Subscribe(shown.Begin(UntilDestroyed()), [this](bool isReady) {
         if (isReady) animator->SetTrigger(Ready);
     });
 }

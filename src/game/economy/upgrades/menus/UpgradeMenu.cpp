@@ -3,10 +3,9 @@
 #include "engine/text/Localization.h"
 #include "game/core/config/GameParameters.h"
 #include "game/economy/upgrades/UpgradeManager.h"
-#include "game/hud/MainMenuHUD.h"
-#include "game/hud/bottom/BottomUIMenu.h"
 #include "game/root/Blackboard.h"
 #include "game/ui/effects/SpeechBubble.h"
+#include "game/ui/menus/MainScreen.h"
 #include "game/ui/popups/ConfirmationMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -80,7 +79,7 @@ void UpgradeMenu::OnUpgradeClicked(const UpgradeConfig& upgrade) {
 }
 
 void UpgradeMenu::OnBackPressed() {
-    MainMenuHUD::Instance().bottomUI->ClearSelection();
+    MainScreen::Instance().ClearHUD();
 }
 
 void UpgradeMenu::AnimateDialogue() {

@@ -4,7 +4,6 @@
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/journey/PlayerJourney.h"
 #include "game/core/settings/PlayerData.h"
-#include "game/hud/MainMenuHUD.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/chapters/views/ChapterHeading.h"
@@ -13,6 +12,7 @@
 #include "game/ui/assets/RectEdgeExtensions.h"
 #include "game/ui/curtain/Curtain.h"
 #include "game/ui/menus/Dismiss.h"
+#include "game/ui/menus/MainScreen.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -68,7 +68,7 @@ void ChapterItem::UpdateProgress() {
 void ChapterItem::ButtonClick() {
     const auto clearStage = [] {
         Dismiss(ChapterMenu::Instance());
-        MainMenuHUD::Instance().ClearHUD();  // a panel would hide the map that the story is about
+        MainScreen::Instance().ClearHUD();  // a panel would hide the map that the story is about
     };
     // The row is gone by the time that the curtain has opened again.
     Curtain::Instance().HideFully(clearStage, [playerLevel = playerLevel] { playerLevel->NextStory(); });

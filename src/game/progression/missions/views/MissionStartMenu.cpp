@@ -5,9 +5,8 @@
 #include "engine/text/TextFormat.h"
 #include "engine/tween/Tween.h"
 #include "game/core/format/Tinted.h"
-#include "game/hud/MainMenuHUD.h"
-#include "game/hud/TopUIMenu.h"
 #include "game/progression/missions/MissionManager.h"
+#include "game/ui/menus/MainScreen.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -36,7 +35,7 @@ void MissionStartMenu::OnEnabled() {
 }
 
 void MissionStartMenu::Confirm() {
-    MainMenuHUD::Instance().topUI->topUIView->ShowMissionProgress(missionText);
+    MainScreen::Instance().ShowMissionProgress(missionText);
     Close();
 }
 

@@ -1,15 +1,14 @@
 #include "game/progression/rebuild/offering/Ceremony.h"
 
-#include "game/hud/MainMenuHUD.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/progression/rebuild/offering/HallView.h"
 #include "game/progression/rebuild/offering/RebuildRewardMenu.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/map/MapScrollingManager.h"
 #include "game/ui/menus/Dismiss.h"
+#include "game/ui/menus/MainScreen.h"
 #include "game/ui/menus/Shows.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -27,13 +26,13 @@ void PresentRebuild(BaseMenu& menu, HallView& hall, double heirloomToReceive, bo
 
     const auto showReward = [menu = Ref<BaseMenu>(menu), heirloomToReceive, withBonus] {
         Dismiss(menu.Get());
-        MainMenuHUD::Instance().ClearHUD();
+        MainScreen::Instance().ClearHUD();
         RebuildRewardMenu::Open(heirloomToReceive, withBonus);
         BlockerHUD::Instance().Hide();
     };
     hall.CommenceRebuild([showReward] {
         AudioManager::Instance().BGMFadeIn();
-        MainMenuHUD::Instance().cinematicView->AnimateIntro(showReward);
+        MainScreen::Instance().AnimateIntro(showReward);
     });
 }
 

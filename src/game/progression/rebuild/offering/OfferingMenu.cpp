@@ -1,13 +1,13 @@
 #include "game/progression/rebuild/offering/OfferingMenu.h"
 
 #include "game/core/journey/PlayerJourney.h"
-#include "game/hud/MainMenuHUD.h"
 #include "game/progression/offline/OfflineCoinsMenu.h"
 #include "game/progression/rebuild/offering/Ceremony.h"
 #include "game/progression/rebuild/offering/OfferingPopupMenu.h"
 #include "game/root/Blackboard.h"
 #include "game/ui/curtain/Curtain.h"
 #include "game/ui/menus/Dismiss.h"
+#include "game/ui/menus/MainScreen.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
@@ -30,7 +30,7 @@ void OfferingMenu::OnExecuteRebuildClicked(bool withReset, bool withBonus) {
 }
 
 void OfferingMenu::OnBackPressed() {
-    MainMenuHUD::Instance().ClearHUD();
+    MainScreen::Instance().ClearHUD();
 }
 
 void OfferingMenu::CloseMenu() {
