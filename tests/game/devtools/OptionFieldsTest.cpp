@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/assets/Json.h"
+#include "game/core/settings/BuyMultiplier.h"
 #include "game/devtools/options/FieldProbe.h"
 #include "game/devtools/options/OptionList.h"
-#include "game/economy/districts/BuyMultiplier.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <vector>
-#include "game/economy/districts/BuyMultiplier.h"
+#include "game/core/settings/BuyMultiplier.h"
 #include "game/economy/upgrades/UpgradeConfig.h"
 
 namespace Tarnvale::Play {

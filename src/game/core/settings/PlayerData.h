@@ -2,7 +2,7 @@
 
 #include "engine/reactive/Reactive.h"
 #include "engine/scene/Component.h"
-#include "game/economy/districts/BuyMultiplier.h"
+#include "game/core/settings/BuyMultiplier.h"
 
 namespace Tarnvale::Hollowmere {
 

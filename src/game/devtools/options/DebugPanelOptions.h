@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/reactive/Subject.h"
+#include "game/core/settings/BuyMultiplier.h"
 #include "game/devtools/options/OptionList.h"
-#include "game/economy/districts/BuyMultiplier.h"
 
 namespace Tarnvale::Hollowmere {
 

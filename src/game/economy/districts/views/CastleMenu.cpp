@@ -1,7 +1,7 @@
 #include "game/economy/districts/views/CastleMenu.h"
 
+#include "game/core/settings/BuyMultiplier.h"
 #include "game/core/settings/PlayerData.h"
-#include "game/economy/districts/BuyMultiplier.h"
 #include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LocalizedText.h"
-#include "game/economy/districts/BuyMultiplier.h"
+#include "game/core/settings/BuyMultiplier.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,4 +1,4 @@
-#include "game/hud/MultiplierView.h"
+#include "game/economy/districts/views/MultiplierView.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
