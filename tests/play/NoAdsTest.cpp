@@ -1,10 +1,10 @@
 #include "engine/ui/Image.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/noads/NoAdsManager.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialState.h"
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialState.h"
 #include "support/PlayTest.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -1,11 +1,11 @@
 #include "game/core/journey/PlayerJourney.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialState.h"
 #include "game/progression/achievements/AchievementManager.h"
 #include "game/progression/achievements/AchievementTracker.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialState.h"
 #include "game/variables/SharedAssets.h"
 #include "support/PlayTest.h"
 

@@ -52,7 +52,7 @@ class LayersTest(unittest.TestCase):
         self.assertEqual(self.faults({
             "game/core/wallet/Inventory.cpp": '#include "game/root/Blackboard.h"\n#include "game/variables/Flag.h"\n',
             "game/root/Blackboard.h": '#include "game/core/singletons/ComponentSingleton.h"\n',
-            "game/root/Blackboard.cpp": '#include "game/tutorials/TutorialManager.h"\n',
+            "game/root/Blackboard.cpp": '#include "game/lessons/TutorialManager.h"\n',
             "game/tutorials/Lesson.cpp": '#include "game/hud/MainMenuHUD.h"\n#include "game/features/shop/Shop.h"\n',
             "game/Loose.h": '#include "game/root/AppInstaller.h"\n',
         }), [])
@@ -69,7 +69,7 @@ class LayersTest(unittest.TestCase):
              "src/game/root/Configurations.h:1: game/core/ includes game/tutorials/TutorialConfigList.h from "
              "game/tutorials/, which comes after it"),
             ({"game/stray/A.cpp": ""},
-             "src/game/stray/A.cpp: lies in no folder of the game; they are variables, core, ui, services, story, "
+             "src/game/stray/A.cpp: lies in no folder of the game; they are variables, core, ui, services, story, lessons, "
              "economy, progression, features, hud, tutorials, devtools, root"),
         ]
         for files, fault in cases:

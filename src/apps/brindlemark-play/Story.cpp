@@ -1,8 +1,8 @@
 #include "apps/brindlemark-play/Story.h"
 
 #include "engine/ui/Control.h"
+#include "game/lessons/presentation/FingerPointer.h"
 #include "game/story/SequenceSystem.h"
-#include "game/tutorials/presentation/FingerPointer.h"
 
 namespace Tarnvale::Play {
 

@@ -15,13 +15,13 @@
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/shop/IAPItemsManager.h"
+#include "game/lessons/TutorialManager.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/root/AppState.h"
 #include "game/root/Configurations.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -52,7 +52,6 @@ void Blackboard::Construct(AppState& appState) {
     setting->Construct(appState);
     missionManager->Construct(appState);
     featureUnlockManager->Construct(*missionManager);
-    tutorialManager->Construct(*missionManager);
     unlockables->Construct(appState);
     iapManager->Construct(appState, *inventory, *offlineCoinsManager, *globalModifier);
     playerLogin->Construct(appState, *timeManager);

@@ -10,11 +10,11 @@
 #include "game/features/shop/store/StoreItemConfig.h"
 #include "game/features/sides/SideFeatureContent.h"
 #include "game/features/specialoffers/SpecialOfferConfig.h"
+#include "game/lessons/TutorialConfigList.h"
 #include "game/progression/achievements/AchievementConfig.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/missions/MissionConfig.h"
 #include "game/story/dialogue/CharacterEditor.h"
-#include "game/tutorials/TutorialConfigList.h"
 #include "game/tutorials/TutorialContent.h"
 #include "game/tutorials/sequences/StoryContent.h"
 

@@ -1,11 +1,11 @@
 #include "game/root/SceneInitializer.h"
 
 #include "game/core/unlocks/FeatureUnlockManager.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialUnlock.h"
 #include "game/root/Blackboard.h"
 #include "game/root/Support.h"
 #include "game/root/startup/VersionManager.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialUnlock.h"
 #include "game/ui/audio/AudioManager.h"
 
 namespace Tarnvale::Hollowmere {

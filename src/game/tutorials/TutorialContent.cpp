@@ -1,7 +1,7 @@
 #include "game/tutorials/TutorialContent.h"
 
 #include "game/economy/EconomyContent.h"
-#include "game/tutorials/TutorialTemplates.h"
+#include "game/lessons/TutorialTemplates.h"
 #include "game/tutorials/scripts/firstdistrict/TutorialSecondDistrict.h"
 
 namespace Tarnvale::Hollowmere {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "game/economy/ConfigRows.h"
-#include "game/tutorials/TutorialConfigList.h"
+#include "game/lessons/TutorialConfigList.h"
 
 namespace Tarnvale::Hollowmere {
 

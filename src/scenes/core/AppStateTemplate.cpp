@@ -13,6 +13,7 @@
 #include "game/economy/upgrades/UpgradeState.h"
 #include "game/features/freerewards/PlayerFreeRewardState.h"
 #include "game/features/shop/IAPItemsState.h"
+#include "game/lessons/TutorialState.h"
 #include "game/progression/castles/CastleState.h"
 #include "game/progression/chapters/PlayerLevelState.h"
 #include "game/progression/missions/MissionManagerState.h"
@@ -20,7 +21,6 @@
 #include "game/progression/rebuild/RebuildState.h"
 #include "game/progression/videobonus/VideoBonusState.h"
 #include "game/root/AppState.h"
-#include "game/tutorials/TutorialState.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -16,6 +16,8 @@
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/shop/IAPItemsManager.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialTemplates.h"
 #include "game/progression/castles/Castle.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/missions/MissionManager.h"
@@ -23,8 +25,6 @@
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialTemplates.h"
 #include "scenes/economy/EconomyTemplate.h"
 
 namespace Tarnvale::Hollowmere {

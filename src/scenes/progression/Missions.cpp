@@ -1,11 +1,11 @@
 #include "scenes/progression/Missions.h"
 
+#include "game/lessons/TutorialManager.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/views/MissionClaimView.h"
 #include "game/progression/missions/views/MissionProgressView.h"
 #include "game/progression/missions/views/MissionRewardMenu.h"
 #include "game/progression/missions/views/MissionStartMenu.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/ui/Layers.h"
 #include "game/ui/audio/SFXPlayer.h"
 #include "game/ui/effects/ButtonExtension.h"

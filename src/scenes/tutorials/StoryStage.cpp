@@ -1,10 +1,10 @@
 #include "scenes/tutorials/StoryStage.h"
 
+#include "game/lessons/TutorialManager.h"
 #include "game/progression/castles/CastleView.h"
 #include "game/story/SequenceSystem.h"
 #include "game/story/intro/AwakeFader.h"
 #include "game/story/intro/ChapterIntro.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/scripts/BottomTabs.h"
 #include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/ui/Layers.h"

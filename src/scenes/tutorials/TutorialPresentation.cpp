@@ -1,9 +1,9 @@
 #include "scenes/tutorials/TutorialPresentation.h"
 
 #include "engine/scene/Templates.h"
-#include "game/tutorials/presentation/FingerPointer.h"
-#include "game/tutorials/presentation/TutorialGuyMenu.h"
-#include "game/tutorials/presentation/TutorialPanels.h"
+#include "game/lessons/presentation/FingerPointer.h"
+#include "game/lessons/presentation/TutorialGuyMenu.h"
+#include "game/lessons/presentation/TutorialPanels.h"
 #include "game/ui/Layers.h"
 #include "scenes/kit/Kit.h"
 

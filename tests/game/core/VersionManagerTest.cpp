@@ -5,11 +5,11 @@
 #include "game/core/unlocks/UnlockablesState.h"
 #include "game/economy/districts/District.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/lessons/TutorialState.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/root/Support.h"
 #include "game/support/GameTest.h"
-#include "game/tutorials/TutorialState.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

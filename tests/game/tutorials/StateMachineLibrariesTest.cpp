@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "game/tutorials/statemachine/KXStateMachineExtensions.h"
-#include "game/tutorials/statemachine/MWKStateMachine.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
+#include "game/lessons/statemachine/KXStateMachineExtensions.h"
+#include "game/lessons/statemachine/MWKStateMachine.h"
+#include "game/lessons/statemachine/MWKStateMachineExtensions.h"
 #include "support/EngineTest.h"
 
 namespace Tarnvale::Hollowmere {

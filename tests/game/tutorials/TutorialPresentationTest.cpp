@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Button.h"
-#include "game/tutorials/presentation/FingerPointer.h"
-#include "game/tutorials/presentation/TutorialGuyMenu.h"
-#include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/lessons/presentation/FingerPointer.h"
+#include "game/lessons/presentation/TutorialGuyMenu.h"
+#include "game/lessons/presentation/TutorialRenderer.h"
 #include "game/ui/Layers.h"
 #include "game/ui/blockers/BaseBlocker.h"
 #include "game/ui/blockers/BlockerHUD.h"

@@ -4,6 +4,8 @@
 #include "game/core/save/Persistence.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialState.h"
 #include "game/progression/achievements/AchievementManager.h"
 #include "game/progression/achievements/AchievementTracker.h"
 #include "game/progression/castles/CastleChapterReward.h"
@@ -14,8 +16,6 @@
 #include "game/root/Blackboard.h"
 #include "game/root/Configurations.h"
 #include "game/story/SequenceSystem.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialState.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

@@ -4,9 +4,9 @@
 #include "apps/brindlemark-play/Reach.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialState.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialState.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {

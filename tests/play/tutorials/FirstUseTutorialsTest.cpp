@@ -3,11 +3,11 @@
 #include "game/hud/MainMenuHUD.h"
 #include "game/hud/TopUIMenu.h"
 #include "game/hud/TopUIView.h"
+#include "game/lessons/presentation/TutorialRenderer.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/views/MissionClaimView.h"
 #include "game/progression/profile/ProfileMenu.h"
 #include "game/root/Configurations.h"
-#include "game/tutorials/presentation/TutorialRenderer.h"
 #include "game/ui/states/StateMachine.h"
 #include "play/tutorials/LessonTest.h"
 

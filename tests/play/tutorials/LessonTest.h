@@ -4,10 +4,10 @@
 
 #include "apps/brindlemark-play/Reach.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/lessons/BaseTutorialStateMachine.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialState.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/BaseTutorialStateMachine.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialState.h"
 #include "play/story/StoryTest.h"
 
 namespace Tarnvale::Hollowmere {

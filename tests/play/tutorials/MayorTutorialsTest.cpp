@@ -4,7 +4,7 @@
 #include "game/economy/upgrades/UpgradeCollection.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
-#include "game/tutorials/presentation/TutorialGuyMenu.h"
+#include "game/lessons/presentation/TutorialGuyMenu.h"
 #include "game/variables/SharedAssets.h"
 #include "play/tutorials/LessonTest.h"
 

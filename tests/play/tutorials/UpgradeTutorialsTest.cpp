@@ -1,7 +1,7 @@
 #include "game/core/conditions/TargetConstructor.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
-#include "game/tutorials/presentation/TutorialGuyMenu.h"
+#include "game/lessons/presentation/TutorialGuyMenu.h"
 #include "game/tutorials/scripts/DistrictRows.h"
 #include "game/tutorials/scripts/upgrades/TutorialRenovation.h"
 #include "game/variables/SharedAssets.h"

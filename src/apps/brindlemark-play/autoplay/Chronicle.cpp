@@ -19,13 +19,13 @@
 #include "game/features/freerewards/PlayerFreeRewardState.h"
 #include "game/features/shop/IAPItemsState.h"
 #include "game/features/treasureship/LoadedChestManager.h"
+#include "game/lessons/TutorialManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/offline/OfflineCoinsState.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/services/analytics/tool/StandardAnalytics.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace Tarnvale::Play {
 

@@ -12,11 +12,11 @@
 #include "game/features/shop/IAPConfirmationMenu.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/ShopMenu.h"
+#include "game/lessons/TutorialManager.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/offline/upgrade/BatConfirmationMenu.h"
 #include "game/progression/offline/upgrade/OfflineCoinsUpgrader.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialManager.h"
 #include "platform/adverts/AdNetwork.h"
 
 namespace Tarnvale::Play {

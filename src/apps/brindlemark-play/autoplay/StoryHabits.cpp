@@ -4,12 +4,12 @@
 #include "game/core/settings/PlayerData.h"
 #include "game/hud/MainMenuHUD.h"
 #include "game/hud/TopUIMenu.h"
+#include "game/lessons/TutorialManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/views/ChapterItem.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
 #include "game/progression/chapters/views/PlayerLevelView.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
 
 namespace Tarnvale::Play {

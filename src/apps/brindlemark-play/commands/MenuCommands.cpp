@@ -6,9 +6,9 @@
 #include "apps/brindlemark-play/commands/SampleMenus.h"
 #include "engine/scene/Frame.h"
 #include "game/hud/MainMenuHUD.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialTemplates.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialTemplates.h"
 
 namespace Tarnvale::Play {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/scene/World.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/hud/MainMenuHUD.h"
+#include "game/lessons/BaseTutorialStateMachine.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialState.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/BaseTutorialStateMachine.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialState.h"
 #include "game/ui/blockers/BlockerHUD.h"
 
 namespace Tarnvale::Play {

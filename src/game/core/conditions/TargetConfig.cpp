@@ -3,7 +3,7 @@
 #include "engine/text/TextFormat.h"
 #include "game/core/config/GameConstants.h"
 #include "game/core/wallet/Transaction.h"
-#include "game/tutorials/TutorialTemplates.h"
+#include "game/lessons/TutorialTemplates.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -10,11 +10,11 @@
 #include "game/economy/districts/DistrictTargets.h"
 #include "game/economy/milestones/DistrictMilestoneTarget.h"
 #include "game/economy/upgrades/UpgradeBuyTotalTarget.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialTargets.h"
 #include "game/progression/chapters/ChapterTarget.h"
 #include "game/progression/rebuild/RebuildableConditionTarget.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialTargets.h"
 
 namespace Tarnvale::Hollowmere::TargetConstructor {
 namespace {

@@ -12,9 +12,9 @@
 #include "game/economy/districts/DistrictManager.h"
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
 #include "game/features/sides/Interruptions.h"
+#include "game/lessons/TutorialManager.h"
 #include "game/root/Blackboard.h"
 #include "game/story/SequenceSystem.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/ui/audio/AudioManager.h"
 
 namespace Tarnvale::Hollowmere {

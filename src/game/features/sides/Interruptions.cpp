@@ -1,7 +1,7 @@
 #include "game/features/sides/Interruptions.h"
 
+#include "game/lessons/TutorialManager.h"
 #include "game/story/SequenceSystem.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/ui/curtain/Curtain.h"
 
 namespace Tarnvale::Hollowmere {

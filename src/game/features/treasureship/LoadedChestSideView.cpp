@@ -6,7 +6,7 @@
 #include "game/core/format/GameUtility.h"
 #include "game/features/treasureship/LoadedChestManager.h"
 #include "game/features/treasureship/LoadedChestMenu.h"
-#include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
+#include "game/lessons/FirstUse.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {

@@ -9,8 +9,8 @@
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/store/IAPWrapper.h"
 #include "game/features/weeklygems/WeeklyGemsManager.h"
+#include "game/lessons/FirstUse.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
 #include "game/ui/effects/HUDParticle.h"
 #include "game/ui/popups/GeneralErrorMenu.h"
 

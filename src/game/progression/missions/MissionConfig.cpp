@@ -1,6 +1,6 @@
 #include "game/progression/missions/MissionConfig.h"
 
-#include "game/tutorials/TutorialTemplates.h"
+#include "game/lessons/TutorialTemplates.h"
 
 #include "engine/text/Localization.h"
 #include "game/core/config/LocalizationLoader.h"

@@ -5,11 +5,11 @@
 #include "game/core/conditions/TargetConstructor.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/lessons/TutorialManager.h"
 #include "game/progression/missions/MissionManagerState.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/root/Configurations.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/ui/effects/HUDParticle.h"
 #include "game/ui/menus/MainScreen.h"
 
@@ -26,6 +26,15 @@ void SetOrRaise(GameEventBase& asset) {
 
 void MissionManager::Construct(AppState& appState) {
     state = appState.mission;
+}
+
+// A completed tutorial may name the mission that follows it.
+void MissionManager::Initialize() {
+    Blackboard::TutorialManager().OnMissionAsked().Subscribe(UntilDestroyed(), [](const std::string& name) {
+        const auto& missions = Configurations::GetArray<MissionConfig>();
+        const auto found = std::ranges::find(missions, name, &MissionConfig::name);
+        if (found != missions.end()) found->RunThisMission();
+    });
 }
 
 void MissionManager::RunMission(const MissionConfig& config, bool load) {

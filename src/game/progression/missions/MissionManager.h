@@ -28,7 +28,7 @@ public:
     Reactive<bool> missionStarted;  // the top bar sets it as it shows the mission
 
     void Construct(AppState& appState);
-    void Initialize() {}
+    void Initialize();
 
     // Takes the place of a running one. With `load` it goes on from the saved progress.
     void RunMission(const MissionConfig& config, bool load);

@@ -1,8 +1,8 @@
 #include "game/progression/profile/ProfileMenu.h"
 
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialState.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialState.h"
 #include "game/ui/effects/SpeechBubble.h"
 #include "game/ui/menus/MainScreen.h"
 

@@ -8,10 +8,10 @@
 #include "game/core/unlocks/UnlockablesState.h"
 #include "game/economy/districts/District.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/lessons/TutorialState.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/services/analytics/tool/StandardAnalytics.h"
-#include "game/tutorials/TutorialState.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/tutorials/TutorialStep.h"
-#include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/lessons/TutorialStep.h"
+#include "game/lessons/presentation/TutorialRenderer.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/effects/SpeechBubble.h"
 #include "game/ui/map/TouchManager.h"

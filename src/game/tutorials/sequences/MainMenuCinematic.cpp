@@ -7,11 +7,11 @@
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/DistrictHUD.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/lessons/TutorialManager.h"
 #include "game/progression/castles/CastleView.h"
 #include "game/progression/castles/NewCastleInfoMenu.h"
 #include "game/progression/castles/NewCastleRewardMenu.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/map/MapScrollingManager.h"
 

@@ -1,5 +1,5 @@
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialTemplates.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialTemplates.h"
 #include "game/tutorials/scripts/firstdistrict/TutorialBuyDistrict7.h"
 #include "game/tutorials/scripts/firstdistrict/TutorialFirstDistrict.h"
 #include "game/tutorials/scripts/firstdistrict/TutorialIntro.h"

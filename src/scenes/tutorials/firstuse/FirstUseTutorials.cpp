@@ -1,6 +1,6 @@
 #include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
 #include "engine/scene/Object.h"
-#include "game/tutorials/TutorialTemplates.h"
+#include "game/lessons/TutorialTemplates.h"
 #include "game/tutorials/scripts/firstuse/TutorialClaimMissionReward.h"
 #include "game/tutorials/scripts/firstuse/TutorialStatistic.h"
 #include "scenes/tutorials/TutorialGraph.h"

@@ -1,4 +1,4 @@
-#include "game/tutorials/TutorialTemplates.h"
+#include "game/lessons/TutorialTemplates.h"
 #include "game/tutorials/scripts/mayors/TutorialMayor.h"
 #include "game/tutorials/scripts/mayors/TutorialMilestone.h"
 #include "scenes/tutorials/TutorialGraph.h"

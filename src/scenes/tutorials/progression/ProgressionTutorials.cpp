@@ -1,4 +1,4 @@
-#include "game/tutorials/TutorialTemplates.h"
+#include "game/lessons/TutorialTemplates.h"
 #include "game/tutorials/scripts/progression/TutorialCastle.h"
 #include "game/tutorials/scripts/progression/TutorialProgression.h"
 #include "game/tutorials/scripts/progression/TutorialRebuild.h"

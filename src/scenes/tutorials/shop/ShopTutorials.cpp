@@ -1,5 +1,5 @@
 #include "engine/scene/Object.h"
-#include "game/tutorials/TutorialTemplates.h"
+#include "game/lessons/TutorialTemplates.h"
 #include "game/tutorials/scripts/shop/TutorialShop.h"
 #include "game/tutorials/scripts/shop/TutorialTimewarp.h"
 #include "game/tutorials/scripts/shop/TutorialTrader.h"

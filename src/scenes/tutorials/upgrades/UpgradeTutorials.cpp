@@ -1,4 +1,4 @@
-#include "game/tutorials/TutorialTemplates.h"
+#include "game/lessons/TutorialTemplates.h"
 #include "game/tutorials/scripts/upgrades/TutorialRenovation.h"
 #include "game/tutorials/scripts/upgrades/TutorialUpgradeDistrict.h"
 #include "game/tutorials/scripts/upgrades/TutorialUpgradeMoreLevels.h"

@@ -7,9 +7,9 @@
 #include "game/economy/districts/views/DistrictView.h"
 #include "game/economy/upgrades/UpgradeCollection.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/lessons/TutorialManager.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/ui/assets/AssetLoader.h"
 #include "game/ui/map/TouchManager.h"
 

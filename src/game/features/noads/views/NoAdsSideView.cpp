@@ -6,8 +6,8 @@
 #include "game/features/noads/NoAdsManager.h"
 #include "game/features/noads/views/NoAdsMenu.h"
 #include "game/features/noads/views/NoAdsPurchasedMenu.h"
+#include "game/lessons/FirstUse.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {

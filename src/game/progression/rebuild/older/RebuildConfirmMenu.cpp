@@ -2,8 +2,8 @@
 
 #include "engine/text/Localization.h"
 #include "engine/tween/Tween.h"
+#include "game/lessons/presentation/TutorialPanels.h"
 #include "game/progression/rebuild/offering/ToPercent.h"
-#include "game/tutorials/presentation/TutorialPanels.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/tutorials/scripts/firstdistrict/TutorialFirstDistrict.h"
 
 #include "game/economy/districts/DistrictTimer.h"
-#include "game/tutorials/presentation/FingerPointer.h"
+#include "game/lessons/presentation/FingerPointer.h"
 #include "game/tutorials/scripts/DistrictRows.h"
 #include "game/ui/blockers/BlockerHUD.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "game/economy/districts/District.h"
-#include "game/tutorials/TutorialStep.h"
-#include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/lessons/TutorialStep.h"
+#include "game/lessons/presentation/TutorialRenderer.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {

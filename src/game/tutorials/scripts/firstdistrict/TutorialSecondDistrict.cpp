@@ -1,8 +1,8 @@
 #include "game/tutorials/scripts/firstdistrict/TutorialSecondDistrict.h"
 
 #include "game/core/wallet/Inventory.h"
+#include "game/lessons/presentation/FingerPointer.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/scripts/DistrictRows.h"
 #include "game/ui/blockers/BlockerHUD.h"
 

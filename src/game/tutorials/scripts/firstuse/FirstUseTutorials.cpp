@@ -4,19 +4,11 @@
 #include "game/features/noads/views/NoAdsMenu.h"
 #include "game/features/treasureship/LoadedChestMenu.h"
 #include "game/features/weeklygems/WeeklyGemsMenu.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialState.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialState.h"
 
 namespace Tarnvale::Hollowmere {
-
-bool FirstUseTutorial::Starts(const std::string& tutorial) {
-    TutorialManager& tutorials = Blackboard::TutorialManager();
-    if (tutorials.state->IsCompleted(tutorial)) return false;
-    // Asked again while it waits or lives, the manager leaves it where it is.
-    tutorials.ShowTutorial(tutorial, true);
-    return true;
-}
 
 void TutorialArmyAds_1::OnEnter() {
     PlayDialogue(stateMachine->sequence);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/tutorials/TutorialStep.h"
+#include "game/lessons/FirstUse.h"
+#include "game/lessons/TutorialStep.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -44,16 +45,5 @@ public:
 class TutorialWeeklyGems_1 : public TutorialStep<TutorialWeeklyGems> {
     void OnEnter() override;
 };
-
-// The first-use tutorials' ids, which are their templates' names and are saved.
-namespace FirstUseTutorial {
-inline constexpr char ArmyAds[] = "Tutorial Army Ads";
-inline constexpr char LoadedChest[] = "Tutorial Loaded Chest";
-inline constexpr char NoAds[] = "Tutorial No Ads";
-inline constexpr char WeeklyGems[] = "Tutorial Weekly Gems";
-
-// A feature's entry point: starts its tutorial and answers true, unless that tutorial is completed.
-bool Starts(const std::string& tutorial);
-}  // namespace FirstUseTutorial
 
 }  // namespace Tarnvale::Hollowmere

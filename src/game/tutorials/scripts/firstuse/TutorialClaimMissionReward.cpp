@@ -4,11 +4,11 @@
 #include "game/hud/MainMenuHUD.h"
 #include "game/hud/TopUIMenu.h"
 #include "game/hud/TopUIView.h"
+#include "game/lessons/presentation/FingerPointer.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/views/MissionClaimView.h"
 #include "game/progression/missions/views/MissionProgressView.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/presentation/FingerPointer.h"
 #include "game/ui/blockers/BlockerHUD.h"
 
 namespace Tarnvale::Hollowmere {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/ui/Button.h"
-#include "game/tutorials/TutorialStep.h"
-#include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/lessons/TutorialStep.h"
+#include "game/lessons/presentation/TutorialRenderer.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/tutorials/TutorialStep.h"
-#include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/lessons/TutorialStep.h"
+#include "game/lessons/presentation/TutorialRenderer.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/tutorials/TutorialStep.h"
-#include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/lessons/TutorialStep.h"
+#include "game/lessons/presentation/TutorialRenderer.h"
 
 namespace Tarnvale::Hollowmere {
 

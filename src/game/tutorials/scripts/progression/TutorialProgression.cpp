@@ -5,12 +5,12 @@
 #include "game/hud/MainMenuHUD.h"
 #include "game/hud/TopUIMenu.h"
 #include "game/hud/TopUIView.h"
+#include "game/lessons/presentation/FingerPointer.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/views/ChapterItem.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
 #include "game/progression/chapters/views/PlayerLevelView.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/presentation/FingerPointer.h"
 #include "game/ui/blockers/BlockerHUD.h"
 
 namespace Tarnvale::Hollowmere {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/ui/Button.h"
-#include "game/tutorials/TutorialStep.h"
-#include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/lessons/TutorialStep.h"
+#include "game/lessons/presentation/TutorialRenderer.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorials/TutorialStep.h"
+#include "game/lessons/TutorialStep.h"
 #include "game/tutorials/scripts/shop/ShopSteps.h"
 #include "game/variables/SharedAssets.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/tutorials/TutorialStep.h"
+#include "game/lessons/TutorialStep.h"
 #include "game/tutorials/scripts/shop/ShopSteps.h"
 #include "game/variables/SharedAssets.h"
 

@@ -2,10 +2,10 @@
 
 #include "game/core/unlocks/Unlockables.h"
 #include "game/features/shop/ShopMenu.h"
+#include "game/lessons/presentation/FingerPointer.h"
 #include "game/progression/timewarp/TimewarpFeedbackMenu.h"
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/presentation/FingerPointer.h"
 
 namespace Tarnvale::Hollowmere {
 

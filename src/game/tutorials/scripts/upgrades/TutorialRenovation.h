@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "game/economy/districts/District.h"
-#include "game/tutorials/TutorialStep.h"
-#include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/lessons/TutorialStep.h"
+#include "game/lessons/presentation/TutorialRenderer.h"
 #include "game/tutorials/scripts/HeaderLineStep.h"
 #include "game/variables/SharedAssets.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/text/Localization.h"
 #include "game/economy/districts/views/DistrictView.h"
-#include "game/tutorials/presentation/FingerPointer.h"
-#include "game/tutorials/presentation/TutorialGuyMenu.h"
+#include "game/lessons/presentation/FingerPointer.h"
+#include "game/lessons/presentation/TutorialGuyMenu.h"
 #include "game/tutorials/scripts/DistrictRows.h"
 #include "game/ui/blockers/BlockerHUD.h"
 

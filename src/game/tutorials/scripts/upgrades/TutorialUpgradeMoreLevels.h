@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorials/TutorialStep.h"
+#include "game/lessons/TutorialStep.h"
 
 namespace Tarnvale::Hollowmere {
 

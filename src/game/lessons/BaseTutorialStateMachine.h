@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/reactive/Subject.h"
-#include "game/tutorials/statemachine/MWKStateMachine.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
+#include "game/lessons/statemachine/MWKStateMachine.h"
+#include "game/lessons/statemachine/MWKStateMachineExtensions.h"
 #include "game/variables/types/PayloadEvents.h"
 
 namespace Tarnvale::Hollowmere {

@@ -1,4 +1,4 @@
-#include "game/tutorials/BaseTutorialStateMachine.h"
+#include "game/lessons/BaseTutorialStateMachine.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,12 +6,11 @@
 #include "engine/scene/Object.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/time/TimeManager.h"
-#include "game/progression/missions/MissionConfig.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/statemachine/MWKStateMachineExtensions.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/root/Configurations.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/menus/MainScreen.h"
 #include "game/ui/menus/Shows.h"
 
@@ -69,11 +68,7 @@ void BaseTutorialStateMachine::CompleteTutorial() {
     TutorialManager& manager = Blackboard::TutorialManager();
     manager.CompleteTutorial(*this);
     RaiseJourney(JourneyEventType::JourneyComplete);
-    if (!nextMission.empty()) {
-        const auto& missions = Configurations::GetArray<MissionConfig>();
-        const auto found = std::ranges::find(missions, nextMission, &MissionConfig::name);
-        if (found != missions.end()) found->RunThisMission();
-    }
+    if (!nextMission.empty()) manager.AskForMission(nextMission);
     if (!nextTutorial.empty()) manager.ShowNextTutorial(nextTutorial);
     onComplete.Emit();
     onCompleted.Emit(this);

@@ -1,4 +1,4 @@
-#include "game/tutorials/TutorialTemplates.h"
+#include "game/lessons/TutorialTemplates.h"
 
 #include <algorithm>
 

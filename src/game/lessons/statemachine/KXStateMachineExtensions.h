@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "game/tutorials/statemachine/KXStateMachineBehaviour.h"
+#include "game/lessons/statemachine/KXStateMachineBehaviour.h"
 
 namespace Tarnvale::Hollowmere::KXAnimatorStateMachine::StateMachineExtensions {
 

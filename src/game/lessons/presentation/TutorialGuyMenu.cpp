@@ -1,4 +1,4 @@
-#include "game/tutorials/presentation/TutorialGuyMenu.h"
+#include "game/lessons/presentation/TutorialGuyMenu.h"
 
 #include <utility>
 

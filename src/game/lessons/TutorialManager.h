@@ -11,7 +11,6 @@ namespace Tarnvale::Hollowmere {
 inline constexpr const char* IntroTutorialId = "Tutorial Intro";
 
 class BaseTutorialStateMachine;
-class MissionManager;
 struct TutorialState;
 
 // Runs the tutorials of the main scene, one at a time, and keeps the record of those completed and the one under way.
@@ -25,7 +24,6 @@ public:
     bool initialized = false;                // set by `LoadCurrentTutorial`; until then the unlock list starts nothing
     bool tutorialQueueRunning = false;       // a tutorial lives
 
-    void Construct(MissionManager& missionManager);
     void Initialize();
 
     // Where the tutorials of a new main scene live. The queue and the flags start afresh.
@@ -34,6 +32,9 @@ public:
     bool HasActiveTutorial() const;
     Stream<std::string> OnTutorialBegin() const { return onTutorialBegin; }
     Stream<std::string> OnTutorialComplete() const { return onTutorialComplete; }
+    // The missions that completed tutorials start, by name: the missions' manager listens, and starts each at once.
+    Stream<std::string> OnMissionAsked() const { return onMissionAsked; }
+    void AskForMission(const std::string& mission) { onMissionAsked.Emit(mission); }
 
     // Starts it, or queues it while another one lives. One that lives or waits already is not asked for twice.
     // `closeMenu` is this request's own: whether its begin clears the bottom bar and closes every menu.
@@ -66,12 +67,12 @@ private:
     bool IsQueued(const std::string& tutorial) const;
     void OnActiveTutorialChanged(const std::string& id);
 
-    Ref<MissionManager> missionManager;
     Ref<Object> container;
     Ref<BaseTutorialStateMachine> live;
     std::deque<Request> tutorialQueue;
     Subject<std::string> onTutorialBegin;
     Subject<std::string> onTutorialComplete;
+    Subject<std::string> onMissionAsked;
     Scope activeShow;
 };
 

@@ -1,4 +1,4 @@
-#include "game/tutorials/TutorialConfigList.h"
+#include "game/lessons/TutorialConfigList.h"
 
 namespace Tarnvale::Hollowmere {
 

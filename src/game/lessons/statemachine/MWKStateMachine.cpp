@@ -1,7 +1,7 @@
-#include "game/tutorials/statemachine/MWKStateMachine.h"
+#include "game/lessons/statemachine/MWKStateMachine.h"
 
 #include "engine/scene/Object.h"
-#include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
+#include "game/lessons/statemachine/MWKStateMachineExtensions.h"
 
 namespace Tarnvale::Hollowmere::AnimatorStateMachine {
 

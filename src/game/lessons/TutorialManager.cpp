@@ -1,24 +1,19 @@
-#include "game/tutorials/TutorialManager.h"
+#include "game/lessons/TutorialManager.h"
 
 #include <algorithm>
 
 #include "engine/scene/Templates.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/journey/PlayerJourney.h"
-#include "game/progression/missions/MissionManager.h"
+#include "game/lessons/BaseTutorialStateMachine.h"
+#include "game/lessons/TutorialState.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/BaseTutorialStateMachine.h"
-#include "game/tutorials/TutorialState.h"
 #include "game/ui/menus/MainScreen.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/Shows.h"
 
 namespace Tarnvale::Hollowmere {
-
-void TutorialManager::Construct(MissionManager& missions) {
-    missionManager = missions;
-}
 
 void TutorialManager::Initialize() {
     state = AppState::Instance().tutorial;

@@ -1,7 +1,7 @@
-#include "game/tutorials/TutorialTargets.h"
+#include "game/lessons/TutorialTargets.h"
 
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialState.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialState.h"
 
 namespace Tarnvale::Hollowmere {
 

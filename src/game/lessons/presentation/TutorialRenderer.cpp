@@ -1,4 +1,4 @@
-#include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/lessons/presentation/TutorialRenderer.h"
 
 #include <algorithm>
 #include <utility>

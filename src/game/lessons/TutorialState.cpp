@@ -1,4 +1,4 @@
-#include "game/tutorials/TutorialState.h"
+#include "game/lessons/TutorialState.h"
 
 #include <algorithm>
 

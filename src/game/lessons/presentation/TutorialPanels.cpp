@@ -1,4 +1,4 @@
-#include "game/tutorials/presentation/TutorialPanels.h"
+#include "game/lessons/presentation/TutorialPanels.h"
 
 #include "game/story/SequenceSystem.h"
 

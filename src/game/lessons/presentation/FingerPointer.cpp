@@ -1,4 +1,4 @@
-#include "game/tutorials/presentation/FingerPointer.h"
+#include "game/lessons/presentation/FingerPointer.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/lessons/BaseTutorialStateMachine.h"
+#include "game/lessons/statemachine/MWKStateMachineBehaviour.h"
 #include "game/story/Sequence.h"
-#include "game/tutorials/BaseTutorialStateMachine.h"
-#include "game/tutorials/statemachine/MWKStateMachineBehaviour.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,7 +1,7 @@
-#include "game/tutorials/TutorialContainer.h"
+#include "game/lessons/TutorialContainer.h"
 
+#include "game/lessons/TutorialManager.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialManager.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
-#include "game/tutorials/statemachine/MWKStateMachineBehaviour.h"
+#include "game/lessons/statemachine/MWKStateMachineBehaviour.h"
 
 namespace Tarnvale::Hollowmere::AnimatorStateMachine {
 

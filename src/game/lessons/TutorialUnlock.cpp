@@ -1,11 +1,11 @@
-#include "game/tutorials/TutorialUnlock.h"
+#include "game/lessons/TutorialUnlock.h"
 
 #include "engine/scene/Object.h"
 #include "game/core/conditions/TargetConstructor.h"
+#include "game/lessons/TutorialConfigList.h"
+#include "game/lessons/TutorialManager.h"
+#include "game/lessons/TutorialState.h"
 #include "game/root/Blackboard.h"
-#include "game/tutorials/TutorialConfigList.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/tutorials/TutorialState.h"
 
 namespace Tarnvale::Hollowmere {
 
