@@ -1,7 +1,10 @@
 #include "game/lessons/TutorialTargets.h"
 
+#include "game/core/conditions/TargetConstructor.h"
 #include "game/lessons/TutorialManager.h"
 #include "game/lessons/TutorialState.h"
+#include "game/lessons/TutorialTemplates.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -16,6 +19,22 @@ void TutorialEndTarget::TrackProgress() {
     entity->OnTutorialComplete().Subscribe(UntilDisabled(), [this](const std::string& id) {
         if (id == config.typeId) progress.Set(progress.Value() + 1);
     });
+}
+
+void RegisterTutorialTargets() {
+    using namespace TargetConstructor;
+    Register(
+        TargetType::BeginTutorial,
+        [](const TargetConfig& config, bool passFTUE) {
+            return Make<TutorialBeginTarget>(config, passFTUE, Blackboard::TutorialManager());
+        },
+        TutorialTemplates::Exists);
+    Register(
+        TargetType::EndTutorial,
+        [](const TargetConfig& config, bool passFTUE) {
+            return Make<TutorialEndTarget>(config, passFTUE, Blackboard::TutorialManager());
+        },
+        TutorialTemplates::Exists);
 }
 
 }  // namespace Tarnvale::Hollowmere

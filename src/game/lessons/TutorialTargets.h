@@ -16,4 +16,7 @@ class TutorialEndTarget : public EntityTarget<TutorialManager> {
     void TrackProgress() override;
 };
 
+// Makes the conditions on tutorials known to the kernel's `TargetConstructor`, with the check that their rows name one.
+void RegisterTutorialTargets();
+
 }  // namespace Tarnvale::Hollowmere

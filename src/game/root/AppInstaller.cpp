@@ -1,8 +1,11 @@
 #include "game/root/AppInstaller.h"
 
 #include "game/core/events/GameEvents.h"
+#include "game/economy/EconomyTargets.h"
 #include "game/features/feedback/FeedbackManager.h"
 #include "game/features/shop/store/IAPWrapper.h"
+#include "game/lessons/TutorialTargets.h"
+#include "game/progression/ProgressionTargets.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/root/Configurations.h"
@@ -35,7 +38,15 @@ void AppInstaller::OnQuit() {
     GameEvents::Get().OnGameQuit.Emit();
 }
 
+// What the folders above the kernel add to its registries, before the content, which they check, loads.
+void AppInstaller::RegisterExtensions() {
+    RegisterEconomyTargets();
+    RegisterProgressionTargets();
+    RegisterTutorialTargets();
+}
+
 void AppInstaller::Construct() {
+    RegisterExtensions();
     // The flags outlive a root, and must not pass from one save into the next.
     SharedAssets::RestoreAuthoredValues();
     configurations->LoadConfigFromFiles();

@@ -35,6 +35,7 @@ private:
     void OnStarted() override;
     void OnQuit() override;
 
+    static void RegisterExtensions();
     void Construct();
     void Initialize();
     void Attempt(void (AppInstaller::*step)());

@@ -1,9 +1,9 @@
 #include "game/core/conditions/TargetConfig.h"
 
 #include "engine/text/TextFormat.h"
+#include "game/core/conditions/TargetConstructor.h"
 #include "game/core/config/GameConstants.h"
 #include "game/core/wallet/Transaction.h"
-#include "game/lessons/TutorialTemplates.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -14,7 +14,7 @@ void TargetConfig::Fields(FieldList& f) {
 }
 
 void TargetConfig::Validate(const ContentPlace& place) const {
-    if (NamesATutorial()) place.Require(TutorialTemplates::Exists(typeId), "typeId", "is not a tutorial");
+    if (NamesATutorial()) place.Require(TargetConstructor::Knows(type, typeId), "typeId", "is not a tutorial");
     if (type != TargetType::Currency) return;
     place.Require(ParseEnum<TransactionType>(typeId).has_value(), "typeId", "is not a currency");
 }
