@@ -1,7 +1,19 @@
+#include <fstream>
+
+#include "engine/assets/Json.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/calendars/AngbaoMenu.h"
+#include "game/features/calendars/NewPlayerRewardManager.h"
+#include "game/features/freerewards/PlayerLogin.h"
+#include "game/features/paperplane/Paperplane.h"
+#include "game/features/specialoffers/SpecialOffer.h"
+#include "game/features/specialoffers/SpecialOfferManager.h"
+#include "game/features/treasureship/LoadedChestManager.h"
+#include "game/features/tribute/TributeFlagManager.h"
 #include "game/features/weeklygems/WeeklyGemsManager.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
@@ -68,6 +80,46 @@ TEST_F(SideFeatureTest, AWeeklyPassEndsWithinALongSession) {
     const double daysLeft = (Pass().EndDate() - TimeCheatDetector::CurrentTime()).TotalDays();
     EXPECT_GT(daysLeft, days - 1);
     EXPECT_LT(daysLeft, days + 1);
+}
+
+// A moment stored while a clock was ahead is taken as now, and what waits on it comes after its usual wait.
+TEST_F(SideFeatureTest, AMomentStoredAfterNowIsTakenAsNow) {
+    const Json ahead = Json::Parse(R"({"value": "9999-12-30T00:00:00.0000000"})");
+    Preferences::Current().SetString("PlaneLastActiveTime", "9999-12-30T00:00:00.0000000");
+    std::ifstream late(std::string(TEST_SAVES) + "/late.json");
+    Json kingdom = Json::Parse(std::string(std::istreambuf_iterator<char>(late), {}));
+    const auto record = [&ahead](std::initializer_list<std::pair<const char*, Json>> fields) {
+        Json fieldsOf = Json::Object{};
+        for (const auto& [name, value] : fields) fieldsOf.Set(name, value.IsNull() ? ahead : value);
+        return fieldsOf;
+    };
+    const Json one = Json::Parse(R"({"value": 1})"), none = Json::Parse(R"({"value": 0})");
+    kingdom.Set("LoadedChestState", record({{"lastClaimedTime", {}}, {"totalWatch", one}}));
+    kingdom.Set("NewPlayerRewardState", record({{"lastClaimedTime", {}}, {"totalClaimed", none}}));
+    kingdom.Set("PlayerFreeRewardState", record({{"freeGemsLastClaim", {}}, {"freeTimeWarpLastClaim", {}}}));
+    kingdom.Set("special_offer_001", record({{"shown", Json::Parse(R"({"value": true})")}, {"offeredAt", {}}}));
+    dataDirectory.Write("ahead.json", kingdom.ToString());
+    Do("start " + dataDirectory.PathOf("ahead.json"));
+    Do("enter");
+    player.Wait(2);
+    Do("away " + std::to_string(2 * Day));
+    player.Wait(2);
+    EXPECT_TRUE(LoadedChestManager::Instance().isClaimable.Value());
+    EXPECT_TRUE(NewPlayerRewardManager::Instance().isEligibleForClaim.Value());
+    EXPECT_TRUE(Blackboard::Login().freeGemsClaimable.Value());
+    EXPECT_TRUE(Blackboard::Login().freeTimeWarpClaimable.Value());
+    EXPECT_FALSE(SpecialOfferManager::Instance().specialOffers.front()->state->shown.Value());
+
+    // The clock set back while the game runs: a wait counted from before goes on from now.
+    TributeFlagManager& tribute = TributeFlagManager::Instance();
+    tribute.Grant();
+    Blackboard::Login().SetLastFreeTimeWarpClaim(TimeCheatDetector::CurrentTime());
+    Do("away -7200");
+    player.Wait(1);
+    EXPECT_LE(Blackboard::Login().FreeTimeWarpTimeRemainingUntilNextClaim(), 8 * 3600);
+    Do("wait " + std::to_string(tribute.Config().spawnInterval + 5));
+    EXPECT_GT(tribute.AvailableTributes() + static_cast<int>(IsActive("TributeClaimMenu")), 0);
+    EXPECT_GT(World::Current().Scene().FindBelow<Paperplane>()->SecondsSinceLastClaimed(), 0);
 }
 
 // On a second device, or after a restore, the ship's tutorial may be completed already: the badge still goes.

@@ -40,7 +40,7 @@ void PlayerLogin::Initialize() {
 }
 
 DateTime PlayerLogin::LastFreeGemsClaim() const {
-    return SavedTime::Read(state->freeGemsLastClaim.Value());
+    return SavedTime::Past(state->freeGemsLastClaim);
 }
 
 void PlayerLogin::SetLastFreeGemsClaim(DateTime time) {
@@ -48,7 +48,7 @@ void PlayerLogin::SetLastFreeGemsClaim(DateTime time) {
 }
 
 DateTime PlayerLogin::LastFreeTimeWarpClaim() const {
-    return SavedTime::Read(state->freeTimeWarpLastClaim.Value());
+    return SavedTime::Past(state->freeTimeWarpLastClaim);
 }
 
 void PlayerLogin::SetLastFreeTimeWarpClaim(DateTime time) {
