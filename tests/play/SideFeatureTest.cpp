@@ -82,6 +82,27 @@ TEST_F(SideFeatureTest, AWeeklyPassEndsWithinALongSession) {
     EXPECT_LT(daysLeft, days + 1);
 }
 
+// The day of purchase pays through its claim popup, which comes back at the next start when the game ends before it is
+// tapped; once claimed, it does not come back that day.
+TEST_F(SideFeatureTest, AWeeklyPassPaysItsPurchaseDayWhenTheGameEndsBeforeTheClaim) {
+    for (const char* end : {"crash", "restart"}) {
+        SCOPED_TRACE(end);
+        const double gems = Gems();
+        Pass().BuyWeeklyGems();
+        player.Wait(0.5);
+        Do(end);
+        Do("enter");
+        Do("until WeeklyGemsClaimMenu 5");
+        player.Back();
+        player.Wait(1);
+        EXPECT_EQ(Gems(), gems + Pass().Config().initialGems + Pass().Config().gemsPerDay);
+        Do("restart");
+        Do("enter");
+        player.Wait(2);
+        EXPECT_FALSE(IsActive("WeeklyGemsClaimMenu"));
+    }
+}
+
 // A moment stored while a clock was ahead is taken as now, and what waits on it comes after its usual wait.
 TEST_F(SideFeatureTest, AMomentStoredAfterNowIsTakenAsNow) {
     const Json ahead = Json::Parse(R"({"value": "9999-12-30T00:00:00.0000000"})");
