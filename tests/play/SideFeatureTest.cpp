@@ -4,6 +4,8 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/root/Blackboard.h"
+#include "game/core/save/Persistence.h"
+#include "game/core/save/SavedNumber.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/calendars/AngbaoMenu.h"
@@ -14,6 +16,7 @@
 #include "game/features/specialoffers/SpecialOfferManager.h"
 #include "game/features/treasureship/LoadedChestManager.h"
 #include "game/features/tribute/TributeFlagManager.h"
+#include "game/features/tribute/TributeMenus.h"
 #include "game/features/weeklygems/WeeklyGemsManager.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
@@ -36,6 +39,10 @@ struct SideFeatureTest : PlayTest {
 
     static double Gems() { return Blackboard::Inventory().gems().Value(); }
     static WeeklyGemsManager& Pass() { return WeeklyGemsManager::Instance(); }
+    // The entry as the save file in storage holds it.
+    std::string Stored(std::string_view key) const {
+        return Json::Parse(dataDirectory.Read("Brindlemark_1.json"))[key].StringOr("");
+    }
 };
 
 // A close refused because another popup lies above the envelope grants nothing; the close that succeeds grants once.
@@ -80,6 +87,45 @@ TEST_F(SideFeatureTest, AWeeklyPassEndsWithinALongSession) {
     const double daysLeft = (Pass().EndDate() - TimeCheatDetector::CurrentTime()).TotalDays();
     EXPECT_GT(daysLeft, days - 1);
     EXPECT_LT(daysLeft, days + 1);
+}
+
+// Each of these grants is stored as it is made, so that a crash right after it keeps it.
+TEST_F(SideFeatureTest, AGrantIsStoredAsItIsMade) {
+    const auto coins = [] { return Blackboard::Inventory().coins().Value(); };
+    const auto storedCoins = [this] { return SavedNumber::Read(Stored("InventoryState/coins")).value_or(0); };
+    const auto plane = [] { return World::Current().Scene().FindBelow<Paperplane>(); };
+    const std::vector<std::tuple<const char*, std::function<void()>, std::function<double()>, std::function<double()>>>
+        grants = {
+            {"a free time warp",
+             [&coins] {
+                 Blackboard::Login().SetLastFreeTimeWarpClaim(DateTime::Epoch());
+                 Blackboard::Login().ClaimFreeTimewarp(1000 * coins());
+             },
+             coins, storedCoins},
+            {"a tribute", [] { TributeClaimMenu::Open().OnClaim(); }, coins, storedCoins},
+            {"a caught plane",
+             [&plane] {
+                 plane()->ShowPaperPlane();
+                 plane()->OnPlaneClicked();
+                 plane()->GiveReward(false);
+             },
+             coins, storedCoins},
+            {"a load of the ship", [] { LoadedChestManager::Instance().AddWatch(); },
+             [] { return LoadedChestManager::Instance().TotalWatch(); },
+             [this] { return Json::Parse(Stored("LoadedChestState"))["totalWatch"]["value"].AsDouble(); }},
+        };
+    for (const auto& [grant, make, measure, stored] : grants) {
+        SCOPED_TRACE(grant);
+        Blackboard::Inventory().coins().Set(0);
+        Persistence::Instance().SyncFile();
+        player.Wait(0.1);
+        const double before = measure();
+        make();
+        const double granted = measure();
+        ASSERT_GT(granted, before);
+        player.Wait(0.1);
+        EXPECT_GE(stored(), granted);
+    }
 }
 
 // The day of purchase pays through its claim popup, which comes back at the next start when the game ends before it is

@@ -5,6 +5,7 @@
 #include "game/core/format/GameUtility.h"
 #include "game/core/root/AppState.h"
 #include "game/core/root/Blackboard.h"
+#include "game/core/save/Persistence.h"
 #include "game/core/save/SavedTime.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeManager.h"
@@ -100,6 +101,8 @@ void PlayerLogin::ClaimFreeTimewarp(double reward) {
     if (!freeTimeWarpClaimable.Value()) return;
     SetLastFreeTimeWarpClaim(TimeCheatDetector::CurrentTime());
     Blackboard::Inventory().Give(TransactionType::Coins, reward);
+    // Coins alone are not written at once, and the advert watched for them would be lost with them.
+    Blackboard::Persistence().SyncFile();
     AnalyticsManager::Instance().SendResourceEvent(TransactionType::Coins, FlowType::Source, ItemType::Ads,
                                                    Constants::RESOURECS_FREE_TIMEWARP, reward);
     UI::TimewarpFeedbackMenu::Open([reward] {

@@ -204,6 +204,7 @@ void Paperplane::GiveReward(bool ads) {
     burst.Play();
     const double reward = GetReward();
     Blackboard::Inventory().Give(GetRewardType(), reward);
+    Blackboard::Persistence().SyncFile();  // coins alone are not written at once
     AnalyticsManager::Instance().SendResourceEvent(GetRewardType(), FlowType::Source, ItemType::Ads, "Paperplane",
                                                    reward);
     Object& text = textEffect->GetObject();
