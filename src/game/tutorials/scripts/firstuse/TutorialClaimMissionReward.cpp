@@ -33,8 +33,8 @@ void TutorialClaimMissionReward::OnDestroyed() {
     BaseTutorialStateMachine::OnDestroyed();
 }
 
-// The mark goes straight to the device's preferences: saving is held off while a tutorial runs, and the mark would
-// otherwise never be kept. The highlight stays for the claim.
+// The mark goes straight to the device's preferences, whatever holds saving off meanwhile. The highlight stays for the
+// claim.
 void TutorialClaimMissionReward_PreDialog::OnEnter() {
     TutorialClaimMissionReward& tutorial = *stateMachine;
     tutorial.claimButton = TopBar().missionClaimView->button;
