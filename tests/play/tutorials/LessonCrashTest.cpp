@@ -163,6 +163,26 @@ TEST_F(NewPlayerLessonCrashTest, TheCastleTheMissionsAndTheFirstOfferingThroughA
     PlayThrough({"Tutorial Castle", "Tutorial Statistic", "Tutorial Claim Mission Reward", "Tutorial Rebuild"});
 }
 
+// A quit or a minimise during a lesson keeps what the player has, as it would outside one, and the lesson comes back.
+TEST_F(LessonCrashTest, AQuitOrAMinimiseDuringALessonKeepsWhatThePlayerHas) {
+    for (const char* leave : {"restart", "away 600"}) {
+        SCOPED_TRACE(leave);
+        std::erase(State().completedTutorials, "Tutorial Shop");
+        Show("Tutorial Shop");
+        ASSERT_TRUE(IsRunning("Tutorial Shop"));
+        const double coins = Blackboard::Inventory().coins().Value() * 2;
+        Blackboard::Inventory().coins().Set(coins);
+        Do(leave);
+        if (std::string_view(leave) == "restart") Do("enter");
+        EXPECT_GE(Blackboard::Inventory().coins().Value(), coins);
+        EXPECT_TRUE(IsRunning("Tutorial Shop"));
+        Do("crash");
+        Do("enter");
+        EXPECT_GE(Blackboard::Inventory().coins().Value(), coins) << "stored by the minimise too";
+        PlayThrough({"Tutorial Shop"}, 2000);
+    }
+}
+
 // The lessons that come later, each asked for again in a late kingdom that has been through them.
 TEST_F(LessonCrashTest, TheShopsAndTheFirstUsesThroughACrashAtEveryStep) {
     for (const char* id : {"Tutorial Shop", "Tutorial Trader", "Tutorial Timewarp", "Tutorial Buy District 7",
