@@ -2,13 +2,13 @@
 
 #include "engine/scene/Frame.h"
 #include "engine/ui/Pointer.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/progression/achievements/AchievementManager.h"
 #include "game/progression/achievements/AchievementTracker.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/Blackboard.h"
 #include "game/variables/SharedAssets.h"
 #include "support/PlayTest.h"
 

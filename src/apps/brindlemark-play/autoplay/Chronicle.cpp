@@ -6,8 +6,6 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Object.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/save/SavedTime.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/time/TimeCheatDetector.h"
@@ -20,6 +18,8 @@
 #include "game/features/treasureship/LoadedChestManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/rebuild/Rebuild.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
 #include "game/services/analytics/tool/StandardAnalytics.h"
 #include "game/tutorials/TutorialManager.h"
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include "apps/brindlemark-play/autoplay/Habits.h"
 #include "engine/scene/World.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/unlocks/Unlockables.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/freerewards/FreeTimewarp.h"
@@ -11,6 +10,7 @@
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/ShopMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "platform/adverts/AdvertCard.h"
 

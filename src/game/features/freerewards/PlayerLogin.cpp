@@ -3,8 +3,6 @@
 #include "game/core/config/Constants.h"
 #include "game/core/config/GameParameters.h"
 #include "game/core/format/GameUtility.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/save/SavedTime.h"
 #include "game/core/time/TimeCheatDetector.h"
@@ -12,6 +10,8 @@
 #include "game/core/wallet/Inventory.h"
 #include "game/features/freerewards/PlayerFreeRewardState.h"
 #include "game/progression/timewarp/TimewarpFeedbackMenu.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 
