@@ -1,3 +1,5 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/unlocks/Unlockables.h"
@@ -70,6 +72,41 @@ TEST_F(ShopTest, AGemPackIsGrantedOnceThroughTheSheetAndACancelledOneNotAtAll) {
     Do("enter");
     EXPECT_EQ(Blackboard::Inventory().gems().Value(), gems + 500);
     EXPECT_EQ(AppState::Instance().iapItemsState->firstPurchasedItem, "gems_purse");
+}
+
+// The sheet opens with its Buy under the confirmation's price, where the second tap of a double tap lands.
+TEST_F(ShopTest, ADoubleTapOnThePriceOpensTheSheetWithoutBuying) {
+    const double gems = Wallet().gems().Value();
+    for (const double gap : {0.1, 0.4}) {
+        SCOPED_TRACE(gap);
+        Tap("gems_purse/buyButton");
+        player.Wait(0.6);
+        Object& button = Find("IAPOfferGemsMenu/buyButton");
+        Canvas::LayOut(button);
+        const Vec2 price = button.CanvasRect().Center();
+        player.Tap(price);
+        player.Wait(gap);
+        ASSERT_EQ(Control::AtOrAbove(Canvas::HitTest(price)), Find("StoreSheet/acceptButton").GetRoles().control);
+        player.Tap(price);
+        player.Wait(0.6);
+        EXPECT_TRUE(IsActive("StoreSheet"));
+        EXPECT_EQ(Wallet().gems().Value(), gems);
+        Tap("StoreSheet/closeButton");
+    }
+    BuyGems("gems_purse", "acceptButton");
+    EXPECT_EQ(Wallet().gems().Value(), gems + 500);
+}
+
+// The player must know what the sheet sells: every product is named in words, never by its id.
+TEST_F(ShopTest, TheSheetNamesEveryProductInWords) {
+    for (const auto& item : Tools::IAP::IAPWrapper::StoreItems()) {
+        SCOPED_TRACE(item->ProductId());
+        Blackboard::IAPManager().Buy(World::Current().Scene().UntilDestroyed(), *item, {}, {});
+        const std::string title = TextAt("StoreSheet/body/titleText");
+        EXPECT_NE(title, item->ProductId());
+        EXPECT_EQ(title.find('_'), std::string::npos) << title;
+        Tap("StoreSheet/closeButton");
+    }
 }
 
 TEST_F(ShopTest, APurchaseEndsInOneAnswerAndPaysWhenItsCallerIsGone) {
@@ -238,8 +275,10 @@ TEST_F(ShopTest, TheTicketCounterFollowsTheTicketsAndTheNoAdvertsOption) {
     EXPECT_FALSE(IsActive("watchButton/ticketTag"));
 }
 
-// A warp pays most just before an offering, when the income is highest and its coins still count for heirlooms.
-TEST_F(ShopTest, TheAutoplayerClaimsFreeGemsAndSpendsItsWarpsJustBeforeAnOffering) {
+// Gems go first to bats until the mayors work through a night away, then to boosters while one adds a tenth to all
+// profit. A warp pays most just before an offering, when the income is highest and its coins still count for
+// heirlooms: the free one, one the player owns, and the one that pays most for its gems.
+TEST_F(ShopTest, TheAutoplayerHiresBatsBuysBoostersAndSpendsItsWarpsJustBeforeAnOffering) {
     Blackboard::TutorialManager().state->completedTutorials.emplace_back("Tutorial Timewarp");
     Blackboard::Unlockables().state->shopTimewarp.Set(true);
     SharedAssets::Flag("unlockMenuRebuild").Set(true);
@@ -250,18 +289,32 @@ TEST_F(ShopTest, TheAutoplayerClaimsFreeGemsAndSpendsItsWarpsJustBeforeAnOfferin
         const Json answer = Do(fmt::format("autoplay {}", seconds));
         for (const Json& event : answer["events"].Items()) {
             const std::string what = event["what"].AsString();
-            if (what.starts_with("free") || what.starts_with("purchase") || what == "offering made")
+            if (what.starts_with("free") || what.starts_with("purchase") || what.starts_with("bats") ||
+                what.starts_with("time warp") || what == "offering made")
                 deeds.push_back(what);
         }
     };
-    play(60);
-    EXPECT_EQ(deeds, std::vector<std::string>{"free gems claimed"});
+    play(90);
+    EXPECT_EQ(deeds,
+              (std::vector<std::string>{"free gems claimed", "bats hired", "bats hired", "bats hired", "bats hired",
+                                        "purchase: booster_charter", "purchase: booster_charter"}));
+    EXPECT_EQ(Blackboard::OfflineCoins().TotalUpgrades(), 4);
+    EXPECT_EQ(Blackboard::Global().itemsMultiplier.Value(), 2);
 
+    deeds.clear();
+    Blackboard::Global().SetItemsMultiplier(6);
+    Wallet().gems().Set(750);
+    Wallet().GiveItem("timewarp_1h");
     Blackboard::PlayerJourney().lifetimeRevenue().Set(4e15);
     play(600);
-    EXPECT_EQ(deeds, (std::vector<std::string>{"free gems claimed", "free time warp claimed", "purchase: timewarp_24h",
-                                               "offering made"}))
-        << "it saves up for the warp that pays most for its gems";
+    // The kingdom may double again.
+    if (const auto offering = std::ranges::find(deeds, "offering made"); offering != deeds.end()) {
+        deeds.erase(offering + 1, deeds.end());
+    }
+    EXPECT_EQ(deeds, (std::vector<std::string>{"free time warp claimed", "time warp used: timewarp_1h",
+                                               "purchase: timewarp_24h", "offering made"}))
+        << "with boosters that add little, it saves up for the warp that pays most for its gems";
+    EXPECT_FALSE(Wallet().HasItem("timewarp_1h"));
 }
 
 }  // namespace

@@ -151,6 +151,11 @@ TEST_F(ShopTutorialsTest, TheShopTheTraderAndTheTimeWarpsAreTaughtInTurn) {
     ReadToTheEnd();
     player.Wait(1);
     EXPECT_TRUE(IsCompleted("Tutorial Shop"));
+    player.Back();
+    Tap("storeTab");
+    player.Wait(1);
+    EXPECT_FALSE(IsActive("traderSection"));
+    EXPECT_FALSE(IsActive("dialogue/Open No Ads Active")) << "no word of a show that cannot be watched yet";
 
     player.Back();
     for (int chapter = 4; chapter <= 6; ++chapter) FinishChapter();

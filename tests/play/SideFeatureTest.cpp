@@ -3,6 +3,7 @@
 #include "engine/assets/Json.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/format/GameUtility.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/save/SavedNumber.h"
 #include "game/core/time/TimeCheatDetector.h"
@@ -99,7 +100,7 @@ TEST_F(SideFeatureTest, AGrantIsStoredAsItIsMade) {
             {"a free time warp",
              [&coins] {
                  Blackboard::Login().SetLastFreeTimeWarpClaim(DateTime::Epoch());
-                 Blackboard::Login().ClaimFreeTimewarp(1000 * coins());
+                 Blackboard::Login().ClaimFreeTimewarp(1e6 + 1000 * coins());
              },
              coins, storedCoins},
             {"a tribute", [] { TributeClaimMenu::Open().OnClaim(); }, coins, storedCoins},
@@ -187,6 +188,18 @@ TEST_F(SideFeatureTest, AMomentStoredAfterNowIsTakenAsNow) {
     Do("wait " + std::to_string(tribute.Config().spawnInterval + 5));
     EXPECT_GT(tribute.AvailableTributes() + static_cast<int>(IsActive("TributeClaimMenu")), 0);
     EXPECT_GT(World::Current().Scene().FindBelow<Paperplane>()->SecondsSinceLastClaimed(), 0);
+}
+
+// The first load starts the voyage, whose time both timers show at once, not a second later.
+TEST_F(SideFeatureTest, TheShipsTimersShowTheVoyageFromItsFirstLoad) {
+    Blackboard::TutorialManager().state->Complete(FirstUseTutorial::LoadedChest);
+    player.Tap("treasureShip/button");
+    Do("until LoadedChestMenu 2");
+    ASSERT_EQ(LoadedChestManager::Instance().TotalWatch(), 0);
+    LoadedChestManager::Instance().AddWatch();
+    const std::string voyage = GameUtility::ToDynamicTimeString(LoadedChestManager::Instance().SecondsLeft());
+    EXPECT_EQ(TextAt("LoadedChestMenu/timerText"), voyage);
+    EXPECT_EQ(TextAt("treasureShip/timerText"), voyage);
 }
 
 // On a second device, or after a restore, the ship's tutorial may be completed already: the badge still goes.

@@ -72,6 +72,19 @@ TEST_F(AutoplayTest, BuildsAKingdomWithAtMostTwoTapsASecond) {
     EXPECT_THAT(Autoplay(1), testing::Not(Contains("district bought: district_001")));
 }
 
+// What lasts as long as the scene is looked up once, and looked up again in the next.
+TEST_F(AutoplayTest, CatchesPlanesAfterARestartToo) {
+    const auto planesCaught = [this] {
+        const Json answer = Do("autoplay 400");
+        return std::ranges::count_if(answer["earnings"].Items(),
+                                     [](const Json& earning) { return earning["source"].AsString() == "Paperplane"; });
+    };
+    EXPECT_GT(planesCaught(), 0);
+    Do("restart");
+    Do("enter");
+    EXPECT_GT(planesCaught(), 0);
+}
+
 TEST_F(AutoplayTest, ClosesWhatIsOpen) {
     for (const std::string menu :
          {"CastleMenu", "ConfirmationMenu", "GameRewardsMenu", "NotificationMenu", "UpgradeMenu"}) {

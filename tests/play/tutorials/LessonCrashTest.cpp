@@ -63,7 +63,12 @@ struct LessonCrashTest : LessonTest {
     // One input of a player who does what the lesson asks.
     void FollowTheLesson() {
         if (Object* target = Play::TutorialTarget()) {
-            player.Tap(*target);
+            // A control may be pointed at while it still moves into place, and take no tap yet.
+            try {
+                player.Tap(*target);
+            } catch (const std::runtime_error&) {
+                return player.Wait(0.2);
+            }
         } else if (Object* next = Play::StoryButton()) {
             player.Tap(*next);
         } else if (const auto lit = Play::TappableButtons(); IsDark() && lit.size() == 1) {

@@ -35,8 +35,9 @@ bool ShowsRewards(const StoreItem& item) {
     return true;
 }
 
+// The name that the store's sheet gives the product: a gem pack's says how many, any other's is its own term.
 std::string OfferTitle(const StoreItem& item) {
-    if (!IAPExtensions::IsGemPack(item)) return item.ProductId();
+    if (!IAPExtensions::IsGemPack(item)) return Translate("Store/Product/" + item.ProductId());
     return Translate("Store/Gems", {IAPExtensions::GemValue(item)});
 }
 

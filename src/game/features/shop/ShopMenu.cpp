@@ -98,7 +98,9 @@ void ShopMenu::SendAdEvent(AdEventType type, AdEventLocation location) const {
 
 void ShopMenu::CheckState() {
     if (videoBonus->IsBonusActive()) return stateMachine->SetState("Open Ads Active");
-    stateMachine->SetState("Open No Ads Active");
+    // Until his section opens, the trader speaks of his goods, not of a show that cannot be watched yet.
+    const bool showsTrader = Blackboard::Unlockables().state->shopMonkeyWhisper.Value();
+    stateMachine->SetState(showsTrader ? "Open No Ads Active" : "Open Show Closed");
     SendAdEvent(AdEventType::AdOffer, AdEventLocation::Toast);
 }
 

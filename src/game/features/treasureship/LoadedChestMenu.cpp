@@ -78,6 +78,7 @@ void LoadedChestMenu::UpdateTimer() {
 }
 
 void LoadedChestMenu::OnTimerChanged(bool active) {
+    UpdateTimer();  // a voyage that has just begun shows its time at once
     beforeWatch->SetActive(!active);
     afterWatch->SetActive(active);
     wind->GetObject().SetActive(active);
