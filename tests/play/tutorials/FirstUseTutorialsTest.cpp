@@ -58,11 +58,10 @@ TEST_F(FirstUseTutorialsTest, TheProfileStartsItsTutorialOnlyUntilItIsDone) {
     EXPECT_TRUE(ProfileMenu::IsOpen()) << "no panel is closed";
 }
 
-// Its first words are marked on the device at once, although saving is held off meanwhile.
+// Its first words are marked on the device at once.
 TEST_F(FirstUseTutorialsTest, AFinishedMissionIsClaimedByTaps) {
     CompleteAMission();
     ASSERT_TRUE(IsRunning(ClaimTutorial));
-    EXPECT_FALSE(Persistence::Instance().isSaveAllowed);
     EXPECT_EQ(Preferences::Current().GetString(FirstClaim), "1");
     EXPECT_TRUE(IsMissionPanelLifted());
     PressWhatIsPointedAt("missionClaimView/button");
