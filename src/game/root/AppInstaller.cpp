@@ -3,7 +3,10 @@
 #include "game/core/events/GameEvents.h"
 #include "game/economy/EconomyTargets.h"
 #include "game/features/feedback/FeedbackManager.h"
+#include "game/features/noads/NoAdsProducts.h"
 #include "game/features/shop/store/IAPWrapper.h"
+#include "game/features/sides/SideFeatureContent.h"
+#include "game/features/specialoffers/SpecialOfferConfig.h"
 #include "game/lessons/TutorialTargets.h"
 #include "game/progression/ProgressionTargets.h"
 #include "game/root/AppState.h"
@@ -43,6 +46,9 @@ void AppInstaller::RegisterExtensions() {
     RegisterEconomyTargets();
     RegisterProgressionTargets();
     RegisterTutorialTargets();
+    RegisterNoAdsContent();
+    RegisterSpecialOfferContent();
+    RegisterSideFeatureContent();
 }
 
 void AppInstaller::Construct() {

@@ -1,14 +1,11 @@
 #include "game/root/Configurations.h"
 
-#include <set>
-
 #include "engine/assets/Content.h"
+#include "game/core/config/ContentChecks.h"
 #include "game/economy/EconomyContent.h"
 #include "game/economy/catalogue/IAPItemsEditor.h"
-#include "game/features/noads/NoAdsProducts.h"
 #include "game/features/shop/store/IAPWrapper.h"
 #include "game/features/shop/store/StoreItemConfig.h"
-#include "game/features/sides/SideFeatureContent.h"
 #include "game/features/specialoffers/SpecialOfferConfig.h"
 #include "game/lessons/TutorialConfigList.h"
 #include "game/progression/achievements/AchievementConfig.h"
@@ -37,10 +34,8 @@ void Configurations::LoadConfigFromFiles() {
     products.Check([&catalogue](const Tools::IAP::StoreItemConfig& product, const ContentPlace& place) {
         product.RequireKnownItems(catalogue, place);
     });
-    const auto& storeItemConfigs = Kept<std::vector<Tools::IAP::StoreItemConfig>>() = products.rows;
-    CheckNoAdsProducts(gameParameters, storeItemConfigs);
+    Kept<std::vector<Tools::IAP::StoreItemConfig>>() = products.rows;
     Kept<SpecialOfferEditor>() = content.LoadRecord<SpecialOfferEditor>("SpecialOfferEditor");
-    Kept<SpecialOfferEditor>().Check(storeItemConfigs);
     Kept<AchievementConfig>() = content.LoadRecord<AchievementConfig>("AchievementConfig");
     const EconomyContent economy{
         .districts = LoadArray<DistrictConfig>(content),
@@ -58,9 +53,6 @@ void Configurations::LoadConfigFromFiles() {
     const auto& characters = Kept<CharacterEditor>() = content.LoadRecord<CharacterEditor>("CharacterEditor");
     const ContentRows<Sequence> sequences = LoadArray<Sequence>(content);
     CheckStoryContent(sequences, characters, chapters);
-    std::set<std::string> sequenceIds;
-    for (const Sequence& sequence : sequences.rows) sequenceIds.insert(sequence.Id);
-    CheckSideFeatureContent(gameParameters, catalogue, sequenceIds);
 
     LoadArray<MissionConfig>(content).Check(
         [](const MissionConfig& mission, const ContentPlace& place) { RequireKnownDistrict(mission.target, place); });
@@ -72,6 +64,7 @@ void Configurations::LoadConfigFromFiles() {
     }
     Kept<TutorialConfigList>() = content.LoadRecord<TutorialConfigList>("TutorialConfigList");
     CheckTutorialContent(Kept<TutorialConfigList>(), economy.districts);
+    ContentChecks::RunAll();
 }
 
 const void* Configurations::FindArray(const std::type_info& type) const {

@@ -1,3 +1,7 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/host/Host.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/calendars/NewPlayerRewardManager.h"
@@ -63,6 +67,21 @@ TEST_F(CalendarTest, ASavedCountPastTheListClaimsNothingAndCrashesNothing) {
     EXPECT_FALSE(Claimable());
     EXPECT_FALSE(Calendar().Claim());
     EXPECT_EQ(Calendar().TotalClaimed(), static_cast<int>(NewPlayerRewardManager::Rewards().size()));
+}
+
+class SideFeatureContentTest : public GameTest {};
+
+// The side features check their tuning from their own folder; the loading still refuses what they refuse.
+TEST_F(SideFeatureContentTest, ADayOfTheLunarCalendarThatNamesNoStoryStopsTheStart) {
+    std::stringstream shipped;
+    shipped << std::ifstream(Host::AssetDirectory() + "/data/GameParameters.json").rdbuf();
+    std::string tuning = shipped.str();
+    const std::string_view story = R"("cny_day_1")";
+    tuning.replace(tuning.find(story), story.size(), R"("cny_day_none")");
+    ReplaceRecord("GameParameters", tuning);
+    Start();
+    EXPECT_TRUE(TestLog::TakeError(R"(data/GameParameters.json, field chineseDailyRewards.rewards[0].dialogue: )"
+                                   R"(there is no sequence "cny_day_none")"));
 }
 
 }  // namespace

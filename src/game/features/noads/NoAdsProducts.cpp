@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "engine/assets/Content.h"
+#include "game/core/config/ContentChecks.h"
 #include "game/core/config/GameParameters.h"
 #include "game/features/shop/store/IAPExtensions.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -36,6 +38,13 @@ void CheckNoAdsProducts(const GameParameters& tuning, const std::vector<Tools::I
                  "noAdsSettings.limitedProductId");
     RequireGrant(products, tuning.noAdsSettings.permanentProductId, SUBTYPE_NO_ADS_PERMANENT,
                  "noAdsSettings.permanentProductId");
+}
+
+void RegisterNoAdsContent() {
+    ContentChecks::Register("no adverts", [] {
+        CheckNoAdsProducts(Configurations::GameParameters(),
+                           Configurations::Record<std::vector<Tools::IAP::StoreItemConfig>>());
+    });
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -20,4 +20,7 @@ void CheckNoAdsProducts(const GameParameters& tuning, const std::vector<Tools::I
 const Tools::IAP::StoreItemConfig* FindProduct(const std::vector<Tools::IAP::StoreItemConfig>& products,
                                                std::string_view productId);
 
+// Makes the check above one of the content's (`ContentChecks`).
+void RegisterNoAdsContent();
+
 }  // namespace Tarnvale::Hollowmere

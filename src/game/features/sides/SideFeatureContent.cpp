@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "engine/assets/Content.h"
+#include "game/core/config/ContentChecks.h"
 #include "game/core/config/GameParameters.h"
 #include "game/economy/catalogue/IAPItemsEditor.h"
+#include "game/root/Configurations.h"
+#include "game/story/Sequence.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -45,6 +48,15 @@ void CheckSideFeatureContent(const GameParameters& tuning, const IAPItemsEditor&
                       fmt::format("chineseDailyRewards.rewards[{}].dialogue", index),
                       fmt::format("there is no sequence \"{}\"", days[index].dialogue));
     }
+}
+
+void RegisterSideFeatureContent() {
+    ContentChecks::Register("side features", [] {
+        std::set<std::string> sequenceIds;
+        for (const Sequence& sequence : Configurations::GetArray<Sequence>()) sequenceIds.insert(sequence.Id);
+        CheckSideFeatureContent(Configurations::GameParameters(), Configurations::Record<IAPItemsEditor>(),
+                                sequenceIds);
+    });
 }
 
 }  // namespace Tarnvale::Hollowmere

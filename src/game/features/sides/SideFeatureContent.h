@@ -13,4 +13,7 @@ struct IAPItemsEditor;
 void CheckSideFeatureContent(const GameParameters& tuning, const IAPItemsEditor& catalogue,
                              const std::set<std::string>& sequenceIds);
 
+// Makes the check above one of the content's (`ContentChecks`).
+void RegisterSideFeatureContent();
+
 }  // namespace Tarnvale::Hollowmere

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/assets/Content.h"
+#include "game/core/config/ContentChecks.h"
 #include "game/features/noads/NoAdsProducts.h"
 #include "game/features/specialoffers/SpecialProducts.h"
 #include "game/root/Configurations.h"
@@ -43,6 +44,13 @@ void SpecialOfferEditor::Check(const std::vector<Tools::IAP::StoreItemConfig>& p
 const SpecialOfferConfig* SpecialOfferEditor::Find(std::string_view id) const {
     const auto found = std::ranges::find(data, id, &SpecialOfferConfig::id);
     return found == data.end() ? nullptr : &*found;
+}
+
+void RegisterSpecialOfferContent() {
+    ContentChecks::Register("special offers", [] {
+        Configurations::Record<SpecialOfferEditor>().Check(
+            Configurations::Record<std::vector<Tools::IAP::StoreItemConfig>>());
+    });
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -52,4 +52,7 @@ struct SpecialOfferEditor {
     const SpecialOfferConfig* Find(std::string_view id) const;
 };
 
+// Makes the editor's check one of the content's (`ContentChecks`).
+void RegisterSpecialOfferContent();
+
 }  // namespace Tarnvale::Hollowmere
