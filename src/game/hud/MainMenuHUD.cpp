@@ -1,6 +1,7 @@
 #include "game/hud/MainMenuHUD.h"
 
 #include "game/hud/HUDNotification.h"
+#include "game/hud/MainMenuCinematic.h"
 #include "game/hud/SidesUIMenu.h"
 #include "game/hud/TopUIMenu.h"
 #include "game/hud/TopUIView.h"
@@ -8,7 +9,6 @@
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/offline/OfflineCoinsMenu.h"
 #include "game/story/SequenceSystem.h"
-#include "game/tutorials/sequences/MainMenuCinematic.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

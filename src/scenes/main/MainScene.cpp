@@ -1,4 +1,5 @@
 #include "engine/scene/Templates.h"
+#include "game/hud/MainMenuCinematic.h"
 #include "game/hud/MainMenuHUD.h"
 #include "game/lessons/TutorialConfigList.h"
 #include "game/lessons/TutorialContainer.h"
@@ -7,7 +8,6 @@
 #include "game/root/Configurations.h"
 #include "game/root/GameManager.h"
 #include "game/root/SceneInitializer.h"
-#include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/ui/Layers.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/map/WorldCamera.h"

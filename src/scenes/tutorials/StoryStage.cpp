@@ -1,12 +1,12 @@
 #include "scenes/tutorials/StoryStage.h"
 
+#include "game/hud/MainMenuCinematic.h"
 #include "game/lessons/TutorialManager.h"
 #include "game/progression/castles/CastleView.h"
 #include "game/story/SequenceSystem.h"
 #include "game/story/intro/AwakeFader.h"
 #include "game/story/intro/ChapterIntro.h"
 #include "game/tutorials/scripts/BottomTabs.h"
-#include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/ui/Layers.h"
 #include "game/variables/SharedAssets.h"
 #include "scenes/kit/Kit.h"

@@ -1,4 +1,4 @@
-#include "game/tutorials/sequences/MainMenuCinematic.h"
+#include "game/hud/MainMenuCinematic.h"
 
 #include <algorithm>
 #include <utility>
