@@ -51,7 +51,7 @@ void Blackboard::Construct(AppState& appState) {
     offlineCoinsManager->Construct(appState, *timeManager, *districtManager, *videoBonus, *globalModifier, *inventory);
     setting->Construct(appState);
     missionManager->Construct(appState);
-    featureUnlockManager->Construct(*missionManager);
+    featureUnlockManager->Construct();
     unlockables->Construct(appState);
     iapManager->Construct(appState, *inventory, *offlineCoinsManager, *globalModifier);
     playerLogin->Construct(appState, *timeManager);

@@ -2,13 +2,11 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/conditions/TargetConstructor.h"
-#include "game/progression/missions/MissionManager.h"
 #include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 
-void FeatureUnlockManager::Construct(MissionManager& missionManager) {
-    this->missionManager = missionManager;
+void FeatureUnlockManager::Construct() {
     unlockList = Configurations::Instance().featureUnlocks;
 }
 

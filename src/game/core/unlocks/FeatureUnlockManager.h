@@ -6,12 +6,10 @@
 
 namespace Tarnvale::Hollowmere {
 
-class MissionManager;
-
 // Reveals the game step by step: sets each flag of its list once one of that flag's conditions is met.
 class FeatureUnlockManager : public Component {
 public:
-    void Construct(MissionManager& missionManager);
+    void Construct();
     // At each start of the main scene.
     void Initialize();
     void OnMissionComplete(BoolVariable& feature) { feature.Set(true); }
@@ -20,7 +18,6 @@ private:
     void Watch(const FeatureUnlockConfig& config, BoolVariable& feature);
 
     FeatureUnlockList unlockList;
-    Ref<MissionManager> missionManager;
 };
 
 }  // namespace Tarnvale::Hollowmere

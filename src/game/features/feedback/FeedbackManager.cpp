@@ -9,7 +9,6 @@
 #include "game/core/config/GameParameters.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
-#include "game/root/AppInstaller.h"
 #include "game/root/Blackboard.h"
 #include "game/services/ServiceSettings.h"
 #include "game/ui/blockers/BlockerHUD.h"
@@ -51,10 +50,6 @@ int WholeNumber(const std::string& text) {
 
 FeedbackSettings& FeedbackSettings::Current() {
     return ServiceSettings<FeedbackSettings>("feedbackSettings");
-}
-
-FeedbackManager& FeedbackManager::Instance() {
-    return *AppInstaller::Instance().feedbackManager;
 }
 
 void FeedbackManager::Construct() {

@@ -5,6 +5,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/reactive/Lifetime.h"
 #include "engine/scene/Component.h"
+#include "game/core/singletons/ComponentSingleton.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Server {
@@ -23,7 +24,7 @@ struct FeedbackSettings {
 
 // Keeps what the player said of the game on this device, and sends it with the device's details until one post
 // succeeds, also across restarts.
-class FeedbackManager : public Component {
+class FeedbackManager : public ComponentSingleton<FeedbackManager, WhenMissing::Throw> {
 public:
     std::string formUrl;
     float repeatFeedbackDuration = 60;
@@ -36,9 +37,6 @@ public:
     bool giveFeedback = false;
     bool sentFeedback = false;
     bool firstOffer = false;
-
-    // The one under the composition root.
-    static FeedbackManager& Instance();
 
     void Construct();
     void Initialize();
