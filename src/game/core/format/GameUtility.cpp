@@ -9,11 +9,8 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
-#include "game/core/config/GameParameters.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/Roman.h"
-#include "game/economy/districts/DistrictManager.h"
-#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::GameUtility {
 
@@ -40,11 +37,6 @@ std::string ToDynamicTimeString(TimeSpan span) {
     if (span.TotalMinutes() < 60) return fmt::format("{}m {}s", span.Minutes(), span.Seconds());
     if (span.TotalHours() < 24) return fmt::format("{}h {}m {}s", span.Hours(), span.Minutes(), span.Seconds());
     return fmt::format("{}d {}h {}m", span.Days(), span.Hours(), span.Minutes());
-}
-
-double RewardForNextHours(float seconds) {
-    return std::max(Blackboard::DistrictManager().GetTotalProfit(seconds),
-                    Blackboard::GameParameters().paperplane.minimumGoldReward);
 }
 
 std::string ToRoman(int number) {

@@ -21,9 +21,6 @@ std::string ToFixedTimeString(float time, TimeDisplay display);
 std::string ToDynamicTimeString(float time);
 std::string ToDynamicTimeString(TimeSpan span);
 
-// The districts' income over that many seconds, or the tuned minimum when that is more.
-double RewardForNextHours(float seconds);
-
 // Throws std::out_of_range below 0 and above 3999.
 std::string ToRoman(int number);
 

@@ -16,6 +16,7 @@
 #include "game/economy/districts/views/DistrictClaimTextEffect.h"
 #include "game/features/paperplane/PaperplaneMenu.h"
 #include "game/features/sides/Interruptions.h"
+#include "game/features/sides/SideRewards.h"
 #include "game/lessons/TutorialManager.h"
 #include "game/progression/chapters/PlayerLevelState.h"
 #include "game/progression/chapters/views/ChapterTargetMenu.h"
@@ -189,7 +190,7 @@ void Paperplane::OnPlaneClicked() {
 }
 
 double Paperplane::GetBasicReward() const {
-    return isGoldenPlane ? gemReward : GameUtility::RewardForNextHours(profitReward);
+    return isGoldenPlane ? gemReward : SideRewards::RewardForNextHours(profitReward);
 }
 
 double Paperplane::GetReward() const {

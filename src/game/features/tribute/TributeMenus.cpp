@@ -13,6 +13,7 @@
 #include "game/core/wallet/Inventory.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/store/IAPWrapper.h"
+#include "game/features/sides/SideRewards.h"
 #include "game/features/tribute/TributeFlagManager.h"
 #include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -113,7 +114,7 @@ void TributeClaimView::RandomizeTitle() {
 
 void TributeClaimMenu::OnEnabled() {
     claimed = false;
-    reward = GameUtility::RewardForNextHours(TributeFlagManager::Instance().Config().profitPerTribute);
+    reward = SideRewards::RewardForNextHours(TributeFlagManager::Instance().Config().profitPerTribute);
     view->claimButton->OnClick().Subscribe(UntilDisabled(), [this] { OnClaim(); });
     view->rewardText->SetText(CurrencyUtility::ToAnnotated(reward));
     view->content->position.y = 1300;
