@@ -16,6 +16,7 @@
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/lessons/TutorialManager.h"
+#include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/rebuild/Rebuild.h"
@@ -41,7 +42,7 @@ void Blackboard::Construct(AppState& appState) {
                                   districtManager->GetTotalLevelDistrict();
                                   milestoneManager->GetTotalMilestoneLevel();
                               }});
-    playerData->Construct(appState, *playerJourney);
+    playerData->level->Construct(appState, *playerJourney);
     rebuild->Construct(*globalModifier, *playerJourney, *districtManager, *milestoneManager, *upgradeManager,
                        *inventory);
     benefitManager->Construct(*districtManager, *rebuild);
@@ -67,6 +68,7 @@ void Blackboard::Initialize() {
     milestoneManager->Initialize();
     playerJourney->Initialize();
     playerData->Initialize();
+    playerData->level->Initialize();
     rebuild->Initialize();
     benefitManager->Initialize();
     upgradeManager->Initialize();

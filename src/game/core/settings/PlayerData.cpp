@@ -1,16 +1,11 @@
 #include "game/core/settings/PlayerData.h"
 
-#include "game/progression/chapters/PlayerLevel.h"
+#include <vector>
 
 namespace Tarnvale::Hollowmere {
 
-void PlayerData::Construct(AppState& appState, PlayerJourney& playerJourney) {
-    level->Construct(appState, playerJourney);
-}
-
 void PlayerData::Initialize() {
     multiplier.Set(BuyMultiplier::Single);
-    level->Initialize();
 }
 
 void PlayerData::ChangeOrderMultiplier() {

@@ -6,8 +6,6 @@
 
 namespace Tarnvale::Hollowmere {
 
-class AppState;
-class PlayerJourney;
 class PlayerLevel;
 
 // What the districts and the screens need to know about the player.
@@ -15,9 +13,8 @@ class PlayerData : public Component {
 public:
     // Not saved: every start begins with `Single`.
     Reactive<BuyMultiplier> multiplier;
-    Link<PlayerLevel> level;
+    Link<PlayerLevel> level;  // the root constructs and starts it with the rest
 
-    void Construct(AppState& appState, PlayerJourney& playerJourney);
     void Initialize();
 
     // To the next buy amount, and from the last to the first.
