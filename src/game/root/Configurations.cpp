@@ -1,6 +1,7 @@
 #include "game/root/Configurations.h"
 
 #include "engine/assets/Content.h"
+#include "game/core/achievements/AchievementConfig.h"
 #include "game/core/config/ContentChecks.h"
 #include "game/economy/EconomyContent.h"
 #include "game/economy/catalogue/IAPItemsEditor.h"
@@ -8,7 +9,6 @@
 #include "game/features/shop/store/StoreItemConfig.h"
 #include "game/features/specialoffers/SpecialOfferConfig.h"
 #include "game/lessons/TutorialConfigList.h"
-#include "game/progression/achievements/AchievementConfig.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/missions/MissionConfig.h"
 #include "game/story/dialogue/CharacterEditor.h"

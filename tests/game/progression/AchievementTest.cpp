@@ -1,6 +1,6 @@
+#include "game/core/achievements/AchievementManager.h"
+#include "game/core/achievements/AchievementTracker.h"
 #include "game/core/settings/PlayerData.h"
-#include "game/progression/achievements/AchievementManager.h"
-#include "game/progression/achievements/AchievementTracker.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/support/GameTest.h"
 

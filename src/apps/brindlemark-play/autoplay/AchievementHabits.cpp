@@ -1,5 +1,5 @@
 #include "apps/brindlemark-play/autoplay/Habits.h"
-#include "game/progression/achievements/AchievementManager.h"
+#include "game/core/achievements/AchievementManager.h"
 #include "game/progression/achievements/AchievementView.h"
 #include "game/progression/profile/ProfileMenu.h"
 

@@ -1,6 +1,7 @@
 #include "game/economy/districts/District.h"
 
 #include "engine/base/Numbers.h"
+#include "game/core/achievements/AchievementManager.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/time/TimeManager.h"
@@ -9,7 +10,6 @@
 #include "game/economy/crests/CrestManager.h"
 #include "game/economy/districts/DistrictFormulas.h"
 #include "game/economy/districts/DistrictState.h"
-#include "game/progression/achievements/AchievementManager.h"
 #include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
 

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "game/core/achievements/AchievementManager.h"
 #include "game/core/config/GameConstants.h"
 #include "game/economy/milestones/MilestoneManager.h"
-#include "game/progression/achievements/AchievementManager.h"
 
 namespace Tarnvale::Hollowmere {
 

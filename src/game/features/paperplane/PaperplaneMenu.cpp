@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/text/TextFormat.h"
+#include "game/core/achievements/AchievementManager.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/features/noads/NoAdsManager.h"
-#include "game/progression/achievements/AchievementManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 

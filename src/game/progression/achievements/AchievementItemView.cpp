@@ -1,6 +1,6 @@
 #include "game/progression/achievements/AchievementItemView.h"
 
-#include "game/progression/achievements/AchievementManager.h"
+#include "game/core/achievements/AchievementManager.h"
 #include "game/progression/achievements/AchievementView.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/progression/achievements/AchievementTracker.h"
+#include "game/core/achievements/AchievementTracker.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

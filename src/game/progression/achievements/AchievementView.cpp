@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/scene/Templates.h"
+#include "game/core/achievements/AchievementManager.h"
 #include "game/core/config/Constants.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/wallet/Inventory.h"
-#include "game/progression/achievements/AchievementManager.h"
 #include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/effects/HUDParticle.h"

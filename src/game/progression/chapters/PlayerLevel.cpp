@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/core/achievements/AchievementManager.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/journey/PlayerJourney.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/time/TimeManager.h"
-#include "game/progression/achievements/AchievementManager.h"
 #include "game/progression/chapters/PlayerLevelState.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/chapters/views/ChapterTargetMenu.h"

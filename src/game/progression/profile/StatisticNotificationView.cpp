@@ -1,6 +1,6 @@
 #include "game/progression/profile/StatisticNotificationView.h"
 
-#include "game/progression/achievements/AchievementManager.h"
+#include "game/core/achievements/AchievementManager.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

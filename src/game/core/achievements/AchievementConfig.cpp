@@ -1,4 +1,4 @@
-#include "game/progression/achievements/AchievementConfig.h"
+#include "game/core/achievements/AchievementConfig.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "game/progression/achievements/AchievementManager.h"
+#include "game/core/achievements/AchievementManager.h"
 
 #include <algorithm>
 
 #include "engine/base/Numbers.h"
-#include "game/progression/achievements/AchievementTracker.h"
+#include "game/core/achievements/AchievementTracker.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,4 +1,4 @@
-#include "game/progression/achievements/AchievementTracker.h"
+#include "game/core/achievements/AchievementTracker.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/progression/achievements/AchievementConfig.h"
-#include "game/progression/achievements/AchievementState.h"
+#include "game/core/achievements/AchievementConfig.h"
+#include "game/core/achievements/AchievementState.h"
 
 namespace Tarnvale::Hollowmere {
 
