@@ -9,8 +9,8 @@ from pathlib import Path
 LAYERS = ["engine", "server", "platform", "game", "scenes", "apps"]
 # The folders of the game layer, in the same sense. The registry's headers count as core's: every folder reaches the
 # managers through them, so they may include no more than core may.
-GAME_FOLDERS = ["variables", "core", "ui", "services", "story", "lessons", "economy", "progression", "features", "hud", "tutorials",
-                "devtools", "root"]
+GAME_FOLDERS = ["variables", "core", "ui", "services", "story", "lessons", "economy", "progression", "features",
+                "hud", "tutorials", "devtools", "root"]
 REGISTRY = {"game/root/AppState.h", "game/root/Blackboard.h", "game/root/Configurations.h"}
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.MULTILINE)
 

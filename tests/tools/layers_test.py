@@ -69,8 +69,8 @@ class LayersTest(unittest.TestCase):
              "src/game/root/Configurations.h:1: game/core/ includes game/tutorials/TutorialConfigList.h from "
              "game/tutorials/, which comes after it"),
             ({"game/stray/A.cpp": ""},
-             "src/game/stray/A.cpp: lies in no folder of the game; they are variables, core, ui, services, story, lessons, "
-             "economy, progression, features, hud, tutorials, devtools, root"),
+             "src/game/stray/A.cpp: lies in no folder of the game; they are variables, core, ui, services, story, "
+             "lessons, economy, progression, features, hud, tutorials, devtools, root"),
         ]
         for files, fault in cases:
             with self.subTest(fault=fault):
