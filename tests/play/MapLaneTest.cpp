@@ -36,6 +36,13 @@ TEST_F(MapLaneTest, NoSideButtonCoversADistrictAnywhereOnTheMap) {
             if (item.path.find("/districts/") == std::string::npos) continue;
             EXPECT_EQ(item.coveredBy, "") << item.path << " at step " << step;
         }
+        const Rect berth = Find("treasureShipBerth").CanvasRect();
+        for (const char* column : {"leftButtons", "rightButtons"}) {
+            for (const Object* button : Play::FindAll(std::string(column) + "/button")) {
+                EXPECT_FALSE(berth.Overlaps(button->CanvasRect()))
+                    << button->Path() << " over the treasure ship's berth at step " << step;
+            }
+        }
     }
 }
 

@@ -19,6 +19,7 @@ namespace {
 constexpr Kit::Box PortraitBox = Kit::At(16, 18, 136, 136);
 constexpr Kit::Box CycleBox = Kit::At(160, 58, 266, 60);
 constexpr Kit::Box ButtonBox = Kit::At(434, 18, 230, 138);
+constexpr Kit::Box BuildButtonBox = Kit::At(458, 18, 206, 138);  // a price to build is one of a few round numbers
 
 // The card lights up and its button beckons as soon as the coins suffice.
 Animator& AnimateOffer(Object& card, Object& button, Object& highlight) {
@@ -40,10 +41,11 @@ DistrictBuyView& BuildBuyCard(Object& parent, const DistrictConfig& config, Kit:
     auto& view = card.Add<DistrictBuyView>();
     view.icon = Kit::Picture(card, "icon", "", PortraitBox);
     view.districtName =
-        Kit::TermLabel(card, "districtName", Kit::Loud(44, Colors::White, TextAlign::Left), Kit::At(164, 8, 262, 54));
-    Kit::Label(card, "blurb", Kit::Prose(28, Kit::Ink, TextAlign::Left), Kit::At(166, 58, 262, 118),
+        Kit::TermLabel(card, "districtName", Kit::Loud(44, Colors::White, TextAlign::Left), Kit::At(164, 8, 284, 54));
+    Kit::Label(card, "blurb", Kit::Prose(28, Kit::Ink, TextAlign::Left), Kit::At(166, 60, 284, 112),
                Term("DistrictBlurb/" + config.Id));
-    const auto buy = Kit::PriceButton(card, "buyButton", "priceText", Term("District/Build"), "Icons/coin", ButtonBox);
+    const auto buy =
+        Kit::PriceButton(card, "buyButton", "priceText", Term("District/Build"), "Icons/coin", BuildButtonBox);
     view.buyButton = buy.button;
     view.priceText = buy.price;
     Kit::Effect(highlight, "twinkle", Kit::Twinkle(CardSize));
