@@ -73,6 +73,11 @@ struct Resident {
     std::int64_t lastFrame = 0;
 };
 
+Rect UnitsOf(const PixelRect& pixels, float scale) {
+    const auto units = [scale](int count) { return static_cast<float>(count) / scale; };
+    return {units(pixels.x), units(pixels.y), units(pixels.width), units(pixels.height)};
+}
+
 void FillBlack(Bitmap& picture, const PixelRect& area) {
     for (int y = area.y; y < area.Bottom(); ++y) {
         auto* row = reinterpret_cast<Raster::Pixel*>(picture.bytes.data()) + y * picture.size.width;
@@ -184,18 +189,21 @@ std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Re
                                std::min(size.height, Saturate(std::ceil(area.Bottom() * scale))) - y};
         if (pixels.width <= 0 || pixels.height <= 0) continue;
         if (still > 0) {
-            state->backdrop.CopyInto(
-                picture, pixels, [&](Bitmap& backdrop, const PixelRect& square, std::size_t depth) {
-                    const auto units = [scale](int pixels) { return static_cast<float>(pixels) / scale; };
-                    const Rect part{units(square.x), units(square.y), units(square.width), units(square.height)};
-                    FillBlack(backdrop, square);
-                    for (const DrawList::Batch& batch : batches.first(depth))
-                        state->Draw(batch, scale, part, square, backdrop);
-                });
+            state->backdrop.CopyInto(picture, pixels,
+                                     [&](Bitmap& backdrop, const PixelRect& square, std::size_t depth) {
+                                         const Rect part = UnitsOf(square, scale);
+                                         FillBlack(backdrop, square);
+                                         for (const DrawList::Batch& batch : batches.first(depth))
+                                             state->Draw(batch, scale, part, square, backdrop);
+                                     });
         } else {
             FillBlack(picture, pixels);
         }
-        for (const DrawList::Batch& batch : batches.subspan(still)) state->Draw(batch, scale, area, pixels, picture);
+        // The pixels reach past the area's edges, and so must the quads drawn in them.
+        const Rect drawnArea = UnitsOf(pixels, scale);
+        for (const DrawList::Batch& batch : batches.subspan(still)) {
+            state->Draw(batch, scale, drawnArea, pixels, picture);
+        }
         drawn.push_back(pixels);
     }
     state->ReleaseUnused();
