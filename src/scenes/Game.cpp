@@ -5,8 +5,8 @@
 #include "engine/scene/LinkNames.h"
 #include "engine/scene/World.h"
 #include "engine/text/Localization.h"
-#include "game/core/startup/SplashScreen.h"
 #include "game/devtools/DeveloperMode.h"
+#include "game/root/startup/SplashScreen.h"
 #include "scenes/kit/Choices.h"
 
 namespace Tarnvale::Hollowmere {

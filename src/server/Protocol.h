@@ -27,12 +27,17 @@ inline constexpr std::string_view BACKEND_PATH = "/backend/";
 inline constexpr std::string_view FEEDBACK_PATH = "/feedback";
 // The text that a player may write, and the most that the whole form may take with its escapes.
 inline constexpr size_t MAX_FEEDBACK_CHARACTERS = 1000;
+// A rating is the number of the smiley chosen, counted from 1 at the worst, or this when none was.
+inline constexpr int FEEDBACK_SMILEYS = 5;
+inline constexpr int NO_FEEDBACK_RATING = -1;
 inline constexpr size_t MAX_FEEDBACK_BYTES = 16 * 1024;
 
 struct Request {
     std::string method;
     std::string path;
     std::string body;
+    // The address that it came from, by which its limits are counted; empty in-process.
+    std::string caller;
 };
 
 struct Response {
@@ -48,6 +53,10 @@ enum class ErrorCode {
     Malformed = 10,
     TooLarge = 11,
     UnknownOperation = 12,
+    // The caller has asked for too much lately, or has too much under way: it may try again later.
+    TooManyRequests = 13,
+    // There is no room left for what was sent; the rest of the services go on.
+    StoreFull = 14,
     WrongClientKey = 20,
     WrongCredentials = 21,
     UnknownSession = 22,

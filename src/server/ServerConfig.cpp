@@ -16,6 +16,7 @@ void ServerConfig::Fields(FieldList& f) {
     f("flags", flags);
     f("backendConfig", backendConfig);
     f("passwordIterations", passwordIterations);
+    f("limits", limits);
 }
 
 void ServerConfig::Validate(const ContentPlace& place) const {
@@ -24,6 +25,7 @@ void ServerConfig::Validate(const ContentPlace& place) const {
     place.Require(flags.IsObject(), "flags", "expected an object");
     place.Require(backendConfig.IsObject(), "backendConfig", "expected an object");
     place.Require(passwordIterations > 0, "passwordIterations", "must be positive");
+    limits.Validate(place);
 }
 
 }  // namespace Tarnvale::Server

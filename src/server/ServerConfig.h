@@ -3,11 +3,7 @@
 #include <string>
 
 #include "engine/assets/Json.h"
-
-namespace Tarnvale {
-class FieldList;
-struct ContentPlace;
-}  // namespace Tarnvale
+#include "server/ServerLimits.h"
 
 namespace Tarnvale::Server {
 
@@ -20,6 +16,7 @@ struct ServerConfig {
     Json flags = Json::Object();
     Json backendConfig = Json::Object();
     int passwordIterations = 600'000;
+    ServerLimits limits;
     // For a simulated run, and never read from a file. A user's id opens nothing, and secrets stay random.
     bool hasRepeatableUserIds = false;
 

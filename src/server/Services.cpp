@@ -14,6 +14,8 @@ int StatusOf(ErrorCode code) {
         case ErrorCode::Internal: return 500;
         case ErrorCode::TooLarge: return 413;
         case ErrorCode::UnknownOperation: return 404;
+        case ErrorCode::TooManyRequests: return 429;
+        case ErrorCode::StoreFull: return 507;
         case ErrorCode::WrongClientKey:
         case ErrorCode::WrongCredentials:
         case ErrorCode::UnknownSession: return 403;
@@ -21,11 +23,11 @@ int StatusOf(ErrorCode code) {
     }
 }
 
-Response Refuse(ErrorCode code, std::string_view message) {
+}  // namespace
+
+Response Services::Refuse(ErrorCode code, std::string_view message) {
     return {StatusOf(code), Json(Json::Object{{"code", static_cast<int>(code)}, {"error", message}}).ToString()};
 }
-
-}  // namespace
 
 Services::Services(ServerConfig config, std::string databasePath)
     : config(std::move(config)), databasePath(std::move(databasePath)) {}
@@ -48,26 +50,33 @@ Response Services::Handle(const Request& request, DateTime now) {
 
     try {
         if (isFeedback) {
-            StoreFeedback(request.body, now);
+            StoreFeedback(request, now);
             return {.body = "{}"};
         }
-        return {.body = RunBackendOperation(request.path.substr(BACKEND_PATH.size()), request.body, now).ToString()};
+        return {.body = RunBackendOperation(request.path.substr(BACKEND_PATH.size()), request, now).ToString()};
     } catch (const Refusal& refusal) {
         return Refuse(refusal.code, refusal.what());
     } catch (const JsonError& error) {
         return Refuse(ErrorCode::Malformed, error.what());
     } catch (const DatabaseError& error) {
-        Log::Warning("The store {} failed: {}", databasePath, error.what());
+        Log::Warning("The store {} failed: {}", isFeedback ? FeedbackStore::PathBeside(databasePath) : databasePath,
+                     error.what());
         return Refuse(ErrorCode::Internal, "The store is not available");
     }
 }
 
-// The text is the player's own, so it is never logged.
-void Services::StoreFeedback(std::string_view body, DateTime now) {
-    if (body.size() > MAX_FEEDBACK_BYTES) throw Refusal(ErrorCode::TooLarge, "The feedback is too long");
-    const Feedback given = Feedback::FromForm(body);
+// The text is the player's own, so it is never logged. A malformed post is turned away before it is counted.
+void Services::StoreFeedback(const Request& request, DateTime now) {
+    if (request.body.size() > MAX_FEEDBACK_BYTES) throw Refusal(ErrorCode::TooLarge, "The feedback is too long");
+    const Feedback given = Feedback::FromForm(request.body);
+    if (!feedbackPosts.Spend(request.caller, now)) {
+        throw Refusal(ErrorCode::TooManyRequests, "Too much feedback from this address; try again later");
+    }
     const std::lock_guard lock(feedbackMutex);
-    if (!feedback) feedback = std::make_unique<FeedbackStore>(databasePath);
+    if (!feedback) {
+        feedback =
+            std::make_unique<FeedbackStore>(FeedbackStore::PathBeside(databasePath), config.limits.feedbackMegabytes);
+    }
     feedback->Add(given, now);
 }
 
@@ -80,8 +89,8 @@ bool Services::TakesLong(std::string_view path) {
     }
 }
 
-Json Services::RunBackendOperation(std::string_view name, std::string_view body, DateTime now) {
-    const Json arguments = Json::Parse(body);
+Json Services::RunBackendOperation(std::string_view name, const Request& request, DateTime now) {
+    const Json arguments = Json::Parse(request.body);
     if (arguments["appId"].StringOr("") != config.appId ||
         !Crypto::SecretsEqual(arguments["clientKey"].StringOr(""), config.clientKey)) {
         throw Refusal(ErrorCode::WrongClientKey, "Wrong application id or client key");
@@ -93,7 +102,9 @@ Json Services::RunBackendOperation(std::string_view name, std::string_view body,
         const std::lock_guard lock(storeMutex);
         store->Transact([&] { work(*store); });
     };
-    const Prepared prepared = operation.prepare ? operation.prepare(arguments, config, inStore) : Prepared();
+    const Prepared prepared = operation.prepare
+                                  ? operation.prepare({arguments, config, inStore, passwords, request.caller, now})
+                                  : Prepared();
     Json answer;
     inStore([&](UserStore& users) { answer = operation.run({users, config, now, arguments, prepared}); });
     return answer;

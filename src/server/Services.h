@@ -6,6 +6,8 @@
 #include "engine/base/DateTime.h"
 #include "server/Protocol.h"
 #include "server/ServerConfig.h"
+#include "server/limits/Allowances.h"
+#include "server/limits/PasswordGuard.h"
 
 namespace Tarnvale::Server {
 
@@ -26,15 +28,22 @@ public:
 
     // Whether a request to the path hashes a password, which takes long on purpose.
     static bool TakesLong(std::string_view path);
+    // The answer that turns a request down.
+    static Response Refuse(ErrorCode code, std::string_view message);
+
+    const ServerConfig& Config() const { return config; }
 
 private:
-    Json RunBackendOperation(std::string_view name, std::string_view body, DateTime now);
-    void StoreFeedback(std::string_view body, DateTime now);
+    Json RunBackendOperation(std::string_view name, const Request& request, DateTime now);
+    void StoreFeedback(const Request& request, DateTime now);
 
     const ServerConfig config;
     const std::string databasePath;
     std::mutex storeMutex;
     std::unique_ptr<UserStore> store;
+    PasswordGuard passwords{config.limits};
+    Allowances feedbackPosts{config.limits.feedbackPostsPerAddress,
+                             TimeSpan::FromMinutes(config.limits.feedbackPostMinutes)};
     std::mutex feedbackMutex;
     std::unique_ptr<FeedbackStore> feedback;
 };

@@ -1,8 +1,8 @@
 #include <optional>
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/feedback/FeedbackOfferMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 #include "server/feedback/FeedbackStore.h"
@@ -17,7 +17,9 @@ struct OwnServer {
     OwnServer() : server(std::in_place, Database()) {}
 
     std::string Database() const { return files.PathOf("services.db"); }
-    std::vector<Server::Feedback> Stored() const { return Server::FeedbackStore(Database()).All(); }
+    std::vector<Server::Feedback> Stored() const {
+        return Server::FeedbackStore(Server::FeedbackStore::PathBeside(Database())).All();
+    }
     void Stop() { server.reset(); }
     void StartAgain() {
         const std::string port = address.substr(address.rfind(':') + 1);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/ScrollView.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
@@ -9,6 +8,7 @@
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/rebuild/offering/OfferingPopupAdsMenu.h"
 #include "game/progression/rebuild/older/RebuildConfirmMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
 #include "game/tutorials/presentation/TutorialPanels.h"

@@ -1,7 +1,7 @@
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
 #include "game/features/armyraid/ArmyAdsController.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/popups/NotificationMenu.h"
 #include "support/PlayTest.h"

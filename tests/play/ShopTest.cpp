@@ -1,8 +1,5 @@
-#include "game/core/config/Configurations.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/unlocks/Unlockables.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
@@ -16,6 +13,9 @@
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/offline/OfflineFormulas.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
+#include "game/root/Configurations.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
 #include "game/variables/SharedAssets.h"
@@ -238,8 +238,10 @@ TEST_F(ShopTest, TheTicketCounterFollowsTheTicketsAndTheNoAdvertsOption) {
     EXPECT_FALSE(IsActive("watchButton/ticketTag"));
 }
 
-// A warp pays most just before an offering, when the income is highest and its coins still count for heirlooms.
-TEST_F(ShopTest, TheAutoplayerClaimsFreeGemsAndSpendsItsWarpsJustBeforeAnOffering) {
+// Gems go first to bats until the mayors work through a night away, then to boosters while one adds a tenth to all
+// profit. A warp pays most just before an offering, when the income is highest and its coins still count for
+// heirlooms: the free one, one the player owns, and the one that pays most for its gems.
+TEST_F(ShopTest, TheAutoplayerHiresBatsBuysBoostersAndSpendsItsWarpsJustBeforeAnOffering) {
     Blackboard::TutorialManager().state->completedTutorials.emplace_back("Tutorial Timewarp");
     Blackboard::Unlockables().state->shopTimewarp.Set(true);
     SharedAssets::Flag("unlockMenuRebuild").Set(true);
@@ -250,18 +252,32 @@ TEST_F(ShopTest, TheAutoplayerClaimsFreeGemsAndSpendsItsWarpsJustBeforeAnOfferin
         const Json answer = Do(fmt::format("autoplay {}", seconds));
         for (const Json& event : answer["events"].Items()) {
             const std::string what = event["what"].AsString();
-            if (what.starts_with("free") || what.starts_with("purchase") || what == "offering made")
+            if (what.starts_with("free") || what.starts_with("purchase") || what.starts_with("bats") ||
+                what.starts_with("time warp") || what == "offering made")
                 deeds.push_back(what);
         }
     };
-    play(60);
-    EXPECT_EQ(deeds, std::vector<std::string>{"free gems claimed"});
+    play(90);
+    EXPECT_EQ(deeds,
+              (std::vector<std::string>{"free gems claimed", "bats hired", "bats hired", "bats hired", "bats hired",
+                                        "purchase: booster_charter", "purchase: booster_charter"}));
+    EXPECT_EQ(Blackboard::OfflineCoins().TotalUpgrades(), 4);
+    EXPECT_EQ(Blackboard::Global().itemsMultiplier.Value(), 2);
 
+    deeds.clear();
+    Blackboard::Global().SetItemsMultiplier(6);
+    Wallet().gems().Set(750);
+    Wallet().GiveItem("timewarp_1h");
     Blackboard::PlayerJourney().lifetimeRevenue().Set(4e15);
     play(600);
-    EXPECT_EQ(deeds, (std::vector<std::string>{"free gems claimed", "free time warp claimed", "purchase: timewarp_24h",
-                                               "offering made"}))
-        << "it saves up for the warp that pays most for its gems";
+    // The kingdom may double again.
+    if (const auto offering = std::ranges::find(deeds, "offering made"); offering != deeds.end()) {
+        deeds.erase(offering + 1, deeds.end());
+    }
+    EXPECT_EQ(deeds, (std::vector<std::string>{"free time warp claimed", "time warp used: timewarp_1h",
+                                               "purchase: timewarp_24h", "offering made"}))
+        << "with boosters that add little, it saves up for the warp that pays most for its gems";
+    EXPECT_FALSE(Wallet().HasItem("timewarp_1h"));
 }
 
 }  // namespace

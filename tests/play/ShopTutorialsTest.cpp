@@ -1,14 +1,14 @@
 #include <algorithm>
 
 #include <gmock/gmock.h>
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/features/shop/IAPItemsState.h"
 #include "game/features/shop/ShopMenu.h"
 #include "game/progression/offline/OfflineFormulas.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
 

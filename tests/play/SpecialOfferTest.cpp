@@ -1,7 +1,7 @@
 #include "engine/ui/Carousel.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/specialoffers/SpecialOfferManager.h"
+#include "game/root/Blackboard.h"
 #include "support/PlayTest.h"
 
 namespace Tarnvale::Hollowmere::UI {

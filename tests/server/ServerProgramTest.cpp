@@ -37,20 +37,33 @@ protected:
 
     static std::string Body(const std::string& members) { return R"({"appId":"a","clientKey":"k",)" + members + "}"; }
 
-    void SendRaw(FileDescriptor& connection, const std::string& bytes) {
+    // Any address of 127.0.0.0/8 reaches the server, which listens on 127.0.0.1, as a caller of its own.
+    void SendRaw(FileDescriptor& connection, const std::string& bytes, const char* from = "127.0.0.1") {
         connection.Reset(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_in source{AF_INET, 0, {}};
+        ASSERT_EQ(inet_pton(AF_INET, from, &source.sin_addr), 1);
+        ASSERT_EQ(bind(connection.Number(), reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
         const sockaddr_in address{
             AF_INET, htons(static_cast<uint16_t>(Url::Parse(server->Address())->port)), {htonl(INADDR_LOOPBACK)}};
         ASSERT_EQ(connect(connection.Number(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         ASSERT_EQ(send(connection.Number(), bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
     }
 
-    std::string StatusLineFor(const std::string& bytes) {
-        FileDescriptor connection;
-        SendRaw(connection, bytes);
+    static std::string StatusLineOf(const FileDescriptor& connection) {
         std::string line(std::size("HTTP/1.1 200") - 1, ' ');
         recv(connection.Number(), line.data(), line.size(), MSG_WAITALL);
         return line;
+    }
+
+    std::string StatusLineFor(const std::string& bytes, const char* from = "127.0.0.1") {
+        FileDescriptor connection;
+        SendRaw(connection, bytes, from);
+        return StatusLineOf(connection);
+    }
+
+    static std::string Raw(const std::string& operation, const std::string& members) {
+        const std::string body = Body(members);
+        return fmt::format("POST /backend/{} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", operation, body.size(), body);
     }
 
     TempDirectory directory;
@@ -99,10 +112,12 @@ TEST_F(ServerProgramTest, WhatWasAnsweredSurvivesDyingInTheNextUpload) {
 }
 
 TEST_F(ServerProgramTest, ClientsThatSendNothingWholeHoldUpNoOne) {
-    // More than any machine has threads, and fewer than the server keeps waiting.
+    // More than any machine has threads, and fewer than the server keeps waiting, from a few addresses each.
     std::vector<FileDescriptor> silent(300);
     for (std::size_t index = 0; index < silent.size(); ++index) {
-        SendRaw(silent[index], index % 2 ? "GET /ti" : "POST /backend/save HTTP/1.1\r\nContent-Length: 99\r\n\r\n{");
+        const std::string from = fmt::format("127.0.2.{}", index % 100 + 1);
+        SendRaw(silent[index], index % 2 ? "GET /ti" : "POST /backend/save HTTP/1.1\r\nContent-Length: 99\r\n\r\n{",
+                from.c_str());
     }
     EXPECT_TRUE(Get("/time").Succeeded());
 
@@ -113,19 +128,49 @@ TEST_F(ServerProgramTest, ClientsThatSendNothingWholeHoldUpNoOne) {
     }
 }
 
+TEST_F(ServerProgramTest, OneAddressCannotTakeEveryConnection) {
+    // More than the server keeps waiting in all, each with its head in and its body still to come.
+    std::vector<FileDescriptor> hoarded(520);
+    for (FileDescriptor& connection : hoarded) {
+        SendRaw(connection, "POST /backend/save HTTP/1.1\r\nContent-Length: 99\r\n\r\n{");
+    }
+    EXPECT_EQ(StatusLineFor("GET /time HTTP/1.1\r\n\r\n", "127.0.0.2"), "HTTP/1.1 200");
+    EXPECT_EQ(StatusLineFor("GET /time HTTP/1.1\r\n\r\n", "127.0.0.1"), "HTTP/1.1 429");
+}
+
+// Each waits for a worker of those that hash passwords, from an address of its own.
 TEST_F(ServerProgramTest, PasswordsBeingHashedLeaveWorkersForTheRest) {
     ASSERT_TRUE(Post("signUp", R"("userName":"ada","password":"right")").Succeeded());
-    const std::string body = Body(R"("userName":"ada","password":"wrong")");
-    const std::string logIn =
-        fmt::format("POST /backend/logIn HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
     std::vector<FileDescriptor> logIns(32);
-    for (FileDescriptor& connection : logIns) SendRaw(connection, logIn);
+    for (std::size_t index = 0; index < logIns.size(); ++index) {
+        const std::string from = fmt::format("127.0.1.{}", index + 1);
+        SendRaw(logIns[index], Raw("logIn", R"("userName":"ada","password":"wrong")"), from.c_str());
+    }
 
     EXPECT_TRUE(Get("/time").Succeeded());
     char byte;
     for (const FileDescriptor& connection : logIns) {
         EXPECT_EQ(recv(connection.Number(), &byte, 1, MSG_DONTWAIT | MSG_PEEK), -1);
     }
+}
+
+TEST_F(ServerProgramTest, AGuesserIsTurnedAwayBeforeItsPasswordsWaitForAWorker) {
+    directory.Write("config.json", R"({"appId": "a", "clientKey": "k", "passwordIterations": 1000,
+                                       "limits": {"passwordChecksPerAddress": 2, "wrongPasswordsPerAddress": 10}})");
+    Restart();
+    ASSERT_TRUE(Post("signUp", R"("userName":"ada","password":"right")").Succeeded());
+    std::vector<FileDescriptor> guesses(32);
+    for (FileDescriptor& connection : guesses) SendRaw(connection, Raw("logIn", R"("userName":"ada","password":"x")"));
+
+    // However soon each is hashed: besides the allowance of wrong passwords, only those waiting meanwhile.
+    int hashed = 0;
+    for (const FileDescriptor& connection : guesses) {
+        const std::string line = StatusLineOf(connection);
+        EXPECT_TRUE(line == "HTTP/1.1 403" || line == "HTTP/1.1 429") << line;
+        hashed += line == "HTTP/1.1 403";
+    }
+    EXPECT_LE(hashed, 10 + 2);
+    EXPECT_EQ(StatusLineFor(Raw("logIn", R"("userName":"ada","password":"right")"), "127.0.0.2"), "HTTP/1.1 200");
 }
 
 TEST_F(ServerProgramTest, DoesNotStartOnADamagedStoreOrATakenPort) {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* USAGE = R"(usage: brindlemark-server --port N --db FILE [--config FILE] [--bind ADDRESS]
   --port    the port to listen on; 0 takes any free one
-  --db      the SQLite file, which is created when missing
+  --db      the SQLite file, which is created when missing; feedback goes beside it, to NAME-feedback.db
   --config  a JSON object whose fields replace those of assets/settings/server.json
   --bind    the address to listen on (default 127.0.0.1)
 )";

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/net/BoundedStream.h"
 #include "server/Protocol.h"
@@ -47,6 +48,20 @@ std::optional<std::size_t> AnnouncedBody(std::string_view head) {
 
 }  // namespace
 
+Connection& Connection::operator=(Connection&& other) noexcept {
+    if (this == &other) return *this;
+    if (socket >= 0) close(socket);
+    socket = std::exchange(other.socket, -1);
+    caller = std::move(other.caller);
+    place = std::move(other.place);
+    return *this;
+}
+
+// Closed before its place is given back, so that the address never has more open than it may.
+Connection::~Connection() {
+    if (socket >= 0) close(socket);
+}
+
 RequestCollector::RequestCollector(Handler handler) : handler(std::move(handler)) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make the collector's pipe");
@@ -62,16 +77,16 @@ RequestCollector::~RequestCollector() {
     }
     Wake();
     thread.join();
-    for (const Pending& pending : pendings) Drop(pending);
-    for (const int connection : newcomers) close(connection);
+    pendings.clear();
+    newcomers.clear();
     close(wakeRead);
     close(wakeWrite);
 }
 
-void RequestCollector::Add(int connection) {
+void RequestCollector::Add(Connection connection) {
     {
         const std::lock_guard lock(newcomersMutex);
-        newcomers.push_back(connection);
+        newcomers.push_back(std::move(connection));
     }
     Wake();
 }
@@ -100,7 +115,7 @@ void RequestCollector::Run() {
         Clock::time_point nextDeadline = now + RequestTime;
         watched.assign(1, {.fd = wakeRead, .events = POLLIN});
         for (const Pending& pending : pendings) {
-            watched.push_back({.fd = pending.connection, .events = POLLIN});
+            watched.push_back({.fd = pending.connection.Socket(), .events = POLLIN});
             nextDeadline = std::min(nextDeadline, pending.wholeSize == 0 ? pending.headDeadline : pending.deadline);
         }
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextDeadline - now);
@@ -123,29 +138,27 @@ void RequestCollector::Run() {
 }
 
 void RequestCollector::TakeNewcomers() {
-    std::vector<int> arrived;
+    std::vector<Connection> arrived;
     {
         const std::lock_guard lock(newcomersMutex);
         arrived.swap(newcomers);
     }
     const Clock::time_point now = Clock::now();
-    for (const int connection : arrived) {
-        if (pendings.size() >= MaxConnections) {
-            close(connection);
-            continue;
-        }
-        pendings.push_back({connection, now + HeadTime, now + RequestTime, {}});
+    for (Connection& connection : arrived) {
+        // One turned away is closed as it ends here.
+        if (pendings.size() >= MaxConnections) continue;
+        pendings.push_back({std::move(connection), now + HeadTime, now + RequestTime, {}});
     }
 }
 
+// The connection closes as the pending request is removed.
 void RequestCollector::Drop(const Pending& pending) {
     bufferedBytes -= pending.bytes.size();
-    close(pending.connection);
 }
 
 bool RequestCollector::Read(Pending& pending) {
     char block[64 * 1024];
-    const ssize_t count = recv(pending.connection, block, sizeof block, MSG_DONTWAIT);
+    const ssize_t count = recv(pending.connection.Socket(), block, sizeof block, MSG_DONTWAIT);
     if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return true;
     if (count <= 0 || bufferedBytes + static_cast<std::size_t>(count) > MaxBufferedBytes) {
         Drop(pending);
@@ -167,7 +180,7 @@ bool RequestCollector::Read(Pending& pending) {
     if (pending.bytes.size() < pending.wholeSize) return true;
     // A body that is refused may be read on, to be passed over.
     bufferedBytes -= pending.bytes.size();
-    handler(pending.connection, std::move(pending.bytes));
+    handler(std::move(pending.connection), std::move(pending.bytes));
     return false;
 }
 

@@ -4,15 +4,15 @@
 #include <utility>
 
 #include "engine/scene/Object.h"
-#include "game/core/config/Configurations.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/time/TimeManager.h"
+#include "game/hud/MainMenuHUD.h"
 #include "game/progression/missions/MissionConfig.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
+#include "game/root/Configurations.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
-#include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/menus/Shows.h"
 
 namespace Tarnvale::Hollowmere {

@@ -1,6 +1,6 @@
 #include "game/tutorials/TutorialContainer.h"
 
-#include "game/core/root/Blackboard.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace Tarnvale::Hollowmere {

@@ -4,13 +4,13 @@
 
 #include "engine/scene/Templates.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
+#include "game/hud/MainMenuHUD.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/missions/MissionManager.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/BaseTutorialStateMachine.h"
 #include "game/tutorials/TutorialState.h"
-#include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/menus/MenuManager.h"
 #include "game/ui/menus/Shows.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/conditions/TargetConstructor.h"
-#include "game/core/root/Blackboard.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialConfigList.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"

@@ -56,8 +56,10 @@ public:
     const Subject<VideoEvent>& OnVideoEvent() const { return videoEvents; }
     const Subject<InterstitialEvent>& OnInterstitialEvent() const { return interstitialEvents; }
 
-private:
+    // Whether a video or an interstitial is on screen.
     bool IsShowing() const { return card && card->IsOpen(); }
+
+private:
     void OpenCard(std::function<void(bool wasWatched)> onClosed);
 
     std::vector<AdUnit> units;

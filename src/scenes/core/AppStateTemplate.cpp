@@ -1,6 +1,5 @@
 #include "scenes/core/AppStateTemplate.h"
 
-#include "game/core/root/AppState.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/save/PersistentVariablesState.h"
 #include "game/core/settings/SettingState.h"
@@ -20,6 +19,7 @@
 #include "game/progression/offline/OfflineCoinsState.h"
 #include "game/progression/rebuild/RebuildState.h"
 #include "game/progression/videobonus/VideoBonusState.h"
+#include "game/root/AppState.h"
 #include "game/tutorials/TutorialState.h"
 
 namespace Tarnvale::Hollowmere {

@@ -1,7 +1,6 @@
 #include "scenes/core/BlackboardTemplate.h"
 
 #include "game/core/events/GameEventContainer.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/settings/Setting.h"
 #include "game/core/time/TimeManager.h"
@@ -23,6 +22,7 @@
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTemplates.h"
 #include "scenes/economy/EconomyTemplate.h"

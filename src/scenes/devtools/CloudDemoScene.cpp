@@ -1,5 +1,5 @@
-#include "game/core/startup/SplashScreen.h"
 #include "game/devtools/demos/CloudDemo.h"
+#include "game/root/startup/SplashScreen.h"
 #include "scenes/devtools/DemoStage.h"
 
 namespace Tarnvale::Hollowmere {

@@ -3,11 +3,13 @@
 #include "scenes/features/SideFeatures.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/main/SideButtons.h"
+#include "server/Protocol.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
 
-constexpr int Smileys = 5;
+// The server takes no rating that a smiley cannot send.
+constexpr int Smileys = Server::FEEDBACK_SMILEYS;
 constexpr float MaskedHeight = 0;
 constexpr float TextBoxHeight = 780;
 

@@ -1,6 +1,6 @@
-#include "game/core/config/Configurations.h"
 #include "game/features/calendars/NewPlayerRewardMenu.h"
 #include "game/features/calendars/NewPlayerRewardSideView.h"
+#include "game/root/Configurations.h"
 #include "scenes/features/SideFeatures.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/main/SideButtons.h"

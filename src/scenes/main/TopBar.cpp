@@ -1,6 +1,6 @@
 #include "game/economy/displays/CoinsDisplay.h"
 #include "game/economy/displays/IncomePerSecView.h"
-#include "game/ui/hud/TopUIMenu.h"
+#include "game/hud/TopUIMenu.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Refusals.h"
 #include "scenes/main/Hud.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/hud/TopUIView.h"
+#include "game/hud/TopUIView.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,5 +1,5 @@
-#include "game/core/config/Configurations.h"
 #include "game/progression/videobonus/VideoBonusOfferMenu.h"
+#include "game/root/Configurations.h"
 #include "game/variables/SharedAssets.h"
 #include "scenes/kit/Kit.h"
 

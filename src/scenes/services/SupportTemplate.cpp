@@ -1,8 +1,8 @@
 #include "scenes/services/SupportTemplate.h"
 
-#include "game/core/root/Support.h"
-#include "game/core/startup/VersionManager.h"
 #include "game/features/noads/NoAdsManager.h"
+#include "game/root/Support.h"
+#include "game/root/startup/VersionManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/NetworkAdsDisplay.h"
 #include "game/services/analytics/AnalyticsManager.h"

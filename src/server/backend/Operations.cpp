@@ -40,8 +40,8 @@ void CheckProof(const std::optional<Identity>& known, const Credentials& given) 
     }
 }
 
-Prepared HashNewPassword(const Json& arguments, const ServerConfig& config, const StoreReader&) {
-    return {HashPassword(ShortText(arguments, "password"), config.passwordIterations)};
+Prepared HashNewPassword(const Preparation& preparation) {
+    return {HashPassword(ShortText(preparation.arguments, "password"), preparation.config.passwordIterations)};
 }
 
 Json SignUp(const Call& call) {
@@ -54,10 +54,17 @@ Json SignUp(const Call& call) {
     return Admit(call, login.userId);
 }
 
-Prepared MatchPassword(const Json& arguments, const ServerConfig&, const StoreReader& read) {
+// A user name that nobody has counts as a wrong password too, or names could be tried without end.
+Prepared MatchPassword(const Preparation& preparation) {
+    const std::string& userName = ShortText(preparation.arguments, "userName");
+    const std::string& password = ShortText(preparation.arguments, "password");
+    preparation.passwords.Check(preparation.caller, userName, preparation.now);
     std::optional<PasswordLogin> login;
-    read([&](UserStore& store) { login = store.FindPassword(ShortText(arguments, "userName")); });
-    if (!login || !PasswordMatches(ShortText(arguments, "password"), login->passwordHash)) return {};
+    preparation.read([&](UserStore& store) { login = store.FindPassword(userName); });
+    if (!login || !PasswordMatches(password, login->passwordHash)) {
+        preparation.passwords.NoteWrong(preparation.caller, userName, preparation.now);
+        return {};
+    }
     return {login->passwordHash};
 }
 

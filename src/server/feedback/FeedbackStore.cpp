@@ -1,5 +1,8 @@
 #include "server/feedback/FeedbackStore.h"
 
+#include "engine/base/Log.h"
+#include "server/Refusal.h"
+
 namespace Tarnvale::Server {
 namespace {
 
@@ -24,11 +27,35 @@ int ToInt(const std::string& text) {
 
 }  // namespace
 
-FeedbackStore::FeedbackStore(const std::string& path) : database(path) {
+FeedbackStore::FeedbackStore(const std::string& path, int megabytes) : path(path), database(path) {
     database.Transact([this] { database.Execute(SCHEMA); });
+    // SQLite then grows the file no further, and fills the pages that deletions leave free first.
+    const int64_t pageBytes = std::stoll(database.QueryValue("PRAGMA page_size").value());
+    const int64_t pages = std::max<int64_t>(int64_t{megabytes} * 1024 * 1024 / pageBytes, 1);
+    database.Execute(("PRAGMA max_page_count = " + std::to_string(pages)).c_str());
+}
+
+std::string FeedbackStore::PathBeside(const std::string& storePath) {
+    const std::string_view extension = ".db";
+    const std::string_view stem = std::string_view(storePath).ends_with(extension)
+                                      ? std::string_view(storePath).substr(0, storePath.size() - extension.size())
+                                      : storePath;
+    return std::string(stem) + "-feedback.db";
 }
 
 void FeedbackStore::Add(const Feedback& feedback, DateTime received) {
+    try {
+        Insert(feedback, received);
+        hasSaidFull = false;
+    } catch (const DatabaseError& error) {
+        if (!error.isFull) throw;
+        if (!hasSaidFull) Log::Warning("{} is full: feedback is turned away until there is room", path);
+        hasSaidFull = true;
+        throw Refusal(ErrorCode::StoreFull, "There is no room for more feedback");
+    }
+}
+
+void FeedbackStore::Insert(const Feedback& feedback, DateTime received) {
     database.Transact([&] {
         database.Execute(
             "INSERT INTO feedback (received, text, rating, version, operating_system, processor, memory_megabytes, "

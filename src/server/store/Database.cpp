@@ -95,7 +95,8 @@ void Database::Transact(const std::function<void()>& work) {
 
 void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
-    throw DatabaseError(sqlite3_errstr(result), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+    throw DatabaseError(sqlite3_errstr(result), result == SQLITE_CORRUPT || result == SQLITE_NOTADB,
+                        result == SQLITE_FULL);
 }
 
 }  // namespace Tarnvale::Server

@@ -16,10 +16,13 @@ struct sqlite3;
 namespace Tarnvale::Server {
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const std::string& message, bool isDamage) : runtime_error(message), isDamage(isDamage) {}
+    DatabaseError(const std::string& message, bool isDamage, bool isFull = false)
+        : runtime_error(message), isDamage(isDamage), isFull(isFull) {}
 
     // The file is not a sound database, so trying again will not help.
     bool isDamage;
+    // The file may grow no further, or the disk is full.
+    bool isFull;
 };
 
 // An SQLite file that only its owner can read. Values reach a statement as parameters, never inside its text.

@@ -37,7 +37,7 @@ constexpr const char* SCHEMA[] = {
     "CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expiry)",
 };
 
-// Each table, with the columns that the store uses. The feedback shares the file.
+// Each table, with the columns that the store uses. The feedback was kept in this file once, and stays where it is.
 constexpr std::pair<const char*, const char*> COLUMNS[] = {
     {FeedbackStore::TABLE, FeedbackStore::COLUMNS},
     {"users", "SELECT id, fields FROM users"},

@@ -1,10 +1,10 @@
 #include "engine/text/NumberMarks.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppState.h"
 #include "game/core/save/BaseStateTracker.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/settings/Setting.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/root/AppState.h"
 #include "game/support/GameTest.h"
 #include "game/variables/SharedAssets.h"
 

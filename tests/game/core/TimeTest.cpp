@@ -2,10 +2,10 @@
 
 #include "engine/scene/Frame.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppState.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/time/TimeState.h"
+#include "game/root/AppState.h"
 #include "game/support/GameTest.h"
 #include "platform/UnreliableServer.h"
 #include "platform/connection/ServiceConnection.h"

@@ -1,13 +1,13 @@
-#include "game/core/startup/VersionManager.h"
+#include "game/root/startup/VersionManager.h"
 
 #include "engine/storage/Preferences.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
-#include "game/core/root/Support.h"
 #include "game/core/unlocks/UnlockablesState.h"
 #include "game/economy/districts/District.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
+#include "game/root/Support.h"
 #include "game/support/GameTest.h"
 #include "game/tutorials/TutorialState.h"
 

@@ -1,9 +1,9 @@
 #include "engine/assets/Content.h"
 #include "engine/text/Localization.h"
-#include "game/core/config/Configurations.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/progression/chapters/PlayerLevelConfig.h"
+#include "game/root/Configurations.h"
 #include "game/support/GameTest.h"
 
 namespace Tarnvale::Hollowmere {

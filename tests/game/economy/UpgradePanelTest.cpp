@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/Audio.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/root/Blackboard.h"
 #include "support/PlayTest.h"
 
 namespace Tarnvale::Hollowmere {

@@ -71,7 +71,8 @@ TEST_F(FeedbackTest, UnsentFeedbackIsRetriedOnceAMinuteAcrossRestartsUntilTheSer
     EXPECT_EQ(Preference("feedbackSent"), "1");
     EXPECT_FALSE(Manager().IsRetrying());
 
-    const std::vector<Server::Feedback> stored = Server::FeedbackStore(serverFiles.PathOf("feedback.db")).All();
+    const std::vector<Server::Feedback> stored =
+        Server::FeedbackStore(Server::FeedbackStore::PathBeside(serverFiles.PathOf("feedback.db"))).All();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].text, "More bees");
     EXPECT_EQ(stored[0].rating, 5);

@@ -1,10 +1,10 @@
-#include "game/core/root/AppState.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/features/noads/NoAdsManager.h"
 #include "game/features/shop/IAPItemsState.h"
 #include "game/features/shop/store/IAPExtensions.h"
 #include "game/features/shop/store/IAPWrapper.h"
+#include "game/root/AppState.h"
 #include "game/support/GameTest.h"
 
 namespace Tarnvale::Hollowmere {

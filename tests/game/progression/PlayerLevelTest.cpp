@@ -1,10 +1,10 @@
 #include "game/progression/chapters/PlayerLevel.h"
 
-#include "game/core/config/Configurations.h"
-#include "game/core/root/AppState.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/AppState.h"
+#include "game/root/Configurations.h"
 #include "game/support/EconomyTest.h"
 
 namespace Tarnvale::Hollowmere {

@@ -4,9 +4,9 @@
 
 #include "engine/assets/Json.h"
 #include "engine/scene/Templates.h"
-#include "game/core/config/Configurations.h"
-#include "game/core/root/AppInstaller.h"
 #include "game/core/time/TimeCheatDetector.h"
+#include "game/root/AppInstaller.h"
+#include "game/root/Configurations.h"
 #include "scenes/Game.h"
 
 namespace Tarnvale::Hollowmere {

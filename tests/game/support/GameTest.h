@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/core/config/GameParameters.h"
-#include "game/core/root/Blackboard.h"
+#include "game/root/Blackboard.h"
 #include "support/EngineTest.h"
 
 namespace Tarnvale::Hollowmere {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/Setting.h"
+#include "game/root/Blackboard.h"
 #include "game/services/crosspromo/CrossPromoteManager.h"
 #include "game/ui/settings/ContactMail.h"
 #include "support/PlayTest.h"

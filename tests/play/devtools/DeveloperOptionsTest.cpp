@@ -5,9 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
-#include "game/core/config/Configurations.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/settings/Setting.h"
 #include "game/core/wallet/Inventory.h"
@@ -17,6 +15,8 @@
 #include "game/features/specialoffers/SpecialOfferState.h"
 #include "game/features/tribute/TributeFlagManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
+#include "game/root/Blackboard.h"
+#include "game/root/Configurations.h"
 #include "game/services/crosspromo/CrossPromoteManager.h"
 #include "support/PlayTest.h"
 

@@ -1,10 +1,10 @@
 #include "StoryTest.h"
 #include "engine/scene/Frame.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/hud/MainMenuHUD.h"
 #include "game/progression/castles/CastleReward.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/sequences/MainMenuCinematic.h"
-#include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/map/MapScrollingManager.h"
 
 namespace Tarnvale::Hollowmere::UI {

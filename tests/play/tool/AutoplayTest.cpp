@@ -2,13 +2,13 @@
 
 #include "engine/scene/Frame.h"
 #include "engine/ui/Pointer.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/progression/achievements/AchievementManager.h"
 #include "game/progression/achievements/AchievementTracker.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/Blackboard.h"
 #include "game/variables/SharedAssets.h"
 #include "support/PlayTest.h"
 
@@ -70,6 +70,19 @@ TEST_F(AutoplayTest, BuildsAKingdomWithAtMostTwoTapsASecond) {
     for (std::size_t index = 1; index < taps.size(); ++index) ASSERT_GT(taps[index] - taps[index - 1], 0.499);
 
     EXPECT_THAT(Autoplay(1), testing::Not(Contains("district bought: district_001")));
+}
+
+// What lasts as long as the scene is looked up once, and looked up again in the next.
+TEST_F(AutoplayTest, CatchesPlanesAfterARestartToo) {
+    const auto planesCaught = [this] {
+        const Json answer = Do("autoplay 400");
+        return std::ranges::count_if(answer["earnings"].Items(),
+                                     [](const Json& earning) { return earning["source"].AsString() == "Paperplane"; });
+    };
+    EXPECT_GT(planesCaught(), 0);
+    Do("restart");
+    Do("enter");
+    EXPECT_GT(planesCaught(), 0);
 }
 
 TEST_F(AutoplayTest, ClosesWhatIsOpen) {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "apps/brindlemark-play/Reach.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/BaseTutorialStateMachine.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"

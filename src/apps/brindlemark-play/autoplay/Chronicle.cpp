@@ -1,25 +1,29 @@
 #include "apps/brindlemark-play/autoplay/Chronicle.h"
 
 #include <cmath>
+#include <map>
 #include "apps/brindlemark-play/autoplay/Purchase.h"
 #include "apps/brindlemark-play/autoplay/SideEarnings.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Object.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/save/SavedTime.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/time/TimeCheatDetector.h"
+#include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/features/calendars/CnyManager.h"
 #include "game/features/calendars/NewPlayerRewardManager.h"
 #include "game/features/freerewards/PlayerFreeRewardState.h"
+#include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsState.h"
 #include "game/features/treasureship/LoadedChestManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
+#include "game/progression/offline/OfflineCoinsState.h"
 #include "game/progression/rebuild/Rebuild.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
 #include "game/services/analytics/tool/StandardAnalytics.h"
 #include "game/tutorials/TutorialManager.h"
 
@@ -92,6 +96,27 @@ void Chronicle::FollowShop() {
     const PlayerFreeRewardState& claims = *AppState::Instance().playerFreeRewardState;
     claims.freeGemsLastClaim.Subscribe(following.Current(), claimed("free gems claimed"));
     claims.freeTimeWarpLastClaim.Subscribe(following.Current(), claimed("free time warp claimed"));
+
+    AppState::Instance().offlineCoinsState->totalUpgrades.Subscribe(following.Current(),
+                                                                    [this, known = 0.0](double bats) mutable {
+                                                                        if (bats > known) Note("bats hired");
+                                                                        known = bats;
+                                                                    });
+    // A warp that leaves the wallet's list was used.
+    const auto ownedWarps = [] {
+        std::map<std::string, int> owned;
+        for (const TimeWarp& warp : IAPItemsEditor::Instance().timeWarpItems) {
+            owned[warp.id] = Blackboard::Inventory().GetItemCount(warp.id);
+        }
+        return owned;
+    };
+    GameEvents::Get().OnInventoryChanged.Subscribe(following.Current(), [=, this, known = ownedWarps()]() mutable {
+        const std::map<std::string, int> owned = ownedWarps();
+        for (const auto& [id, count] : owned) {
+            if (count < known[id]) Note("time warp used: " + id);
+        }
+        known = owned;
+    });
 }
 
 void Chronicle::Note(std::string what) {

@@ -1,13 +1,13 @@
 #include "apps/brindlemark-play/autoplay/Habits.h"
 #include "apps/brindlemark-play/autoplay/Plan.h"
 #include "apps/brindlemark-play/autoplay/UpgradeErrand.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/DistrictHUD.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/SidesUIMenu.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/SidesUIMenu.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Play {
 

@@ -27,6 +27,8 @@ bool WatchAdvert(Hand& hand);
 bool ConfirmShopPurchase(Hand& hand);
 bool ClaimFreeGifts(Hand& hand);
 bool BuyTimeWarp(Hand& hand);
+bool HireBats(Hand& hand);
+bool BuyBooster(Hand& hand);
 bool BuyHeirloomUpgrades(Hand& hand);
 bool CollectWindfall(Hand& hand);
 bool SpendCoins(Hand& hand);
@@ -35,11 +37,12 @@ bool ReturnToMap(Hand& hand);
 
 // The most urgent first.
 inline constexpr Habit Habits[] = {
-    WatchAdvert,           FollowStory,       FollowTutorial,      PressTheLitControl, FinishChapters,
-    AcceptHeirloomWarning, ConfirmOffering,   ConfirmShopPurchase, FollowSideFeatures, ClosePopups,
-    BuyTimeWarp,           VisitOfferingHall, ClaimAchievements,   VisitSideFeatures,  ClaimFreeGifts,
-    BuyHeirloomUpgrades,   CollectWindfall,   SpendCoins,          CollectCoins,       ReturnToMap,
-    TouchToGoOn,
+    WatchAdvert,        FollowStory,           FollowTutorial,  PressTheLitControl,
+    FinishChapters,     AcceptHeirloomWarning, ConfirmOffering, ConfirmShopPurchase,
+    FollowSideFeatures, ClosePopups,           BuyTimeWarp,     VisitOfferingHall,
+    ClaimAchievements,  VisitSideFeatures,     ClaimFreeGifts,  HireBats,
+    BuyBooster,         BuyHeirloomUpgrades,   CollectWindfall, SpendCoins,
+    CollectCoins,       ReturnToMap,           TouchToGoOn,
 };
 
 }  // namespace Tarnvale::Play

@@ -1,7 +1,7 @@
 #include "apps/brindlemark-play/autoplay/Hand.h"
 
 #include "apps/brindlemark-play/Reach.h"
-#include "game/ui/hud/MainMenuHUD.h"
+#include "game/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Play {
 

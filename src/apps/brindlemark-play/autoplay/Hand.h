@@ -2,7 +2,7 @@
 
 #include "apps/brindlemark-play/Player.h"
 #include "engine/ui/Button.h"
-#include "game/ui/hud/bottom/BottomUIMenu.h"
+#include "game/hud/bottom/BottomUIMenu.h"
 
 namespace Tarnvale::Play {
 

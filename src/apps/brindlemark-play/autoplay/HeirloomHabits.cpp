@@ -1,9 +1,9 @@
 #include "apps/brindlemark-play/autoplay/Habits.h"
 #include "apps/brindlemark-play/autoplay/UpgradeErrand.h"
 #include "engine/text/Localization.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/popups/ConfirmationMenu.h"
 
 namespace Tarnvale::Play {

@@ -1,8 +1,8 @@
 #include "apps/brindlemark-play/autoplay/Habits.h"
-#include "game/core/root/Blackboard.h"
 #include "game/progression/rebuild/offering/OfferingMenu.h"
 #include "game/progression/rebuild/offering/OfferingPopupAdsMenu.h"
 #include "game/progression/rebuild/offering/OfferingPopupMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace Tarnvale::Play {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include "apps/brindlemark-play/autoplay/Hand.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Play {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include "apps/brindlemark-play/autoplay/UpgradeErrand.h"
 #include "game/core/config/GameConstants.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
@@ -11,6 +10,7 @@
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Play {
 

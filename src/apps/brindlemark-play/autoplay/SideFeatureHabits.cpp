@@ -1,6 +1,6 @@
 #include "apps/brindlemark-play/autoplay/Habits.h"
+#include "apps/brindlemark-play/autoplay/Landmark.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/World.h"
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
 #include "game/features/armyraid/ArmyAdsController.h"
 #include "game/features/armyraid/ArmyAdsMenu.h"
@@ -31,11 +31,6 @@ using namespace Hollowmere::UI;
 template <class T>
 T* Top() {
     return dynamic_cast<T*>(MenuManager::Instance().menuStack.Peek());
-}
-
-template <class View>
-const View* SideButton() {
-    return World::Current().Root().FindBelow<View>();
 }
 
 // The first of the buttons below `root` that can be pressed, and is named so.
@@ -92,7 +87,7 @@ bool IsIdle() {
 }
 
 bool CatchPlane(Hand& hand) {
-    const Paperplane* plane = World::Current().Root().FindBelow<Paperplane>();
+    const Paperplane* plane = Landmark<Paperplane>();
     if (!plane || !plane->IsPlaneOut()) return false;
     const Button& flying = plane->IsGolden() ? *plane->goldenPlane : *plane->plane;
     const Rect rect = flying.GetObject().CanvasRect();
@@ -101,20 +96,20 @@ bool CatchPlane(Hand& hand) {
 }
 
 bool OpenSideGifts(Hand& hand) {
-    const auto* calendar = SideButton<NewPlayerRewardSideView>();
+    const auto* calendar = Landmark<NewPlayerRewardSideView>();
     if (calendar && calendar->content->IsActive() && NewPlayerRewardManager::Instance().isEligibleForClaim.Value() &&
         hand.Press(*calendar->button)) {
         return true;
     }
-    const auto* lunar = SideButton<CnySideView>();
+    const auto* lunar = Landmark<CnySideView>();
     if (lunar && lunar->content->IsActive() && CnyManager::Instance().isEligibleForClaim.Value() &&
         hand.Press(*lunar->button)) {
         return true;
     }
     // A badge is worth one look: the lesson plays, and the popup is closed unbought.
-    const auto* noAds = SideButton<NoAdsSideView>();
+    const auto* noAds = Landmark<NoAdsSideView>();
     if (noAds && noAds->content->IsActive() && noAds->notif->IsActive() && hand.Press(*noAds->button)) return true;
-    const auto* ship = SideButton<LoadedChestSideView>();
+    const auto* ship = Landmark<LoadedChestSideView>();
     if (!ship || !ship->content->IsActive()) return false;
     const LoadedChestManager& voyage = LoadedChestManager::Instance();
     const bool worthALook = voyage.isClaimable.Value() || voyage.TotalWatch() == 0;

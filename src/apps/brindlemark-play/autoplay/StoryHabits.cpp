@@ -1,16 +1,16 @@
 #include "apps/brindlemark-play/Reach.h"
 #include "apps/brindlemark-play/Story.h"
 #include "apps/brindlemark-play/autoplay/Habits.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/TopUIMenu.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/views/ChapterItem.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
 #include "game/progression/chapters/views/PlayerLevelView.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/TopUIMenu.h"
 
 namespace Tarnvale::Play {
 

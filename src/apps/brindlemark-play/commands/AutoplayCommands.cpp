@@ -3,9 +3,9 @@
 #include "apps/brindlemark-play/autoplay/Habits.h"
 #include "apps/brindlemark-play/commands/Command.h"
 #include "engine/scene/Frame.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
-#include "game/ui/hud/MainMenuHUD.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Play {
 

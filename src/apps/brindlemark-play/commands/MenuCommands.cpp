@@ -5,10 +5,10 @@
 #include "apps/brindlemark-play/commands/Command.h"
 #include "apps/brindlemark-play/commands/SampleMenus.h"
 #include "engine/scene/Frame.h"
-#include "game/core/root/Blackboard.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTemplates.h"
-#include "game/ui/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Play {
 namespace {

@@ -8,12 +8,12 @@
 #include "apps/brindlemark-play/commands/Command.h"
 #include "engine/base/Numbers.h"
 #include "engine/scene/Object.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
 #include "game/ui/blockers/BlockerHUD.h"
-#include "game/ui/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Play {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/core/conditions/Target.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -4,7 +4,6 @@
 #include "engine/scene/World.h"
 #include "game/core/conditions/CurrencyTarget.h"
 #include "game/core/conditions/GameStartTarget.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/Inventory.h"
@@ -13,6 +12,7 @@
 #include "game/economy/upgrades/UpgradeBuyTotalTarget.h"
 #include "game/progression/chapters/ChapterTarget.h"
 #include "game/progression/rebuild/RebuildableConditionTarget.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialTargets.h"
 

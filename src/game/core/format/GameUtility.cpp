@@ -12,8 +12,8 @@
 #include "game/core/config/GameParameters.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/Roman.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::GameUtility {
 

@@ -1,7 +1,7 @@
 #include "game/core/rewards/GameRewardExtension.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::GameRewardExtension {
 

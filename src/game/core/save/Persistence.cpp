@@ -3,7 +3,7 @@
 #include "engine/scene/Timers.h"
 #include "engine/storage/Storage.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppState.h"
+#include "game/root/AppState.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/core/save/PersistentVariablesState.h"
 
-#include "game/core/config/Configurations.h"
 #include "game/core/save/Persistence.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,8 +1,8 @@
 #include "game/core/save/StateTracker.h"
 
-#include "game/core/root/AppState.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/save/SavedNumber.h"
+#include "game/root/AppState.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,7 +1,7 @@
 #include "game/core/settings/Setting.h"
 
 #include "engine/host/Host.h"
-#include "game/core/root/AppState.h"
+#include "game/root/AppState.h"
 
 namespace Tarnvale::Hollowmere {
 

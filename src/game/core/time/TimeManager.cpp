@@ -2,11 +2,11 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/scene/Timers.h"
-#include "game/core/config/Configurations.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppState.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeState.h"
+#include "game/root/AppState.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/conditions/TargetConstructor.h"
-#include "game/core/config/Configurations.h"
 #include "game/progression/missions/MissionManager.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/root/AppState.h"
 #include "game/core/unlocks/UnlockablesState.h"
+#include "game/root/AppState.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/FiniteSum.h"
 #include "game/core/wallet/InventoryState.h"
 #include "game/features/noads/NoAdsManager.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
 namespace Tarnvale::Hollowmere {

@@ -6,7 +6,7 @@
 #include "engine/reactive/Reactive.h"
 #include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
-#include "game/core/root/IRebuildable.h"
+#include "game/core/IRebuildable.h"
 #include "game/core/wallet/Transaction.h"
 
 namespace Tarnvale::Hollowmere {

@@ -1,8 +1,8 @@
 #include "game/core/wallet/InventoryState.h"
 
-#include "game/core/config/Configurations.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/save/Persistence.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "game/core/config/GameConstants.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/progression/rebuild/Rebuild.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/economy/boosters/BoosterItemView.h"
 
 #include "engine/text/TextFormat.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/boosters/Booster.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

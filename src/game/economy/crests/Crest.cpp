@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/config/Configurations.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/economy/crests/CrestState.h"
 #include "game/progression/rebuild/Rebuild.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -2,9 +2,9 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeManager.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -2,7 +2,6 @@
 
 #include "engine/base/Numbers.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/Inventory.h"
@@ -11,6 +10,7 @@
 #include "game/economy/districts/DistrictFormulas.h"
 #include "game/economy/districts/DistrictState.h"
 #include "game/progression/achievements/AchievementManager.h"
+#include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
 namespace Tarnvale::Hollowmere {

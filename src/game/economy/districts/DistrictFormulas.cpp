@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/base/Numbers.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/District.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::Formula {
 namespace {

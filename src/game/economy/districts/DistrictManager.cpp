@@ -6,10 +6,10 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/scene/Object.h"
-#include "game/core/config/Configurations.h"
-#include "game/core/root/AppState.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/time/TimeManager.h"
+#include "game/root/AppState.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 

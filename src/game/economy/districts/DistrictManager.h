@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/root/IRebuildable.h"
+#include "game/core/IRebuildable.h"
 #include "game/economy/districts/District.h"
 
 namespace Tarnvale::Hollowmere {

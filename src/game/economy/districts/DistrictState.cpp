@@ -2,8 +2,8 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
-#include "game/core/config/Configurations.h"
 #include "game/economy/districts/DistrictConfig.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -2,11 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
-#include "game/core/config/Configurations.h"
-#include "game/core/root/AppState.h"
 #include "game/economy/benefits/BenefitManager.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/milestones/MilestoneState.h"
+#include "game/root/AppState.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 

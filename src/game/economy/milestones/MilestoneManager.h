@@ -3,7 +3,7 @@
 #include <map>
 #include <string_view>
 
-#include "game/core/root/IRebuildable.h"
+#include "game/core/IRebuildable.h"
 #include "game/economy/milestones/AllDistrictMilestoneManager.h"
 #include "game/economy/milestones/Milestone.h"
 

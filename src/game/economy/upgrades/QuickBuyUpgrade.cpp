@@ -1,9 +1,9 @@
 #include "game/economy/upgrades/QuickBuyUpgrade.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/upgrades/UpgradeCollection.h"
 #include "game/progression/rebuild/Rebuild.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/core/config/Configurations.h"
 #include "game/core/config/GameParameters.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/BenefitManager.h"
 #include "game/economy/upgrades/UpgradeState.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/economy/upgrades/UpgradeManager.h"
 
-#include "game/core/root/AppState.h"
 #include "game/economy/upgrades/UpgradeState.h"
+#include "game/root/AppState.h"
 
 namespace Tarnvale::Hollowmere {
 

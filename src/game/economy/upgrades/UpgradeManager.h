@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/root/IRebuildable.h"
+#include "game/core/IRebuildable.h"
 #include "game/economy/upgrades/UpgradeCollection.h"
 
 namespace Tarnvale::Hollowmere {

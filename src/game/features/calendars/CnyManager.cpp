@@ -2,10 +2,10 @@
 
 #include "game/core/config/GameParameters.h"
 #include "game/core/rewards/GameRewardExtension.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeManager.h"
 #include "game/features/calendars/AngbaoMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
 #include "game/tutorials/sequences/Sequence.h"
 #include "game/ui/rewards/GameRewardsMenu.h"

@@ -1,10 +1,10 @@
 #include "game/features/calendars/CnySideView.h"
 
 #include "engine/scene/Object.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/unlocks/Unlockables.h"
 #include "game/features/calendars/CnyManager.h"
 #include "game/features/calendars/CnyMenu.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -2,11 +2,11 @@
 
 #include "game/core/config/GameParameters.h"
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/noads/NoAdsManager.h"
 #include "game/progression/offline/OfflineFormulas.h"
+#include "game/root/Blackboard.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 

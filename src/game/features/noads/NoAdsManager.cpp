@@ -3,10 +3,10 @@
 #include "engine/text/Localization.h"
 #include "game/core/config/GameParameters.h"
 #include "game/core/format/GameUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

@@ -5,13 +5,13 @@
 #include "engine/text/TextFormat.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/IAPOfferGemsMenu.h"
 #include "game/features/shop/ShopMenu.h"
 #include "game/features/shop/store/IAPExtensions.h"
 #include "game/progression/offline/OfflineFormulas.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/effects/HUDParticle.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -5,9 +5,9 @@
 #include "engine/text/TextFormat.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/progression/offline/OfflineFormulas.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

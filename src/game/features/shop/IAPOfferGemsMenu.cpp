@@ -1,9 +1,9 @@
 #include "game/features/shop/IAPOfferGemsMenu.h"
 
 #include "engine/text/TextFormat.h"
-#include "game/core/root/Blackboard.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/store/IAPExtensions.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -5,7 +5,6 @@
 #include "game/core/config/GameParameters.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/unlocks/Unlockables.h"
 #include "game/core/unlocks/UnlockablesState.h"
 #include "game/core/wallet/Inventory.h"
@@ -13,14 +12,15 @@
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/noads/NoAdsManager.h"
 #include "game/features/shop/IAPItemSpawner.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/bottom/BottomUIMenu.h"
 #include "game/progression/offline/upgrade/OfflineCoinsUpgrader.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/root/Blackboard.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/effects/HUDParticle.h"
 #include "game/ui/effects/SpeechBubble.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/bottom/BottomUIMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {

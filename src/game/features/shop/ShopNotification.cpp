@@ -1,8 +1,8 @@
 #include "game/features/shop/ShopNotification.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/features/shop/ShopMenu.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -5,8 +5,8 @@
 #include "engine/text/TextFormat.h"
 #include "game/core/config/GameParameters.h"
 #include "game/core/format/GameUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

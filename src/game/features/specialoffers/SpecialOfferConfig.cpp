@@ -6,8 +6,8 @@
 #include <set>
 
 #include "engine/assets/Content.h"
-#include "game/core/config/Configurations.h"
 #include "game/features/noads/NoAdsProducts.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -5,8 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,9 +1,9 @@
 #include "game/features/tickets/AdsSkipTicketView.h"
 
 #include "engine/text/TextFormat.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/noads/NoAdsManager.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -4,9 +4,9 @@
 
 #include "game/core/config/GameParameters.h"
 #include "game/core/rewards/GameRewardExtension.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeManager.h"
+#include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeManager.h"
 #include "game/features/sides/Interruptions.h"
 #include "game/features/tribute/TributeMenus.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace Tarnvale::Hollowmere {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/weeklygems/WeeklyGemsMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 
 namespace Tarnvale::Hollowmere {

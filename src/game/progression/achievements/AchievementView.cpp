@@ -5,9 +5,9 @@
 #include "engine/scene/Templates.h"
 #include "game/core/config/Constants.h"
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/progression/achievements/AchievementManager.h"
+#include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/effects/HUDParticle.h"
 

@@ -1,15 +1,15 @@
 #include "game/progression/castles/Castle.h"
 
 #include "engine/base/Log.h"
-#include "game/core/config/Configurations.h"
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/PlayerLevelConfig.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/progression/chapters/PlayerLevel.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,7 +1,7 @@
 #include "game/progression/castles/CastleView.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/progression/castles/Castle.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/assets/AssetLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -4,8 +4,6 @@
 #include <limits>
 
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/time/TimeManager.h"
 #include "game/progression/achievements/AchievementManager.h"
@@ -13,6 +11,8 @@
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/chapters/views/ChapterTargetMenu.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/tutorials/sequences/Sequence.h"
 #include "game/ui/menus/MenuManager.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "game/core/config/Configurations.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,13 +1,13 @@
 #include "game/progression/journey/PlayerJourney.h"
 
-#include "game/core/config/Configurations.h"
-#include "game/core/root/AppState.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/FiniteSum.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/progression/rebuild/Rebuild.h"
+#include "game/root/AppState.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,8 +1,8 @@
 #include "game/progression/landmarks/PlayerLevelReward.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/progression/chapters/PlayerLevel.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "game/core/conditions/TargetConstructor.h"
-#include "game/core/config/Configurations.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/TopUIMenu.h"
 #include "game/progression/missions/MissionManagerState.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
+#include "game/root/Configurations.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/ui/effects/HUDParticle.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/TopUIMenu.h"
 
 namespace Tarnvale::Hollowmere {
 

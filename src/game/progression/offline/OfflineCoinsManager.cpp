@@ -1,8 +1,6 @@
 #include "game/progression/offline/OfflineCoinsManager.h"
 
 #include "engine/base/Numbers.h"
-#include "game/core/config/Configurations.h"
-#include "game/core/root/AppState.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeManager.h"
@@ -13,6 +11,8 @@
 #include "game/progression/offline/OfflineCoinsState.h"
 #include "game/progression/offline/OfflineFormulas.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/root/AppState.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

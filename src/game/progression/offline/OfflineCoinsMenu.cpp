@@ -1,11 +1,11 @@
 #include "game/progression/offline/OfflineCoinsMenu.h"
 
 #include "engine/base/Numbers.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeManager.h"
 #include "game/features/noads/NoAdsManager.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/root/Blackboard.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/effects/HUDParticle.h"

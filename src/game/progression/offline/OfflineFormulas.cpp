@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/core/config/Configurations.h"
 #include "game/core/time/TimeManager.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere::Formula {
 

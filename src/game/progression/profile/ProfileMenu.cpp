@@ -1,11 +1,11 @@
 #include "game/progression/profile/ProfileMenu.h"
 
-#include "game/core/root/Blackboard.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/bottom/BottomUIMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
 #include "game/ui/effects/SpeechBubble.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/bottom/BottomUIMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -3,10 +3,10 @@
 #include "engine/text/Localization.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/GameUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/base/Log.h"
-#include "game/core/config/Configurations.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
@@ -13,6 +12,7 @@
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/rebuild/HeirloomFormulas.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 

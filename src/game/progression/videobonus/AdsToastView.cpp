@@ -2,10 +2,10 @@
 
 #include "engine/text/Localization.h"
 #include "game/core/format/GameUtility.h"
-#include "game/core/root/Blackboard.h"
+#include "game/hud/MainMenuHUD.h"
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/progression/videobonus/VideoBonusOfferMenu.h"
-#include "game/ui/hud/MainMenuHUD.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

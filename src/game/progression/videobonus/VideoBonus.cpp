@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/base/Numbers.h"
-#include "game/core/config/Configurations.h"
-#include "game/core/root/AppState.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeManager.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/progression/videobonus/VideoBonusState.h"
+#include "game/root/AppState.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

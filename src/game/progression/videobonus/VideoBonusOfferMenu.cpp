@@ -1,7 +1,7 @@
 #include "game/progression/videobonus/VideoBonusOfferMenu.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/root/Blackboard.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 

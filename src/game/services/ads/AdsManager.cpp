@@ -1,8 +1,8 @@
 #include "game/services/ads/AdsManager.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/noads/NoAdsManager.h"
+#include "game/root/Blackboard.h"
 #include "game/services/ads/NetworkAdsDisplay.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/popups/GeneralErrorMenu.h"

@@ -4,9 +4,9 @@
 
 #include "engine/host/Host.h"
 #include "engine/storage/Preferences.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeManager.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/Blackboard.h"
 #include "game/services/analytics/tool/StandardAnalytics.h"
 #include "platform/analytics/Attribution.h"
 #include "platform/analytics/GameplayAnalytics.h"

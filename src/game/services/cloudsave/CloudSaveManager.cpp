@@ -2,9 +2,9 @@
 
 #include "engine/scene/Timers.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/save/Persistence.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/Blackboard.h"
 #include "game/services/LogText.h"
 #include "game/services/backend/BackendAgent.h"
 #include "game/services/backend/cloud/Cloud.h"

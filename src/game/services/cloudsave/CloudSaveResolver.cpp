@@ -5,11 +5,11 @@
 #include "engine/storage/Storage.h"
 #include "engine/text/Localization.h"
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/save/SavedNumber.h"
-#include "game/core/startup/ApplicationUtility.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/Blackboard.h"
+#include "game/root/startup/ApplicationUtility.h"
 #include "game/services/cloudsave/CloudSaveManager.h"
 #include "game/ui/popups/NotificationMenu.h"
 

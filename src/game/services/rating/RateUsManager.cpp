@@ -1,7 +1,7 @@
 #include "game/services/rating/RateUsManager.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/Blackboard.h"
 #include "game/services/rating/RateUs.h"
 #include "game/services/rating/RateUsCustomMenu.h"
 

@@ -1,7 +1,7 @@
 #include "game/tutorials/scripts/BottomTabs.h"
 
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/bottom/BottomUIView.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/bottom/BottomUIView.h"
 #include "game/ui/tabs/TabbedSelectionView.h"
 
 namespace Tarnvale::Hollowmere::BottomTabs {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/hud/bottom/BottomUIMenu.h"
+#include "game/hud/bottom/BottomUIMenu.h"
 
 namespace Tarnvale::Hollowmere::BottomTabs {
 

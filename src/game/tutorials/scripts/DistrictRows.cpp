@@ -1,11 +1,11 @@
 #include "game/tutorials/scripts/DistrictRows.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/DistrictHUD.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/TopUIMenu.h"
-#include "game/ui/hud/TopUIView.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/TopUIMenu.h"
+#include "game/hud/TopUIView.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/map/MapScrollingManager.h"
 
 namespace Tarnvale::Hollowmere::DistrictRows {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/DistrictHUD.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
@@ -11,6 +10,7 @@
 #include "game/progression/castles/NewCastleInfoMenu.h"
 #include "game/progression/castles/NewCastleRewardMenu.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/map/MapScrollingManager.h"

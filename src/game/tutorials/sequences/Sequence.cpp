@@ -1,6 +1,6 @@
 #include "game/tutorials/sequences/Sequence.h"
 
-#include "game/core/config/Configurations.h"
+#include "game/root/Configurations.h"
 #include "game/tutorials/sequences/SequenceSystem.h"
 
 namespace Tarnvale::Hollowmere {

@@ -2,8 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Timers.h"
-#include "game/core/root/AppState.h"
 #include "game/core/settings/SettingState.h"
+#include "game/root/AppState.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

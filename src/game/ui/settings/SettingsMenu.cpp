@@ -1,8 +1,8 @@
 #include "game/ui/settings/SettingsMenu.h"
 
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/Setting.h"
+#include "game/root/Blackboard.h"
 #include "game/services/backend/cloud/Cloud.h"
 #include "game/services/cloudsave/CloudSaveManager.h"
 #include "game/services/cloudsave/CloudSaveResolver.h"

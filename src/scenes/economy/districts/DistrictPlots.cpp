@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
-#include "game/core/config/Configurations.h"
 #include "game/economy/districts/DistrictConfig.h"
 #include "game/economy/districts/views/DistrictBuildingView.h"
 #include "game/economy/districts/views/DistrictClaimTextEffect.h"
@@ -12,6 +11,7 @@
 #include "game/economy/districts/views/DistrictTooltipView.h"
 #include "game/economy/districts/views/DistrictView.h"
 #include "game/progression/seasons/TimeLimitedAction.h"
+#include "game/root/Configurations.h"
 #include "game/ui/effects/ButtonExtension.h"
 #include "scenes/economy/districts/DistrictCards.h"
 #include "scenes/economy/districts/DistrictClaim.h"

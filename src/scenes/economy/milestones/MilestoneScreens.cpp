@@ -3,7 +3,6 @@
 #include "engine/assets/Picture.h"
 #include "engine/base/TypeName.h"
 #include "engine/ui/GridLayout.h"
-#include "game/core/config/Configurations.h"
 #include "game/core/config/GameConstants.h"
 #include "game/economy/districts/DistrictConfig.h"
 #include "game/economy/milestones/views/AllDistrictMilestoneDetailMenu.h"
@@ -11,6 +10,7 @@
 #include "game/economy/milestones/views/DistrictMilestoneDetail.h"
 #include "game/economy/milestones/views/DistrictMilestoneDetailMenu.h"
 #include "game/economy/milestones/views/MilestoneDistrictView.h"
+#include "game/root/Configurations.h"
 #include "scenes/kit/Kit.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -1,6 +1,6 @@
-#include "game/core/config/Configurations.h"
 #include "game/economy/upgrades/menus/HeirloomUpgradeMenu.h"
 #include "game/economy/upgrades/menus/MayorMenu.h"
+#include "game/root/Configurations.h"
 #include "scenes/economy/upgrades/UpgradeRowTemplates.h"
 #include "scenes/kit/Kit.h"
 

@@ -1,11 +1,11 @@
 #include "scenes/features/shop/ShopPanel.h"
 
 #include "engine/ui/GridLayout.h"
-#include "game/core/config/Configurations.h"
 #include "game/features/freerewards/FreeTimewarp.h"
 #include "game/features/shop/IAPItemSpawner.h"
 #include "game/features/shop/ShopMenu.h"
 #include "game/progression/offline/upgrade/OfflineCoinsUpgrader.h"
+#include "game/root/Configurations.h"
 #include "game/ui/audio/SFXPlayer.h"
 #include "scenes/features/SideFeatures.h"
 #include "scenes/features/shop/ShopCells.h"

@@ -1,7 +1,7 @@
 #include "game/economy/districts/views/BaseDistrictTableView.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,8 +1,8 @@
 #include "game/economy/districts/views/CastleMenu.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/economy/districts/BuyMultiplier.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

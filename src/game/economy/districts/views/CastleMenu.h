@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/economy/districts/views/DistrictTableView.h"
-#include "game/ui/hud/MultiplierView.h"
+#include "game/hud/MultiplierView.h"
 #include "game/ui/menus/Menu.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -1,9 +1,9 @@
 #include "game/economy/districts/views/DistrictClaimTooltip.h"
 
 #include "engine/scene/Timers.h"
-#include "game/core/root/Blackboard.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/rebuild/Rebuild.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

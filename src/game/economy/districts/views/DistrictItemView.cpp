@@ -8,10 +8,10 @@
 #include "game/core/config/LocalizationLoader.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/GameUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/milestones/views/MilestoneProgress.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/assets/AssetLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {

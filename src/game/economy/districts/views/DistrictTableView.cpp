@@ -2,11 +2,11 @@
 
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/DistrictItemView.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/audio/AudioManager.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -1,10 +1,10 @@
 #include "game/economy/milestones/views/AllDistrictMilestoneDetailMenu.h"
 
 #include "engine/text/Localization.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/milestones/views/MilestoneProgress.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

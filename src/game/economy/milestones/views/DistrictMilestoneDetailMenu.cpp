@@ -3,9 +3,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/text/Localization.h"
 #include "game/core/config/LocalizationLoader.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/milestones/views/DistrictMilestoneDetail.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/assets/AssetLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {

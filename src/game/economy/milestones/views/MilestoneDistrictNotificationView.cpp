@@ -4,9 +4,9 @@
 #include "engine/text/Localization.h"
 #include "game/core/config/GameConstants.h"
 #include "game/core/config/LocalizationLoader.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/milestones/views/MilestoneProgress.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/assets/AssetLoader.h"
 #include "game/ui/audio/AudioManager.h"
 

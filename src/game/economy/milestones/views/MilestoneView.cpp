@@ -1,9 +1,9 @@
 #include "game/economy/milestones/views/MilestoneView.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/milestones/views/AllDistrictMilestoneDetailMenu.h"
 #include "game/economy/milestones/views/MilestoneProgress.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

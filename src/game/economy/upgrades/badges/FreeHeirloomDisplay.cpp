@@ -1,8 +1,8 @@
 #include "game/economy/upgrades/badges/FreeHeirloomDisplay.h"
 
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

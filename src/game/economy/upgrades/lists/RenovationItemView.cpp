@@ -5,8 +5,8 @@
 #include "game/core/config/LocalizationLoader.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/Roman.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/assets/AssetLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -1,8 +1,8 @@
 #include "game/economy/upgrades/menus/HeirloomUpgradeMenu.h"
 
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

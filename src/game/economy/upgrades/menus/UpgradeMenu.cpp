@@ -2,11 +2,11 @@
 
 #include "engine/text/Localization.h"
 #include "game/core/config/GameParameters.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/bottom/BottomUIMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/effects/SpeechBubble.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "game/ui/popups/ConfirmationMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {

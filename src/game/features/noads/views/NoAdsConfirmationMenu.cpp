@@ -2,10 +2,10 @@
 
 #include "engine/text/TextFormat.h"
 #include "game/core/config/GameParameters.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/noads/views/NoAdsMenu.h"
 #include "game/features/shop/IAPItemsManager.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -2,10 +2,10 @@
 
 #include "engine/text/Localization.h"
 #include "game/core/config/GameParameters.h"
-#include "game/core/root/Blackboard.h"
 #include "game/features/noads/views/NoAdsConfirmationMenu.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/store/IAPWrapper.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/map/MapScrollingManager.h"
 #include "game/ui/popups/GeneralErrorMenu.h"
 

@@ -1,8 +1,8 @@
 #include "game/features/noads/views/NoAdsPurchasedMenu.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeManager.h"
 #include "game/features/noads/NoAdsManager.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -2,11 +2,11 @@
 
 #include "engine/scene/Object.h"
 #include "engine/storage/Preferences.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeManager.h"
 #include "game/features/noads/NoAdsManager.h"
 #include "game/features/noads/views/NoAdsMenu.h"
 #include "game/features/noads/views/NoAdsPurchasedMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -1,9 +1,9 @@
 #include "game/features/noads/views/NoAdsWorldView.h"
 
 #include "engine/scene/Object.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeManager.h"
 #include "game/features/noads/NoAdsManager.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/noads/NoAdsManager.h"
 #include "game/features/shop/IAPItemsEditor.h"
@@ -11,6 +9,8 @@
 #include "game/features/shop/IAPItemsState.h"
 #include "game/features/tribute/TributeFlagManager.h"
 #include "game/features/weeklygems/WeeklyGemsManager.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
 namespace Tarnvale::Tools::IAP::IAPExtensions {

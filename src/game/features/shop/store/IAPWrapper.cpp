@@ -1,6 +1,6 @@
 #include "game/features/shop/store/IAPWrapper.h"
 
-#include "game/core/config/Configurations.h"
+#include "game/root/Configurations.h"
 #include "platform/store/Store.h"
 
 namespace Tarnvale::Tools::IAP {

@@ -1,7 +1,7 @@
 #include "game/features/specialoffers/views/SpecialOfferFeedbackMenu.h"
 
-#include "game/core/config/Configurations.h"
 #include "game/features/noads/NoAdsProducts.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

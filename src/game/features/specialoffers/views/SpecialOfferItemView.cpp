@@ -4,13 +4,13 @@
 #include "engine/text/Localization.h"
 #include "engine/text/TextFormat.h"
 #include "game/core/format/GameUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeManager.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/ShopMenu.h"
 #include "game/features/shop/SpecialOfferItemContent.h"
 #include "game/features/shop/store/IAPExtensions.h"
 #include "game/features/shop/store/IAPWrapper.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/text/Localization.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/PlayerProgression.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

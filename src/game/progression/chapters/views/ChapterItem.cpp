@@ -2,16 +2,16 @@
 
 #include "engine/text/Localization.h"
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
+#include "game/hud/MainMenuHUD.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/chapters/views/ChapterHeading.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/assets/RectEdgeExtensions.h"
 #include "game/ui/curtain/Curtain.h"
-#include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/menus/Dismiss.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -1,9 +1,9 @@
 #include "game/progression/chapters/views/ChapterTargetMenu.h"
 
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/progression/chapters/PlayerLevel.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -6,11 +6,11 @@
 #include "engine/tween/Tween.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/Tinted.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/Blackboard.h"
 #include "game/services/remoteconfig/RemoteConfigManager.h"
 #include "game/ui/assets/RectEdgeExtensions.h"
 

@@ -5,9 +5,9 @@
 #include "engine/text/TextFormat.h"
 #include "engine/tween/Tween.h"
 #include "game/core/format/Tinted.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/TopUIMenu.h"
 #include "game/progression/missions/MissionManager.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/TopUIMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

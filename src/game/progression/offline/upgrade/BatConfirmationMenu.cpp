@@ -2,8 +2,8 @@
 
 #include "engine/text/TextFormat.h"
 #include "game/core/format/GameUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

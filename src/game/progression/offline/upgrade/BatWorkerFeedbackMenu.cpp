@@ -1,7 +1,7 @@
 #include "game/progression/offline/upgrade/BatWorkerFeedbackMenu.h"
 
 #include "engine/text/TextFormat.h"
-#include "game/core/config/Configurations.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

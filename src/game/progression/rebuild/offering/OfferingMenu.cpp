@@ -1,12 +1,12 @@
 #include "game/progression/rebuild/offering/OfferingMenu.h"
 
-#include "game/core/root/Blackboard.h"
+#include "game/hud/MainMenuHUD.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/offline/OfflineCoinsMenu.h"
 #include "game/progression/rebuild/offering/Ceremony.h"
 #include "game/progression/rebuild/offering/OfferingPopupMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/curtain/Curtain.h"
-#include "game/ui/hud/MainMenuHUD.h"
 #include "game/ui/menus/Dismiss.h"
 
 namespace Tarnvale::Hollowmere::UI {

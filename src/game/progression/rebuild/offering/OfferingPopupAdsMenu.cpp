@@ -1,12 +1,12 @@
 #include "game/progression/rebuild/offering/OfferingPopupAdsMenu.h"
 
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/progression/rebuild/offering/Ceremony.h"
 #include "game/progression/rebuild/offering/OfferingMenu.h"
 #include "game/progression/rebuild/offering/OfferingPopupMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/tutorials/TutorialManager.h"

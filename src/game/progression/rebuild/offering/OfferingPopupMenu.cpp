@@ -1,10 +1,10 @@
 #include "game/progression/rebuild/offering/OfferingPopupMenu.h"
 
 #include "game/core/format/CurrencyUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/shop/IAPItemsEditor.h"
 #include "game/progression/rebuild/offering/OfferingPopupAdsMenu.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "game/core/root/Blackboard.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/progression/rebuild/offering/OfferingPopupMenu.h"
 #include "game/progression/rebuild/offering/ToPercent.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/menus/Dismiss.h"
 
 namespace Tarnvale::Hollowmere::UI {

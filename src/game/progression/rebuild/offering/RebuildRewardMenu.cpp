@@ -1,8 +1,8 @@
 #include "game/progression/rebuild/offering/RebuildRewardMenu.h"
 
 #include "game/core/config/GameParameters.h"
-#include "game/core/root/Blackboard.h"
 #include "game/progression/rebuild/offering/ToPercent.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/effects/HUDParticle.h"
 
 namespace Tarnvale::Hollowmere::UI {

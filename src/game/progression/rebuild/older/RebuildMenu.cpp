@@ -1,8 +1,8 @@
 #include "game/progression/rebuild/older/RebuildMenu.h"
 
 #include "engine/scene/Templates.h"
-#include "game/core/root/Blackboard.h"
 #include "game/progression/rebuild/offering/Ceremony.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/curtain/Curtain.h"
 
 namespace Tarnvale::Hollowmere::UI {

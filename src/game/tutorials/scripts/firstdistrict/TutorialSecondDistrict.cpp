@@ -1,7 +1,7 @@
 #include "game/tutorials/scripts/firstdistrict/TutorialSecondDistrict.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/scripts/DistrictRows.h"
 #include "game/ui/blockers/BlockerHUD.h"

@@ -1,10 +1,10 @@
 #include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/features/armyraid/ArmyAdsMenu.h"
 #include "game/features/noads/views/NoAdsMenu.h"
 #include "game/features/treasureship/LoadedChestMenu.h"
 #include "game/features/weeklygems/WeeklyGemsMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
 

@@ -4,19 +4,19 @@
 
 #include "engine/scene/Timers.h"
 #include "engine/text/Localization.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/views/DistrictView.h"
 #include "game/economy/upgrades/UpgradeCollection.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/presentation/TutorialGuyMenu.h"
 #include "game/tutorials/scripts/BottomTabs.h"
 #include "game/tutorials/scripts/DistrictRows.h"
 #include "game/ui/blockers/BlockerHUD.h"
-#include "game/ui/hud/MainMenuHUD.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/scene/Timers.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/economy/districts/views/CastleMenu.h"
 #include "game/progression/chapters/PlayerLevel.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/map/MapScrollingManager.h"

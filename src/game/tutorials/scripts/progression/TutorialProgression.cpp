@@ -1,17 +1,17 @@
 #include "game/tutorials/scripts/progression/TutorialProgression.h"
 
 #include "engine/scene/Timers.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/TopUIMenu.h"
+#include "game/hud/TopUIView.h"
 #include "game/progression/chapters/PlayerLevel.h"
 #include "game/progression/chapters/views/ChapterItem.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
 #include "game/progression/chapters/views/PlayerLevelView.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/ui/blockers/BlockerHUD.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/TopUIMenu.h"
-#include "game/ui/hud/TopUIView.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

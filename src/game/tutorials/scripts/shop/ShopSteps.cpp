@@ -1,15 +1,15 @@
 #include "game/tutorials/scripts/shop/ShopSteps.h"
 
 #include "engine/tween/Tween.h"
-#include "game/core/root/Blackboard.h"
 #include "game/features/freerewards/FreeTimewarp.h"
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/shop/ShopMenu.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/hud/bottom/BottomUIMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/presentation/TutorialRenderer.h"
 #include "game/ui/blockers/BlockerHUD.h"
-#include "game/ui/hud/MainMenuHUD.h"
-#include "game/ui/hud/bottom/BottomUIMenu.h"
 #include "game/ui/popups/GeneralErrorMenu.h"
 
 namespace Tarnvale::Hollowmere::ShopSteps {

@@ -1,13 +1,13 @@
 #include "game/tutorials/scripts/shop/TutorialTimewarp.h"
 
 #include "engine/scene/Timers.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/unlocks/Unlockables.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/shop/ShopMenu.h"
 #include "game/progression/timewarp/TimewarpFeedbackMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 
 namespace Tarnvale::Hollowmere {

@@ -1,10 +1,10 @@
 #include "game/tutorials/scripts/shop/TutorialTrader.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/unlocks/Unlockables.h"
 #include "game/features/shop/ShopMenu.h"
 #include "game/progression/timewarp/TimewarpFeedbackMenu.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 
 namespace Tarnvale::Hollowmere {

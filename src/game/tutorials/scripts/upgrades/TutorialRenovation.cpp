@@ -1,9 +1,9 @@
 #include "game/tutorials/scripts/upgrades/TutorialRenovation.h"
 
 #include "engine/scene/Timers.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
+#include "game/root/Blackboard.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/scripts/BottomTabs.h"
 #include "game/tutorials/scripts/DistrictRows.h"

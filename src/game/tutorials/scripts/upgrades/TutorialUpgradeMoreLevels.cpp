@@ -1,8 +1,8 @@
 #include "game/tutorials/scripts/upgrades/TutorialUpgradeMoreLevels.h"
 
 #include "engine/base/Log.h"
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,7 +1,7 @@
 #include "game/tutorials/sequences/dialogue/CharacterEditor.h"
 
 #include "engine/text/Localization.h"
-#include "game/core/config/Configurations.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,12 +1,12 @@
-#include "game/ui/hud/TopUIView.h"
+#include "game/hud/TopUIView.h"
 
 #include <cmath>
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/views/MissionClaimView.h"
 #include "game/progression/missions/views/MissionProgressView.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,8 +1,8 @@
-#include "game/ui/hud/SidesUIMenu.h"
+#include "game/hud/SidesUIMenu.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/features/feedback/FeedbackOfferMenu.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,7 +1,5 @@
-#include "game/core/root/Blackboard.h"
+#include "game/root/Blackboard.h"
 
-#include "game/core/config/Configurations.h"
-#include "game/core/root/AppState.h"
 #include "game/core/settings/PlayerData.h"
 #include "game/core/settings/Setting.h"
 #include "game/core/time/TimeManager.h"
@@ -21,6 +19,8 @@
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/root/AppState.h"
+#include "game/root/Configurations.h"
 #include "game/tutorials/TutorialManager.h"
 
 namespace Tarnvale::Hollowmere {

@@ -1,11 +1,11 @@
-#include "game/ui/hud/bottom/BottomUIView.h"
+#include "game/hud/bottom/BottomUIView.h"
 
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "game/core/format/GameUtility.h"
-#include "game/core/root/Blackboard.h"
 #include "game/features/shop/ShopMenu.h"
 #include "game/progression/videobonus/VideoBonus.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,4 +1,4 @@
-#include "game/ui/hud/bottom/BottomUIMenu.h"
+#include "game/hud/bottom/BottomUIMenu.h"
 
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
 #include "game/features/shop/ShopMenu.h"

@@ -1,7 +1,7 @@
-#include "game/core/startup/ApplicationUtility.h"
+#include "game/root/startup/ApplicationUtility.h"
 
-#include "game/core/root/AppInstaller.h"
-#include "game/core/startup/SplashScreen.h"
+#include "game/root/AppInstaller.h"
+#include "game/root/startup/SplashScreen.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,6 +1,6 @@
-#include "game/core/root/Support.h"
+#include "game/root/Support.h"
 
-#include "game/core/startup/VersionManager.h"
+#include "game/root/startup/VersionManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 

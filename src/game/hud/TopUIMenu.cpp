@@ -1,4 +1,4 @@
-#include "game/ui/hud/TopUIMenu.h"
+#include "game/hud/TopUIMenu.h"
 
 #include "game/ui/settings/SettingsMenu.h"
 

@@ -1,7 +1,7 @@
-#include "game/ui/hud/HUDNotification.h"
+#include "game/hud/HUDNotification.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/economy/upgrades/UpgradeManager.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,4 +1,4 @@
-#include "game/core/root/AppState.h"
+#include "game/root/AppState.h"
 
 #include <algorithm>
 

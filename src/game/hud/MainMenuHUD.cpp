@@ -1,13 +1,13 @@
-#include "game/ui/hud/MainMenuHUD.h"
+#include "game/hud/MainMenuHUD.h"
 
+#include "game/hud/HUDNotification.h"
+#include "game/hud/SidesUIMenu.h"
+#include "game/hud/TopUIMenu.h"
+#include "game/hud/bottom/BottomUIMenu.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/offline/OfflineCoinsMenu.h"
 #include "game/tutorials/sequences/MainMenuCinematic.h"
 #include "game/tutorials/sequences/SequenceSystem.h"
-#include "game/ui/hud/HUDNotification.h"
-#include "game/ui/hud/SidesUIMenu.h"
-#include "game/ui/hud/TopUIMenu.h"
-#include "game/ui/hud/bottom/BottomUIMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,4 +1,4 @@
-#include "game/core/startup/SplashScreen.h"
+#include "game/root/startup/SplashScreen.h"
 
 #include <cmath>
 
@@ -9,8 +9,8 @@
 #include "engine/text/Localization.h"
 #include "engine/tween/Tween.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppInstaller.h"
 #include "game/core/time/TimeCheatDetector.h"
+#include "game/root/AppInstaller.h"
 #include "game/services/LogText.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/backend/cloud/Cloud.h"

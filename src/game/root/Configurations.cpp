@@ -1,4 +1,4 @@
-#include "game/core/config/Configurations.h"
+#include "game/root/Configurations.h"
 
 #include <algorithm>
 #include <set>

@@ -1,12 +1,12 @@
-#include "game/core/root/AppInstaller.h"
+#include "game/root/AppInstaller.h"
 
-#include "game/core/config/Configurations.h"
 #include "game/core/events/GameEvents.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
-#include "game/core/root/Support.h"
 #include "game/features/feedback/FeedbackManager.h"
 #include "game/features/shop/store/IAPWrapper.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
+#include "game/root/Configurations.h"
+#include "game/root/Support.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {

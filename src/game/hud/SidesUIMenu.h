@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/features/feedback/FeedbackToastView.h"
-#include "game/ui/hud/MultiplierView.h"
+#include "game/hud/MultiplierView.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere::UI {

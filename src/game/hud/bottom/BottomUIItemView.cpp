@@ -1,4 +1,4 @@
-#include "game/ui/hud/bottom/BottomUIItemView.h"
+#include "game/hud/bottom/BottomUIItemView.h"
 
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"

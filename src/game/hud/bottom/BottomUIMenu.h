@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/hud/bottom/BottomUIView.h"
+#include "game/hud/bottom/BottomUIView.h"
 #include "game/ui/menus/Menu.h"
 #include "game/variables/SharedAssets.h"
 

@@ -1,8 +1,8 @@
-#include "game/core/root/GameManager.h"
+#include "game/root/GameManager.h"
 
-#include "game/core/root/Blackboard.h"
 #include "game/economy/districts/views/DistrictHUD.h"
-#include "game/ui/hud/MainMenuHUD.h"
+#include "game/hud/MainMenuHUD.h"
+#include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
 

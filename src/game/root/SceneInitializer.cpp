@@ -1,9 +1,9 @@
-#include "game/core/root/SceneInitializer.h"
+#include "game/root/SceneInitializer.h"
 
-#include "game/core/root/Blackboard.h"
-#include "game/core/root/Support.h"
-#include "game/core/startup/VersionManager.h"
 #include "game/core/unlocks/FeatureUnlockManager.h"
+#include "game/root/Blackboard.h"
+#include "game/root/Support.h"
+#include "game/root/startup/VersionManager.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialUnlock.h"
 #include "game/ui/audio/AudioManager.h"

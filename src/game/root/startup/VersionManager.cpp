@@ -1,15 +1,15 @@
-#include "game/core/startup/VersionManager.h"
+#include "game/root/startup/VersionManager.h"
 
 #include <algorithm>
 
 #include "engine/host/Host.h"
 #include "engine/storage/Preferences.h"
-#include "game/core/root/AppState.h"
-#include "game/core/root/Blackboard.h"
 #include "game/core/unlocks/UnlockablesState.h"
 #include "game/economy/districts/District.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/progression/journey/PlayerJourney.h"
+#include "game/root/AppState.h"
+#include "game/root/Blackboard.h"
 #include "game/services/analytics/tool/StandardAnalytics.h"
 #include "game/tutorials/TutorialState.h"
 

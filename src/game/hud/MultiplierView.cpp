@@ -1,4 +1,4 @@
-#include "game/ui/hud/MultiplierView.h"
+#include "game/hud/MultiplierView.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
