@@ -1,5 +1,5 @@
-"""Checks that each layer of src/ includes only itself and the layers before it, and that SDL stays inside the engine:
-layers.py SOURCE_FOLDER"""
+"""Checks that each layer of src/ includes only itself and the layers before it, that each folder of the game layer
+does the same within it, and that SDL stays inside the engine: layers.py SOURCE_FOLDER [PENDING_LIST]"""
 
 import re
 import sys
@@ -7,6 +7,11 @@ from pathlib import Path
 
 # In order: each layer may include those before it. The programs may include them all.
 LAYERS = ["engine", "server", "platform", "game", "scenes", "apps"]
+# The folders of the game layer, in the same sense. The registry's headers count as core's: every folder reaches the
+# managers through them, so they may include no more than core may.
+GAME_FOLDERS = ["variables", "core", "ui", "services", "economy", "progression", "features", "hud", "tutorials",
+                "devtools", "root"]
+REGISTRY = {"game/root/AppState.h", "game/root/Blackboard.h", "game/root/Configurations.h"}
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.MULTILINE)
 
 
@@ -17,7 +22,23 @@ def includes(file):
         yield text.count("\n", 0, match.start()) + 1, match.group(1) == "<", match.group(2)
 
 
-def find_faults(source):
+def game_folder(name):
+    """The folder of the game layer that a path of src/ counts in, or None outside the game layer."""
+    parts = name.split("/")
+    if parts[0] != "game" or len(parts) < 3:
+        return None
+    return "core" if name in REGISTRY else parts[1]
+
+
+def read_pending(file):
+    """The includes against the game's order that are yet to be mended: "src/FILE includes PATH", one a line."""
+    if file is None:
+        return set()
+    lines = (line.strip() for line in Path(file).read_text(encoding="utf-8").splitlines())
+    return {line for line in lines if line and not line.startswith("#")}
+
+
+def find_faults(source, pending=frozenset()):
     files = sorted(file for file in source.rglob("*") if file.suffix in (".h", ".cpp"))
     found = {file.relative_to(source).as_posix(): list(includes(file)) for file in files}
 
@@ -38,6 +59,10 @@ def find_faults(source):
             faults.append(f"src/{name}: lies in no layer; the layers are {', '.join(LAYERS)}")
             continue
         allowed = LAYERS[:LAYERS.index(layer) + 1]
+        folder = game_folder(name)
+        if folder and folder not in GAME_FOLDERS:
+            faults.append(f"src/{name}: lies in no folder of the game; they are {', '.join(GAME_FOLDERS)}")
+            continue
         for number, system, path in lines:
             if system:
                 if path.startswith("SDL") and layer != "engine":
@@ -48,11 +73,17 @@ def find_faults(source):
                 faults.append(f"src/{name}:{number}: the {layer} layer includes {path} from the {target} layer")
             elif layer != "engine" and path in with_sdl:
                 faults.append(f"src/{name}:{number}: includes {path}, which brings SDL outside the engine")
+            elif folder and target == "game" and game_folder(path) in GAME_FOLDERS:
+                other = game_folder(path)
+                later = GAME_FOLDERS.index(other) > GAME_FOLDERS.index(folder)
+                if later and f"src/{name} includes {path}" not in pending:
+                    faults.append(f"src/{name}:{number}: game/{folder}/ includes {path} from game/{other}/, "
+                                  "which comes after it")
     return faults
 
 
 def main():
-    faults = find_faults(Path(sys.argv[1]))
+    faults = find_faults(Path(sys.argv[1]), read_pending(sys.argv[2] if len(sys.argv) > 2 else None))
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

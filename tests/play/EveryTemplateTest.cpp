@@ -90,7 +90,10 @@ TEST_F(EveryTemplateTest, EveryMenuOpensAndHoldsItsTexts) {
         Do("open " + menu.name);
         player.Wait(2);
         EXPECT_EQ(std::ranges::count(Play::OpenMenus(), menu.name), 1);
-        for (const Play::ScreenItem& item : Play::ScreenItems()) EXPECT_FALSE(item.overflow) << item.path;
+        for (const Play::ScreenItem& item : Play::ScreenItems()) {
+            EXPECT_FALSE(item.overflow) << item.path;
+            EXPECT_EQ(item.coveredBy, "") << item.path;
+        }
         DrawList picture;
         Canvas::Draw(picture);
         Do("crash");

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include <optional>
 
+#include "engine/text/Localization.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/feedback/FeedbackOfferMenu.h"
 #include "game/root/Blackboard.h"
@@ -73,6 +76,30 @@ TEST_F(FeedbackTest, WrittenFeedbackReachesTheServerPaysItsBonusOnceAndIsNotAske
     Do("enter");
     Do("wait 2");
     EXPECT_FALSE(IsActive("feedbackToast/button"));
+}
+
+// The privacy page names all that a feedback carries to the server.
+TEST_F(FeedbackTest, ThePrivacyPageNamesAllThatTheFormSends) {
+    Write("The bees are lovely", 4);
+    Do("wait 1");
+    const Server::Feedback sent = Stored().at(0);
+    const std::string said = Translate("Privacy/Feedback/Text");
+    const std::pair<bool, const char*> parts[] = {
+        {!sent.text.empty(), "words"},
+        {sent.rating > 0, "rating"},
+        {!sent.version.empty(), "version"},
+        {!sent.operatingSystem.empty(), "system"},
+        {!sent.processor.empty(), "processor"},
+        {sent.memoryMegabytes > 0, "memory"},
+        {!sent.graphicsInterface.empty() || !sent.graphicsDevice.empty(), "graphics"},
+        {!sent.graphicsVendor.empty(), "maker"},
+        {!sent.model.empty(), "model"},
+    };
+    for (const auto& [isSent, word] : parts) {
+        if (isSent) {
+            EXPECT_THAT(said, testing::HasSubstr(word));
+        }
+    }
 }
 
 TEST_F(FeedbackTest, EachOpeningStartsAfreshWithTheFacesInTheirOwnColours) {

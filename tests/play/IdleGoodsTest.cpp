@@ -1,5 +1,5 @@
 #include "game/core/wallet/Inventory.h"
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/timewarp/TimewarpFeedbackMenu.h"
 #include "game/progression/timewarp/TimewarpGameRewardItemView.h"

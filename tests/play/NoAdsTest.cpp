@@ -90,7 +90,7 @@ TEST_F(NoAdsPlayTest, TheOptionForGoodTurnsTwelveTicketsIntoGems) {
     EXPECT_FALSE(IsActive("NoAdsMenu"));
     EXPECT_FALSE(IsActive("noAdsButton/timer"));
     EXPECT_EQ(SignPicture(), "NoAds/sign_forever");
-    EXPECT_FALSE(IsActive("noAdsSign/timerText"));
+    EXPECT_FALSE(IsActive("noAdsSign/timer")) << "no empty plate under the sign";
 
     Do(fmt::format("away {}", 3 * Week));
     EXPECT_TRUE(HasOption());

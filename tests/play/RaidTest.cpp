@@ -1,3 +1,9 @@
+#include <algorithm>
+
+#include "engine/assets/Json.h"
+#include "engine/draw/DrawList.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/save/SavedNumber.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
 #include "game/features/armyraid/ArmyAdsController.h"
@@ -19,6 +25,16 @@ struct RaidTest : PlayTest {
     static ArmyAdsController& Raid() { return ArmyAdsController::Instance(); }
     static double Coins() { return Blackboard::Inventory().coins().Value(); }
 
+    static std::vector<ArmyAdsTapEffect*> Effects() {
+        return ArmyAdsActionMenu::Instance()->GetObject().FindAllBelow<ArmyAdsTapEffect>(Object::Search::All);
+    }
+
+    // Those rented from the pool and not yet given back.
+    static long EffectsInUse() {
+        return std::ranges::count_if(Effects(),
+                                     [](const ArmyAdsTapEffect* each) { return each->GetObject().IsActive(); });
+    }
+
     void Fight() {
         player.Tap("armyAds/fightButton");
         Do("until dialogueButton 3");
@@ -28,7 +44,51 @@ struct RaidTest : PlayTest {
         player.Tap("ArmyAdsMenu/fightButton");
         Do("until ArmyAdsActionMenu 2");
     }
+
+    // Within the countdown, the reward popup shows what the raid paid, and once it is put away the game asks for a
+    // rating.
+    void ExpectTheEnd(const std::string& paid, int taps) {
+        Do("until GameRewardsMenu " + std::to_string(static_cast<int>(Raid().InitialDuration()) + 1));
+        EXPECT_EQ(TextAt("ArmyReward/amountText"), paid);
+        EXPECT_EQ(TextAt("ArmyReward/punchTimeText"), std::to_string(taps));
+        EXPECT_EQ(Raid().State(), RaidState::Idle);
+        player.Back();
+        Do("until RateUsCustomMenu 2");
+    }
 };
+
+bool IsBelow(const Object* object, const Object& root) {
+    for (; object; object = object->Parent()) {
+        if (object == &root) return true;
+    }
+    return false;
+}
+
+// The weasels stand where nothing of a district does, and the map takes them along: wherever it is scrolled, a tap on
+// any part of a district's control reaches that control, never the fight, which is still there to be tapped.
+TEST_F(RaidTest, TheRaidTakesNoTapMeantForADistrict) {
+    const Object& raid = Find("armyAds");
+    const Object& districts = Find("scrollMap/content/districts");
+    EXPECT_TRUE(IsBelow(Canvas::HitTest(Find("armyAds/fightButton").CanvasRect().Center()), raid));
+    int controls = 0;
+    for (int step = 0; step < 40; ++step) {
+        const std::vector<Canvas::Item> items = Canvas::Items();
+        for (const Canvas::Item& item : items) {
+            if (!item.object->GetRoles().control || !IsBelow(item.object, districts)) continue;
+            const Rect rect = item.VisibleRect().Intersection(DrawList::Canvas);
+            if (rect.IsEmpty()) continue;
+            ++controls;
+            for (const Vec2 point : {rect.TopLeft(), Vec2{rect.Right() - 1, rect.y}, Vec2{rect.x, rect.Bottom() - 1},
+                                     Vec2{rect.Right() - 1, rect.Bottom() - 1}, rect.Center()}) {
+                EXPECT_FALSE(IsBelow(Canvas::HitTest(items, point), raid)) << item.object->Path();
+            }
+        }
+        Do("drag 540 1500 540 1300");
+    }
+    EXPECT_GT(controls, 100);
+    player.Tap("armyAds/fightButton");
+    Do("until dialogueButton 3");
+}
 
 // A tutorial's begin closes every menu: the raid is then declined, not left started with its notification hidden.
 TEST_F(RaidTest, AScreenPutAwayBeforeTheFirstTapDeclinesTheRaid) {
@@ -42,6 +102,16 @@ TEST_F(RaidTest, AScreenPutAwayBeforeTheFirstTapDeclinesTheRaid) {
 
     Do("until armyAds/fightButton 140");
     EXPECT_EQ(Raid().State(), RaidState::Offered);
+}
+
+// Every tap's bounty is stored as it is paid, so that a crash right after keeps it.
+TEST_F(RaidTest, ABountyIsStoredAsItIsPaid) {
+    Fight();
+    player.Tap("tapButton");
+    const double paid = Coins();
+    player.Wait(0.1);
+    const Json stored = Json::Parse(dataDirectory.Read("Brindlemark_1.json"));
+    EXPECT_GE(SavedNumber::Read(stored["InventoryState/coins"].StringOr("")).value_or(0), paid);
 }
 
 // Put away after the first tap, the screen no longer takes taps, the countdown runs out all the same, and what the
@@ -61,6 +131,60 @@ TEST_F(RaidTest, TheCountdownOutlivesTheScreenAndTapsPayOnlyWhileItRuns) {
     EXPECT_TRUE(IsActive("GameRewardsMenu"));
     EXPECT_EQ(Raid().State(), RaidState::Idle);
     EXPECT_GE(Coins(), paid);
+}
+
+// A retreat after the first tap leaves the countdown running, and the raid ends when it runs out.
+TEST_F(RaidTest, ARetreatMidRaidStillEndsIt) {
+    Fight();
+    player.Tap("tapButton");
+    player.Tap("tapButton");
+    const std::string paid = TextAt("totalCoinText");
+    player.Tap("ArmyAdsActionMenu/closeButton");
+    player.Wait(0.5);
+    ASSERT_FALSE(ArmyAdsActionMenu::IsOpen());
+    EXPECT_FALSE(IsActive("GameRewardsMenu"));
+    ExpectTheEnd(paid, 2);
+}
+
+// A lesson that closes every menu takes the tapping screen with it; the raid's end waits for the lesson to finish.
+TEST_F(RaidTest, ALessonThatClosesTheScreenMidRaidIsFollowedByItsEnd) {
+    Fight();
+    player.Tap("tapButton");
+    const std::string paid = TextAt("totalCoinText");
+    Do("teach \"Tutorial Loaded Chest\"");
+    ASSERT_FALSE(ArmyAdsActionMenu::IsOpen());
+    player.Wait(16);
+    EXPECT_FALSE(IsActive("GameRewardsMenu"));
+    Do("until dialogueButton 3");
+    player.Tap("SequenceSystem/skipButton");
+    ExpectTheEnd(paid, 1);
+}
+
+// Effects cut short by the screen's close, whether by a retreat or by the countdown's end, go back to the pool: the
+// next raid finds them all there, and makes none.
+TEST_F(RaidTest, ARaidClosedInTheMiddleOfItsEffectsLeavesNoneBehind) {
+    Fight();
+    player.Tap("tapButton");
+    player.Tap("tapButton");
+    const std::string paid = TextAt("totalCoinText");
+    player.Tap("ArmyAdsActionMenu/closeButton");
+    EXPECT_EQ(EffectsInUse(), 0);
+    const std::size_t made = Effects().size();
+    ExpectTheEnd(paid, 2);
+    player.Back();
+
+    Do("until armyAds/fightButton 140");
+    player.Tap("armyAds/fightButton");
+    Do("until ArmyAdsMenu 2");
+    player.Tap("ArmyAdsMenu/fightButton");
+    Do("until ArmyAdsActionMenu 2");
+    player.Tap("tapButton");
+    player.Wait(Raid().InitialDuration() - 0.2);
+    player.Tap("tapButton");
+    player.Tap("tapButton");
+    Do("until GameRewardsMenu 1");
+    EXPECT_EQ(EffectsInUse(), 0);
+    EXPECT_EQ(Effects().size(), made);
 }
 
 }  // namespace

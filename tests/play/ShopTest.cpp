@@ -1,3 +1,7 @@
+#include <map>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/unlocks/Unlockables.h"
@@ -18,6 +22,7 @@
 #include "game/root/Configurations.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
+#include "game/ui/menus/MenuManager.h"
 #include "game/variables/SharedAssets.h"
 #include "scenes/kit/Theme.h"
 #include "support/PlayTest.h"
@@ -72,6 +77,41 @@ TEST_F(ShopTest, AGemPackIsGrantedOnceThroughTheSheetAndACancelledOneNotAtAll) {
     EXPECT_EQ(AppState::Instance().iapItemsState->firstPurchasedItem, "gems_purse");
 }
 
+// The sheet opens with its Buy under the confirmation's price, where the second tap of a double tap lands.
+TEST_F(ShopTest, ADoubleTapOnThePriceOpensTheSheetWithoutBuying) {
+    const double gems = Wallet().gems().Value();
+    for (const double gap : {0.1, 0.4}) {
+        SCOPED_TRACE(gap);
+        Tap("gems_purse/buyButton");
+        player.Wait(0.6);
+        Object& button = Find("IAPOfferGemsMenu/buyButton");
+        Canvas::LayOut(button);
+        const Vec2 price = button.CanvasRect().Center();
+        player.Tap(price);
+        player.Wait(gap);
+        ASSERT_EQ(Control::AtOrAbove(Canvas::HitTest(price)), Find("StoreSheet/acceptButton").GetRoles().control);
+        player.Tap(price);
+        player.Wait(0.6);
+        EXPECT_TRUE(IsActive("StoreSheet"));
+        EXPECT_EQ(Wallet().gems().Value(), gems);
+        Tap("StoreSheet/closeButton");
+    }
+    BuyGems("gems_purse", "acceptButton");
+    EXPECT_EQ(Wallet().gems().Value(), gems + 500);
+}
+
+// The player must know what the sheet sells: every product is named in words, never by its id.
+TEST_F(ShopTest, TheSheetNamesEveryProductInWords) {
+    for (const auto& item : Tools::IAP::IAPWrapper::StoreItems()) {
+        SCOPED_TRACE(item->ProductId());
+        Blackboard::IAPManager().Buy(World::Current().Scene().UntilDestroyed(), *item, {}, {});
+        const std::string title = TextAt("StoreSheet/body/titleText");
+        EXPECT_NE(title, item->ProductId());
+        EXPECT_EQ(title.find('_'), std::string::npos) << title;
+        Tap("StoreSheet/closeButton");
+    }
+}
+
 TEST_F(ShopTest, APurchaseEndsInOneAnswerAndPaysWhenItsCallerIsGone) {
     const auto pack = GetStoreItems("gems_pouch").at(0);
     const double gems = Wallet().gems().Value();
@@ -90,6 +130,42 @@ TEST_F(ShopTest, APurchaseEndsInOneAnswerAndPaysWhenItsCallerIsGone) {
     EXPECT_EQ(answers, std::vector<std::string>{"second failed"});
     EXPECT_EQ(Wallet().gems().Value(), gems + 80);
     EXPECT_FALSE(Blackboard::IAPManager().IsPurchasing());
+}
+
+// One popup at most for each product: the shop's, of what it granted, or for a feature's own product what that
+// feature shows itself (the weekly pass its first gems, the others nothing).
+TEST_F(ShopTest, EachProductBoughtOnceOpensOnePopupAtMost) {
+    MenuStack& menus = MenuManager::Instance().menuStack;
+    std::map<std::string, std::vector<std::string>> opened;
+    for (const Ref<Tools::IAP::StoreItem>& product : Tools::IAP::IAPWrapper::StoreItems()) {
+        const int before = menus.Count();
+        Blackboard::IAPManager().Buy(
+            World::Current().Scene().UntilDestroyed(), *product, [] {}, [] {});
+        Tap("StoreSheet/acceptButton");
+        player.Wait(0.6);
+        std::vector<std::string>& popups = opened[product->ProductId()];
+        for (; menus.Count() > before; MenuManager::Instance().CloseTopMenu()) {
+            popups.push_back(menus.Peek()->GetObject().name);
+        }
+    }
+    const std::vector<std::string> rewards{"GameRewardsMenu"};
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"gems_pouch", rewards},
+        {"gems_purse", rewards},
+        {"gems_box", rewards},
+        {"gems_chest", rewards},
+        {"gems_cart", rewards},
+        {"gems_vault", rewards},
+        {"noads_week", {}},
+        {"noads_forever", {}},
+        {"tribute_flag", {}},
+        {"weekly_gems", rewards},
+        {"special_hamper_full", rewards},
+        {"special_hamper", rewards},
+        {"special_coffer_full", rewards},
+        {"special_coffer", rewards},
+    };
+    EXPECT_EQ(opened, expected);
 }
 
 TEST_F(ShopTest, GemsBuyAWarpThatPaysWhatItSaysAndBoostersThatAddUp) {

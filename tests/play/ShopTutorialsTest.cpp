@@ -45,6 +45,7 @@ struct ShopTutorialsTest : StoryTest {
         player.Wait(0.6);
         Object* target = Play::TutorialTarget();
         ASSERT_NE(target, nullptr);
+        ExpectTheFingerInSight();
         player.Tap(*target);
     }
 
@@ -151,6 +152,11 @@ TEST_F(ShopTutorialsTest, TheShopTheTraderAndTheTimeWarpsAreTaughtInTurn) {
     ReadToTheEnd();
     player.Wait(1);
     EXPECT_TRUE(IsCompleted("Tutorial Shop"));
+    player.Back();
+    Tap("storeTab");
+    player.Wait(1);
+    EXPECT_FALSE(IsActive("traderSection"));
+    EXPECT_FALSE(IsActive("dialogue/Open No Ads Active")) << "no word of a show that cannot be watched yet";
 
     player.Back();
     for (int chapter = 4; chapter <= 6; ++chapter) FinishChapter();
@@ -176,6 +182,8 @@ TEST_F(ShopTutorialsTest, TheShopTheTraderAndTheTimeWarpsAreTaughtInTurn) {
     FollowFinger();
     const double coins = Wallet().coins().Value();
     const std::string shown = TextAt("freeTimewarp/rewardText");
+    ExpectTheWordsToStay("ShopMenu/dialogue");
+    EXPECT_EQ(Play::TutorialTarget(), &Find("freeTimewarp/claimButton")) << "the lit entry says what it is for";
     Tap("freeTimewarp/claimButton");
     EXPECT_EQ(Wallet().skipAdsTicket().Value(), 0) << "the ticket stood in for the advert";
     EXPECT_GT(Wallet().coins().Value(), coins);

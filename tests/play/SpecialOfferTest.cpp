@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Carousel.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/economy/benefits/GlobalModifier.h"
 #include "game/features/specialoffers/SpecialOfferManager.h"
 #include "game/root/Blackboard.h"
 #include "support/PlayTest.h"
@@ -59,10 +63,15 @@ TEST_F(SpecialOfferTest, TheHarbourBringsTwoOffersOfWhichOneIsBoughtAndTheOtherR
     ASSERT_EQ(Offers().CurrentPage().Value(), 1);
 
     const double gems = Blackboard::Inventory().gems().Value();
+    const double shares = Blackboard::Global().itemsMultiplier.Value();
+    const std::vector<std::string> lines = Play::TextsOf(Find("pages/special_offer_002"));
     Tap("special_offer_002/buyButton");
     Tap("StoreSheet/acceptButton");
     Do("wait 1");
     EXPECT_EQ(Blackboard::Inventory().gems().Value(), gems + 2500);
+    const double factor = Blackboard::Global().itemsMultiplier.Value() - shares + 1;
+    EXPECT_THAT(lines, testing::Contains(FormatText("Permanent Multiplier X{0}", {factor})))
+        << "the line gives the factor that the coffer's seal gives";
     EXPECT_FALSE(IsOn("special_offer_002"));
     EXPECT_TRUE(IsOn("special_offer_001"));
     Tap("GameRewardsMenu/closeButton");

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "apps/brindlemark-play/Kingdom.h"
 #include "engine/assets/Json.h"
 
 namespace Tarnvale {
@@ -14,9 +15,7 @@ const TempDirectory& WithSave(const TempDirectory& directory, const char* save) 
     text << file.rdbuf();
     const auto entries = Json::TryParse(text.str());
     if (!entries) throw std::runtime_error(std::string("tests/saves has no save ") + save);
-    Json stored = Json::Object{};
-    for (const auto& [key, value] : entries->Members()) stored.Set(key, value.ToString());
-    directory.Write("Brindlemark_1.json", stored.ToString());
+    directory.Write("Brindlemark_1.json", Play::SaveOfKingdom(*entries));
     return directory;
 }
 

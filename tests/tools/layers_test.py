@@ -1,5 +1,6 @@
 """Runs the layer check on small source trees."""
 
+import shutil
 import sys
 import tempfile
 import unittest
@@ -7,17 +8,17 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
-from layers import find_faults
+from layers import find_faults, read_pending
 
 
 class LayersTest(unittest.TestCase):
-    def faults(self, files):
+    def faults(self, files, pending=frozenset()):
         with tempfile.TemporaryDirectory() as folder:
             root = Path(folder)
             for name, text in files.items():
                 (root / name).parent.mkdir(parents=True, exist_ok=True)
                 (root / name).write_text(text)
-            return find_faults(root)
+            return find_faults(root, pending)
 
     def test_a_layer_may_include_itself_and_those_before_it(self):
         self.assertEqual(self.faults({
@@ -45,6 +46,50 @@ class LayersTest(unittest.TestCase):
         for files, fault in cases:
             with self.subTest(fault=fault):
                 self.assertEqual(self.faults(files), [fault])
+
+
+    def test_a_game_folder_may_include_those_before_it_and_the_registry(self):
+        self.assertEqual(self.faults({
+            "game/core/wallet/Inventory.cpp": '#include "game/root/Blackboard.h"\n#include "game/variables/Flag.h"\n',
+            "game/root/Blackboard.h": '#include "game/core/singletons/ComponentSingleton.h"\n',
+            "game/root/Blackboard.cpp": '#include "game/tutorials/TutorialManager.h"\n',
+            "game/tutorials/Lesson.cpp": '#include "game/hud/MainMenuHUD.h"\n#include "game/features/shop/Shop.h"\n',
+            "game/Loose.h": '#include "game/root/AppInstaller.h"\n',
+        }), [])
+
+    def test_an_include_against_the_game_order_is_named_unless_it_is_pending(self):
+        cases = [
+            ({"game/core/wallet/Inventory.cpp": '#include "game/features/noads/NoAdsManager.h"\n'},
+             "src/game/core/wallet/Inventory.cpp:1: game/core/ includes game/features/noads/NoAdsManager.h from "
+             "game/features/, which comes after it"),
+            ({"game/ui/hud/Menu.cpp": '\n#include "game/root/AppInstaller.h"\n'},
+             "src/game/ui/hud/Menu.cpp:2: game/ui/ includes game/root/AppInstaller.h from game/root/, "
+             "which comes after it"),
+            ({"game/root/Configurations.h": '#include "game/tutorials/TutorialConfigList.h"\n'},
+             "src/game/root/Configurations.h:1: game/core/ includes game/tutorials/TutorialConfigList.h from "
+             "game/tutorials/, which comes after it"),
+            ({"game/stray/A.cpp": ""},
+             "src/game/stray/A.cpp: lies in no folder of the game; they are variables, core, ui, services, economy, "
+             "progression, features, hud, tutorials, devtools, root"),
+        ]
+        for files, fault in cases:
+            with self.subTest(fault=fault):
+                self.assertEqual(self.faults(files), [fault])
+        planted = {"game/economy/A.cpp": '#include "game/progression/B.h"\n'}
+        self.assertEqual(self.faults(planted, {"src/game/economy/A.cpp includes game/progression/B.h"}), [])
+
+    def test_the_sources_hold_to_the_order_and_a_planted_include_breaks_it(self):
+        source = Path(__file__).resolve().parents[2] / "src"
+        pending = read_pending(source.parent / "tools" / "layers_pending.txt")
+        self.assertEqual(find_faults(source, pending), [])
+        with tempfile.TemporaryDirectory() as folder:
+            copy = Path(folder) / "src"
+            shutil.copytree(source, copy)
+            wallet = copy / "game/core/wallet/Inventory.cpp"
+            wallet.write_text('#include "game/hud/MainMenuHUD.h"\n' + wallet.read_text())
+            self.assertEqual(find_faults(copy, pending), [
+                "src/game/core/wallet/Inventory.cpp:1: game/core/ includes game/hud/MainMenuHUD.h from game/hud/, "
+                "which comes after it"])
 
 
 if __name__ == "__main__":

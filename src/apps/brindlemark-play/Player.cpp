@@ -8,6 +8,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Pointer.h"
 
 namespace Tarnvale::Play {
 namespace {
@@ -52,11 +53,19 @@ void Player::Tap(std::string_view path) {
 }
 
 void Player::Tap(Object& object) {
+    WaitWhileSettling(object);
     ScrollTo(object);
     if (const auto obstacle = ObstacleTo(object, Canvas::Items())) {
         throw PlayError("Cannot tap {}: {}", object.Path(), *obstacle);
     }
     Tap(object.CanvasRect().Center());
+}
+
+void Player::WaitWhileSettling(const Object& object) {
+    for (std::int64_t left = FramesIn(Pointer::DoubleTapSeconds); left > 0 && IsRunning(); --left) {
+        if (!Pointer::Current().IsSettling(object)) return;
+        Step();
+    }
 }
 
 void Player::Tap(Vec2 point) {

@@ -69,6 +69,8 @@ public:
 private:
     void Start();
     void Step(std::span<const InputEvent> input = {});
+    // As a player who sees a screen open over the control waits before tapping it.
+    void WaitWhileSettling(const Object& object);
     void Send(const InputEvent& event) { Step({&event, 1}); }
 
     std::function<void()> startGame;

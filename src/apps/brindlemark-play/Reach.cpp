@@ -5,16 +5,13 @@
 #include "engine/draw/DrawList.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
 
 namespace Tarnvale::Play {
 namespace {
 
 using Items = std::vector<Canvas::Item>;
-
-bool IsWithin(const Object* object, const Object& ancestor) {
-    return object && (object == &ancestor || IsWithin(object->Parent(), ancestor));
-}
 
 bool IsShownAt(const Object& object, Vec2 point) {
     for (const Object* above = &object; above; above = above->Parent()) {
@@ -49,12 +46,17 @@ std::vector<ScrollView*> MovableViewsAround(const Object& object) {
 
 }  // namespace
 
+bool IsWithin(const Object* object, const Object& ancestor) {
+    return object && (object == &ancestor || IsWithin(object->Parent(), ancestor));
+}
+
 std::optional<std::string> ObstacleTo(const Object& object, const Items& items) {
     const Vec2 point = object.CanvasRect().Center();
     if (!IsShownAt(object, point)) return "it is out of sight";
 
     const Control* own = object.GetRoles().control;
     if (own && !own->IsRunning()) return "it is disabled";
+    if (Pointer::Current().IsSettling(object)) return "it has only just opened";
 
     const Object* hit = Canvas::HitTest(items, point);
     if (hit && !CountsAsReaching(*hit, object, items)) return hit->Path() + " would take the tap";

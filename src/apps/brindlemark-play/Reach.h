@@ -9,6 +9,9 @@
 // Whether a tap at the centre of an object gets to it.
 namespace Tarnvale::Play {
 
+// Whether the object is the ancestor or lies below it.
+bool IsWithin(const Object* object, const Object& ancestor);
+
 // What stands in the way, in words; none when the tap reaches it. `items` are those of the canvas as it is now.
 std::optional<std::string> ObstacleTo(const Object& object, const std::vector<Canvas::Item>& items);
 

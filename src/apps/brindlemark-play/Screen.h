@@ -18,6 +18,7 @@ struct ScreenItem {
     std::string text;  // a button's is its label
     bool tappable = false;
     bool overflow = false;
+    std::string coveredBy;  // the path of something drawn over part of its letters, if any
 };
 
 // In drawing order.

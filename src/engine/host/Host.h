@@ -25,7 +25,7 @@ struct HostSetup {
 // All that the engine gets from the outside: a real window, or the simulation that tests and the play tool run on.
 class Host {
 public:
-    explicit Host(HostSetup setup) : setup(std::move(setup)) {}
+    explicit Host(HostSetup setup);
     virtual ~Host() = default;
 
     // That of the running engine.

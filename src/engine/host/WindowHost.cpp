@@ -1,7 +1,6 @@
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
-#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -19,8 +18,6 @@
 namespace Tarnvale {
 namespace {
 
-constexpr int LargeBuffer = 1 << 20;
-constexpr int KeptFreeAtTheTop = 8 << 20;
 constexpr double ShortestFrame = 1.0 / 60;
 constexpr double LongestGap = 5;
 
@@ -54,15 +51,8 @@ private:
 
 }  // namespace
 
-// Pictures pass through buffers of many megabytes as they are drawn and shown. Left to itself, the C library
-// raises its threshold for mapping memory after the first is freed, keeps the next ones on its heap, and the process
-// stays that much larger for good. Fixing the threshold also fixes how much free memory the heap keeps at its top, and
-// the default is less than a frame's drawing takes and frees again: the heap would shrink after every frame, and grow
-// again page by page in the next.
 WindowHost::WindowHost(HostSetup setup, const std::string& title)
-    : Host(std::move(setup)),
-      window((mallopt(M_MMAP_THRESHOLD, LargeBuffer), mallopt(M_TRIM_THRESHOLD, KeptFreeAtTheTop),
-              std::make_unique<Window>(title))) {}
+    : Host(std::move(setup)), window(std::make_unique<Window>(title)) {}
 
 WindowHost::~WindowHost() = default;
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace Tarnvale {
@@ -41,7 +42,22 @@ void Dropdown::OnCreated() {
 
 void Dropdown::HandleClick() {
     list->SetActive(!IsOpen());
+    if (IsOpen()) BringListIntoSight();
     Button::HandleClick();
+}
+
+// A list that opens beyond the edge of a scroll view around it would hide its last items there.
+void Dropdown::BringListIntoSight() {
+    for (Object* above = GetObject().Parent(); above; above = above->Parent()) {
+        auto* view = above->Find<ScrollView>();
+        if (!view || !view->IsRunning() || !view->content) continue;
+        for (const Object* inside = &GetObject(); inside; inside = inside->Parent()) {
+            if (inside == view->content.Get()) {
+                view->ScrollIntoView(*list);
+                break;
+            }
+        }
+    }
 }
 
 void Dropdown::BuildItems() {

@@ -11,7 +11,8 @@ namespace Tarnvale {
 class Text;
 
 // A button that shows the chosen one of its options, and opens a list of all of them to choose from. Choosing one, or
-// tapping the button again, closes the list.
+// tapping the button again, closes the list. A scroll view around it moves no further than it takes to show the whole
+// list.
 class Dropdown : public Button {
 public:
     // Shows the chosen option. Its style should not read tags, since options are often names from outside.
@@ -38,6 +39,7 @@ private:
     void OnCreated() override;
     void HandleClick() override;
 
+    void BringListIntoSight();
     void BuildItems();
     void ShowChoice();
 

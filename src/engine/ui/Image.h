@@ -48,6 +48,8 @@ public:
     // With none, the image shows nothing (or its plain colour, if it was made with one).
     void SetSprite(Sprite newSprite) { sprite = newSprite; }
     Sprite GetSprite() const { return sprite; }
+    // Whether drawing it would paint anything.
+    bool Paints() const { return (sprite || isPlain) && fillAmount > 0 && color.a > 0; }
 
     void Draw(DrawList& list, const Placement& placement) override;
     Vec2 PreferredSize(float availableWidth) override;

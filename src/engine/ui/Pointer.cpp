@@ -4,6 +4,7 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
@@ -41,7 +42,8 @@ void Pointer::GoDown() {
     Cancel();
     isHeld = wentDown = true;
     downPosition = position;
-    touched = Control::AtOrAbove(Canvas::HitTest(position));
+    const Object* hit = Canvas::HitTest(position);
+    touched = hit && !IsSettling(*hit) ? Control::AtOrAbove(hit) : nullptr;
     if (touched && !TryStartDrag() && touched->IsInteractable()) {
         pressed = touched;
         pressedUntil = pressed->UntilDisabled();
@@ -49,6 +51,22 @@ void Pointer::GoDown() {
         Guarded("a press", [this] { pressed->HandlePress(); });
     }
     downs.Emit(position);
+}
+
+void Pointer::Settle(Object& object, double seconds) {
+    settling.push_back({object, Frame::Time(Clock::Real) + seconds});
+}
+
+bool Pointer::IsSettling(const Object& object) {
+    const double now = Frame::Time(Clock::Real);
+    std::erase_if(settling,
+                  [now](const Settling& each) { return !each.object || each.until <= now + Frame::Tolerance; });
+    for (const Object* above = &object; above; above = above->Parent()) {
+        for (const Settling& each : settling) {
+            if (each.object.Get() == above) return true;
+        }
+    }
+    return false;
 }
 
 void Pointer::Move() {

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "engine/draw/DrawList.h"
@@ -79,6 +81,27 @@ void Text::SetFontSize(float size) {
 
 bool Text::Overflows() {
     return cache->LayoutIn(*this, GetObject().Size()).overflows;
+}
+
+Rect Text::InkRect() {
+    const TextLayout& layout = cache->LayoutIn(*this, GetObject().Size());
+    float left = std::numeric_limits<float>::max(), top = left, right = -left, bottom = -left;
+    const auto take = [&](const Rect& rect) {
+        left = std::min(left, rect.x);
+        top = std::min(top, rect.y);
+        right = std::max(right, rect.Right());
+        bottom = std::max(bottom, rect.Bottom());
+    };
+    for (const TextLayout::Letter& letter : layout.letters) {
+        if (letter.index >= visibleCharacters) break;
+        const Rect& ink = letter.glyph->ink;
+        take({letter.pen.x + ink.x * layout.size, letter.pen.y + ink.y * layout.size, ink.width * layout.size,
+              ink.height * layout.size});
+    }
+    for (const TextLayout::InlinePicture& picture : layout.pictures) {
+        if (picture.index < visibleCharacters) take(picture.rect);
+    }
+    return left <= right ? Rect{left, top, right - left, bottom - top} : Rect{};
 }
 
 void Text::Draw(DrawList& list, const Placement& placement) {

@@ -40,6 +40,8 @@ public:
 
     // Whether it does not fit its box, even at its smallest size.
     bool Overflows();
+    // Around the letters and pictures that it shows, in its object's own space; empty when it shows none.
+    Rect InkRect();
 
     void Draw(DrawList& list, const Placement& placement) override;
     Vec2 PreferredSize(float availableWidth) override;

@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "game/core/config/GameConstants.h"
+#include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -110,6 +112,13 @@ void EconomyContent::Check(const PlayerProgressionEditor& chapters) const {
     UniqueIds(boosters);
     CheckCrests(*this);
     CheckPlayerLevels(playerLevels, chapters);
+}
+
+void RequireKnownDistrict(const TargetConfig& target, const ContentPlace& place) {
+    if (!target.NamesADistrict()) return;
+    const auto isNamed = [&target](const DistrictConfig& district) { return district.Id == target.typeId; };
+    place.Require(std::ranges::any_of(Configurations::GetArray<DistrictConfig>(), isNamed), "typeId",
+                  "is not a district");
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Content.h"
+#include "game/core/conditions/TargetConfig.h"
 #include "game/economy/ConfigRows.h"
 #include "game/economy/crests/CrestLootBox.h"
 #include "game/progression/chapters/PlayerProgression.h"
@@ -23,5 +24,8 @@ struct EconomyContent {
     // Throws ContentError.
     void Check(const PlayerProgressionEditor& chapters) const;
 };
+
+// Refuses a goal that names a district that is not loaded. Throws ContentError.
+void RequireKnownDistrict(const TargetConfig& target, const ContentPlace& place);
 
 }  // namespace Tarnvale::Hollowmere

@@ -1,6 +1,6 @@
 #include "game/hud/TopUIMenu.h"
 
-#include "game/ui/settings/SettingsMenu.h"
+#include "game/hud/settings/SettingsMenu.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,30 +1,24 @@
 #include "game/root/Configurations.h"
 
-#include <algorithm>
 #include <set>
 
 #include "engine/assets/Content.h"
 #include "game/economy/EconomyContent.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/features/noads/NoAdsProducts.h"
 #include "game/features/shop/store/IAPWrapper.h"
+#include "game/features/shop/store/StoreItemConfig.h"
 #include "game/features/sides/SideFeatureContent.h"
+#include "game/features/specialoffers/SpecialOfferConfig.h"
+#include "game/progression/achievements/AchievementConfig.h"
+#include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/missions/MissionConfig.h"
-#include "game/tutorials/TutorialTemplates.h"
-#include "game/tutorials/scripts/firstdistrict/TutorialSecondDistrict.h"
+#include "game/tutorials/TutorialConfigList.h"
+#include "game/tutorials/TutorialContent.h"
 #include "game/tutorials/sequences/StoryContent.h"
+#include "game/tutorials/sequences/dialogue/CharacterEditor.h"
 
 namespace Tarnvale::Hollowmere {
-namespace {
-
-void RequireKnownDistrict(const TargetConfig& target, const ContentPlace& place) {
-    if (!target.NamesADistrict()) return;
-    const auto isNamed = [&target](const DistrictConfig& district) { return district.Id == target.typeId; };
-    place.Require(std::ranges::any_of(Configurations::GetArray<DistrictConfig>(), isNamed), "typeId",
-                  "is not a district");
-}
-
-}  // namespace
-
 // Answers the rows with their places, for the checks that need more than one row.
 template <class T>
 ContentRows<T> Configurations::LoadArray(const Content& content) {
@@ -36,25 +30,20 @@ ContentRows<T> Configurations::LoadArray(const Content& content) {
 void Configurations::LoadConfigFromFiles() {
     const Content content = assetDirectory.empty() ? Content::Shipped() : Content(assetDirectory);
     gameParameters = content.LoadRecord<Hollowmere::GameParameters>("GameParameters");
-    chapters = content.LoadRecord<PlayerProgressionEditor>("PlayerProgressionEditor");
-    catalogue = content.LoadRecord<IAPItemsEditor>("IAPItemsEditor");
+    const auto& chapters = Kept<PlayerProgressionEditor>() =
+        content.LoadRecord<PlayerProgressionEditor>("PlayerProgressionEditor");
+    const auto& catalogue = Kept<IAPItemsEditor>() = content.LoadRecord<IAPItemsEditor>("IAPItemsEditor");
     const auto products = content.LoadRows<Tools::IAP::StoreItemConfig>(Tools::IAP::IAPWrapperInstance::ITEMS_PATH);
-    products.Check([this](const Tools::IAP::StoreItemConfig& product, const ContentPlace& place) {
+    products.Check([&catalogue](const Tools::IAP::StoreItemConfig& product, const ContentPlace& place) {
         product.RequireKnownItems(catalogue, place);
     });
-    storeItemConfigs = products.rows;
+    const auto& storeItemConfigs = Kept<std::vector<Tools::IAP::StoreItemConfig>>() = products.rows;
     CheckNoAdsProducts(gameParameters, storeItemConfigs);
-    specialOffers = content.LoadRecord<SpecialOfferEditor>("SpecialOfferEditor");
-    specialOffers.Check(storeItemConfigs);
-    achievements = content.LoadRecord<AchievementConfig>("AchievementConfig");
-    const ContentRows<DistrictConfig> districts = LoadArray<DistrictConfig>(content);
-    districts.Check([](const DistrictConfig& district, const ContentPlace& place) {
-        if (district.Id != SecondDistrictTutorial::District) return;
-        place.Require(district.InitCost <= SecondDistrictTutorial::Coins, "InitCost",
-                      "is more than the second-district tutorial gives");
-    });
+    Kept<SpecialOfferEditor>() = content.LoadRecord<SpecialOfferEditor>("SpecialOfferEditor");
+    Kept<SpecialOfferEditor>().Check(storeItemConfigs);
+    Kept<AchievementConfig>() = content.LoadRecord<AchievementConfig>("AchievementConfig");
     const EconomyContent economy{
-        .districts = districts,
+        .districts = LoadArray<DistrictConfig>(content),
         .milestones = LoadArray<MilestoneConfig>(content),
         .renovations = LoadArray<RenovationConfig>(content),
         .mayors = LoadArray<MayorConfig>(content),
@@ -66,7 +55,7 @@ void Configurations::LoadConfigFromFiles() {
         .lootBoxes = LoadArray<CrestLootBox>(content),
     };
     economy.Check(chapters);
-    characters = content.LoadRecord<CharacterEditor>("CharacterEditor");
+    const auto& characters = Kept<CharacterEditor>() = content.LoadRecord<CharacterEditor>("CharacterEditor");
     const ContentRows<Sequence> sequences = LoadArray<Sequence>(content);
     CheckStoryContent(sequences, characters, chapters);
     std::set<std::string> sequenceIds;
@@ -81,13 +70,8 @@ void Configurations::LoadConfigFromFiles() {
         ++place.row;
         RequireKnownDistrict(unlock.target, place);
     }
-    tutorialUnlocks = content.LoadRecord<TutorialConfigList>("TutorialConfigList");
-    place = Content::PlaceOfRecord("TutorialConfigList");
-    for (const TutorialConfig& unlock : tutorialUnlocks.items) {
-        ++place.row;
-        RequireKnownDistrict(unlock.target, place);
-        place.Require(TutorialTemplates::Exists(unlock.tutorial), "tutorial", "is not a tutorial");
-    }
+    Kept<TutorialConfigList>() = content.LoadRecord<TutorialConfigList>("TutorialConfigList");
+    CheckTutorialContent(Kept<TutorialConfigList>(), economy.districts);
 }
 
 const void* Configurations::FindArray(const std::type_info& type) const {

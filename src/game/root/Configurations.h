@@ -8,13 +8,6 @@
 #include "game/core/config/GameParameters.h"
 #include "game/core/singletons/ComponentSingleton.h"
 #include "game/core/unlocks/FeatureUnlockList.h"
-#include "game/features/shop/IAPItemsEditor.h"
-#include "game/features/shop/store/StoreItemConfig.h"
-#include "game/features/specialoffers/SpecialOfferConfig.h"
-#include "game/progression/achievements/AchievementConfig.h"
-#include "game/progression/chapters/PlayerProgression.h"
-#include "game/tutorials/TutorialConfigList.h"
-#include "game/tutorials/sequences/dialogue/CharacterEditor.h"
 
 namespace Tarnvale {
 class Content;
@@ -30,14 +23,7 @@ public:
     // Where the content is read from; empty for the assets that come with the program.
     std::string assetDirectory;
     Hollowmere::GameParameters gameParameters;
-    PlayerProgressionEditor chapters;
-    AchievementConfig achievements;
-    CharacterEditor characters;
-    IAPItemsEditor catalogue;
-    std::vector<Tools::IAP::StoreItemConfig> storeItemConfigs;  // the products of the store
-    SpecialOfferEditor specialOffers;
     FeatureUnlockList featureUnlocks;
-    TutorialConfigList tutorialUnlocks;
 
     // Throws ContentError.
     void LoadConfigFromFiles();
@@ -45,6 +31,14 @@ public:
     void Initialize() {}
 
     static const Hollowmere::GameParameters& GameParameters() { return Instance().gameParameters; }
+
+    // Each other record of the content, one of each type, found by its type so that this header, which every folder
+    // includes, names none of the folders that own them: `Record<SpecialOfferEditor>()`, the products of the store
+    // `Record<std::vector<StoreItemConfig>>()`. One that has not been loaded is empty.
+    template <class T>
+    static T& Record() {
+        return Instance().Kept<T>();
+    }
 
     // The rows of data/<the name of T>/, in play order. They stay where they are for as long as the root lives.
     template <class T>
@@ -56,10 +50,17 @@ public:
 
 private:
     template <class T>
+    T& Kept() {
+        std::shared_ptr<void>& kept = records[typeid(T)];
+        if (!kept) kept = std::make_shared<T>();
+        return *static_cast<T*>(kept.get());
+    }
+    template <class T>
     ContentRows<T> LoadArray(const Content& content);
     const void* FindArray(const std::type_info& type) const;
 
     std::map<std::type_index, std::shared_ptr<void>> arrays;
+    std::map<std::type_index, std::shared_ptr<void>> records;
 };
 
 }  // namespace Tarnvale::Hollowmere

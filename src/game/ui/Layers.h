@@ -5,6 +5,7 @@ namespace Tarnvale::Hollowmere::UI::Layers {
 
 inline constexpr int Map = 0;
 inline constexpr int SideButtons = 10;
+inline constexpr int Raid = 15;  // the weasels stand on the map, and over the side buttons as the paper plane flies
 inline constexpr int Panels = 20;
 inline constexpr int CurtainFrame = 25;  // the open curtain leaves the bars in sight
 inline constexpr int Bars = 30;

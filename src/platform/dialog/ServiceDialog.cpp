@@ -5,6 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/BackKey.h"
+#include "engine/ui/Pointer.h"
 
 namespace Tarnvale::Platform {
 
@@ -13,6 +14,7 @@ ServiceDialog& ServiceDialog::Open(const std::string& templateName) {
     Object& object = Templates::Create(templateName, world.Scene());
     object.layer = Layer;
     world.KeepAcrossScenes(object);
+    Pointer::Current().Settle(object, Pointer::DoubleTapSeconds);
     return object.Get<ServiceDialog>();
 }
 

@@ -2,9 +2,11 @@
 #include "game/features/armyraid/ArmyAdsController.h"
 #include "game/features/armyraid/ArmyAdsMenu.h"
 #include "game/tutorials/scripts/firstuse/FirstUseTutorials.h"
+#include "game/ui/Layers.h"
 #include "scenes/features/SideFeatures.h"
 #include "scenes/kit/Effects.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/main/MapGeometry.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {
@@ -82,23 +84,34 @@ void BuildArmyAdsActionMenu(Object& root) {
 
 }  // namespace
 
-// A bubble on the map, over the harbour road, with a weasel's grin and the button to fight.
-void AddArmyNotification(Object& layer) {
-    Object& content = Kit::Group(layer, "armyAds", Kit::At(Anchor::BottomRight, {-24, -220}, {300, 300}));
-    auto& controller = layer.AddChild("ArmyAdsController").Add<ArmyAdsController>();
+// A bubble with a weasel's grin and the button to fight, standing on the map in the corner of a district's plot that
+// its building and mayor leave free: it scrolls with the map, so it never comes to lie over a district's controls.
+void AddArmyNotification(Object& foreground, Object& owner) {
+    constexpr Vec2 CampSize{220, 290};
+    auto& controller = owner.AddChild("ArmyAdsController").Add<ArmyAdsController>();
+    for (int index = 0; index < MapGeometry::DistrictCount; ++index) {
+        const Rect plot = MapGeometry::Plot(index);
+        const float x = MapGeometry::StandsLeft(index) ? plot.Right() - CampSize.x - 10 : 10;
+        const Rect camp{x, plot.y + 130, CampSize.x, CampSize.y};
+        if (camp.Overlaps(MapGeometry::Berth)) continue;  // the treasure ship's
+        controller.camps.emplace_back(
+            Kit::Group(foreground, "raidCamp", Kit::At(camp.x, camp.y, camp.width, camp.height)));
+    }
+    Object& content = Kit::Group(*controller.camps.front(), "armyAds");
+    content.layer = Layers::Raid;
     controller.content = content;
     controller.unlockArmyAds = SharedAssets::Flag("unlockArmyAds");
     controller.notificationSfx = "effect_raid";
     Object& body = Kit::Group(content, "body");
-    Object& bubble = Kit::Bubble(body, "bubble", Kit::At(Anchor::Top, {0, 0}, {280, 200}));
-    Kit::Picture(bubble, "weasel", "Characters/weasel/sly", Kit::At(Anchor::Center, {0, -6}, {160, 180}));
+    Object& bubble = Kit::Bubble(body, "bubble", Kit::At(Anchor::Top, {0, 0}, {210, 190}));
+    Kit::Picture(bubble, "weasel", "Characters/weasel/sly", Kit::At(Anchor::Center, {0, -6}, {140, 160}));
     auto& view = content.Add<ArmyAdsNotificationView>();
     view.fightButton = Kit::Button(body, "fightButton", Term("ArmyAds/Fight"), Kit::Danger,
-                                   Kit::At(Anchor::Bottom, {0, 0}, {240, 100}));
+                                   Kit::At(Anchor::Bottom, {0, 0}, {210, 100}));
     view.armyAdsTutorial = FirstUseTutorial::ArmyAds;
     Kit::Bob(body, 8);
     auto& animator = content.Add<Animator>();
-    animator.AddState("Hidden");
+    animator.AddState("Hidden").Plays(ScaleTo(body, 0.5f, 0));
     animator.AddState("Shown").Plays(ScaleTo(body, 1, 0.35f).Eased(Ease::OutBack));
     animator.FromAnyState("Appear", "Shown");
     controller.animator = animator;

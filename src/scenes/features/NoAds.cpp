@@ -139,6 +139,7 @@ void AddNoAdsSign(Object& foreground) {
     view.smoke = Kit::Effect(place, "smoke", Kit::Dust(MapSign.width), Kit::At(Anchor::Bottom, {0, -20}, {}));
     Image& plate = Kit::Surface(*view.content, "timer", "Kit/purse", Kit::At(Anchor::Bottom, {0, 30}, {220, 48}));
     plate.detailScale = 48.0f / 128;
+    view.timer = plate.GetObject();
     view.timerText =
         Kit::Label(plate.GetObject(), "timerText", Kit::Plain(28, Kit::PaleGold), Kit::Inside({14, 0, 14, 0}));
 }

@@ -29,8 +29,8 @@ void AddWeeklyGemsButton(Object& column);
 // The map objects, on the map's foreground.
 void AddTreasureShipBerth(Object& foreground);
 void AddTributeFlagPole(Object& foreground);
+void AddArmyNotification(Object& foreground, Object& owner);  // with its controller under `owner`
 // Over the map, under the bars.
-void AddArmyNotification(Object& layer);
 void AddPaperPlane(Object& layer);
 
 }  // namespace UI

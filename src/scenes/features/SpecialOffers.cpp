@@ -1,6 +1,6 @@
 #include "game/features/shop/ShopMenu.h"
-#include "game/features/shop/SpecialOfferItemContent.h"
 #include "game/features/specialoffers/views/SpecialOfferFeedbackMenu.h"
+#include "game/features/specialoffers/views/SpecialOfferItemContent.h"
 #include "game/features/specialoffers/views/SpecialOfferItemView.h"
 #include "game/features/specialoffers/views/SpecialOfferNotificationView.h"
 #include "game/features/specialoffers/views/SpecialOfferView.h"
@@ -37,8 +37,11 @@ void BuildLine(Object& root, std::string_view icon, Color color) {
 Text& StruckPrice(Object& parent) {
     Object& box = Kit::Group(parent, "beforePriceBox", Kit::At(Anchor::Center, {}, {220, 56}));
     Text& price = Kit::Label(box, "beforePrice", Kit::Plain(38, Kit::FadedInk));
-    Kit::Surface(box, "strike", Kit::Surfaces::Rounded, Kit::At(Anchor::Center, {}, {170, 6})).color = Kit::Crimson;
-    box.Child("strike").rotation = -8;
+    // On the price itself, which it is meant to cross out.
+    Image& strike =
+        Kit::Surface(price.GetObject(), "strike", Kit::Surfaces::Rounded, Kit::At(Anchor::Center, {}, {170, 6}));
+    strike.color = Kit::Crimson;
+    strike.GetObject().rotation = -8;
     return price;
 }
 

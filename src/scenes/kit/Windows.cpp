@@ -38,7 +38,9 @@ PanelParts Panel(Object& root, Term title) {
         return MoveYTo(window, rest, 0.22f);
     });
 
-    Object& body = Group(window, "body", Inside({52, 112, 52, Tuck}));
+    // The chosen tab, its icon and its badge rise above the bar, over a strip of the window that holds nothing.
+    constexpr float TabRise = 100;
+    Object& body = Group(window, "body", Inside({52, 112, 52, Tuck + TabRise}));
     return {window, Ribbon(window, std::move(title)), body};
 }
 

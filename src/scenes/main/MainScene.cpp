@@ -4,6 +4,7 @@
 #include "game/root/Configurations.h"
 #include "game/root/GameManager.h"
 #include "game/root/SceneInitializer.h"
+#include "game/tutorials/TutorialConfigList.h"
 #include "game/tutorials/TutorialContainer.h"
 #include "game/tutorials/TutorialUnlock.h"
 #include "game/tutorials/sequences/MainMenuCinematic.h"
@@ -69,8 +70,8 @@ void BuildMainScene(Object& scene) {
     AddTributeFlagPole(map.foreground);
     AddTributeFlagButton(hud.rightButtons);
     AddWeeklyGemsButton(hud.rightButtons);
+    AddArmyNotification(map.foreground, scene);
     AddPaperPlane(AddLayer(scene, "PaperPlane", Layers::SideButtons));
-    AddArmyNotification(AddLayer(scene, "ArmyAds", Layers::SideButtons));
     BuildCurtain(AddLayer(scene, "Curtain", Layers::Curtain));
     BuildBlockers(AddLayer(scene, "BlockerHUD", Layers::Blockers), menus);
     BuildFingerPointer(AddLayer(scene, "Finger", Layers::TutorialOverlay));
@@ -82,7 +83,7 @@ void BuildMainScene(Object& scene) {
     AddOpeningFade(scene);
 
     auto& unlock = scene.AddChild("TutorialUnlock").Add<TutorialUnlock>();
-    unlock.unlockList = &Configurations::Instance().tutorialUnlocks;
+    unlock.unlockList = &Configurations::Record<TutorialConfigList>();
     auto& initializer = scene.AddChild("SceneInitializer").Add<SceneInitializer>();
     initializer.mainTheme = "main-theme";
     initializer.tutorialUnlock = unlock;

@@ -1,5 +1,5 @@
+#include "game/hud/settings/SettingsMenu.h"
 #include "game/services/cloudsave/CloudIdText.h"
-#include "game/ui/settings/SettingsMenu.h"
 #include "scenes/kit/Kit.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -357,6 +357,32 @@ TEST_F(ControlsTest, ADropdownOpensItsListAndTakesTheChosenItem) {
     EXPECT_EQ(dropdown.Value().Value(), 2);
 }
 
+// A list that opens beyond the edge of the scroll view around it is scrolled into sight, its last item whole.
+TEST_F(ControlsTest, ADropdownNearTheFootOfAScrollViewScrollsItsWholeListIntoSight) {
+    Templates::Register("item", [](Object& root) {
+        root.Place({0, 0, 400, 100});
+        root.Add<Button>();
+        root.AddChild("label").Add<Text>();
+    });
+    ScrollView& view = AddScrollView();
+    Object& object = view.content->AddSleepingChild("dropdown").Place({100, 800, 400, 100});
+    auto& dropdown = object.Add<Dropdown>();
+    dropdown.caption = object.AddChild("caption").Add<Text>();
+    dropdown.list = object.AddChild("list").Place({0, 100, 400, 500});
+    dropdown.list->Add<ColumnLayout>();
+    dropdown.itemTemplate = "item";
+    object.Wake();
+    dropdown.SetOptions({"one", "two", "three", "four", "five"});
+
+    Tap({300, 850});
+    ASSERT_TRUE(dropdown.IsOpen());
+    RunFrames(1);
+    Canvas::Items();
+    const Rect last = dropdown.list->Child("option4").CanvasRect();
+    EXPECT_LE(last.Bottom(), view.GetObject().CanvasRect().Bottom());
+    EXPECT_GE(dropdown.list->CanvasRect().y, view.GetObject().CanvasRect().y) << "no further than it takes";
+}
+
 // A carousel 1080 wide with three pages and a marker for each, inside a list that scrolls vertically.
 class CarouselTest : public ControlsTest {
 protected:

@@ -3,6 +3,7 @@
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/progression/chapters/PlayerLevelConfig.h"
+#include "game/progression/chapters/PlayerProgression.h"
 #include "game/root/Configurations.h"
 #include "game/support/GameTest.h"
 

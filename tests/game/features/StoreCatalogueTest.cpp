@@ -4,6 +4,7 @@
 #include "game/features/shop/IAPItemsState.h"
 #include "game/features/shop/store/IAPExtensions.h"
 #include "game/features/shop/store/IAPWrapper.h"
+#include "game/features/specialoffers/SpecialProducts.h"
 #include "game/root/AppState.h"
 #include "game/support/GameTest.h"
 
@@ -62,8 +63,8 @@ TEST_F(StoreCatalogueTest, ASpecialOfferGrantsEachPayoutAndListsWhatItShows) {
     const auto all = IAPWrapper::StoreItems();
     ASSERT_EQ(IAPExtensions::GemsItems(all).size(), 1u);
     EXPECT_EQ(IAPExtensions::GemsItems(all)[0]->ProductId(), "gems_only");
-    ASSERT_EQ(IAPExtensions::SpecialItems(all).size(), 1u);
-    EXPECT_FALSE(IAPExtensions::SpecialOfferWithId(all, "special"));
+    ASSERT_EQ(SpecialProducts::SpecialItems(all).size(), 1u);
+    EXPECT_FALSE(SpecialProducts::SpecialOfferWithId(all, "special"));
 
     Inventory& wallet = Blackboard::Inventory();
     const double gems = wallet.gems().Value();

@@ -2,6 +2,7 @@
 
 #include "game/core/save/Persistence.h"
 #include "game/core/settings/PlayerData.h"
+#include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/root/AppState.h"
 #include "game/root/Configurations.h"
@@ -14,7 +15,7 @@ class PlayerLevelTest : public EconomyTest {
 protected:
     PlayerLevelTest() {
         Start();
-        Configurations::Instance().chapters.playerProgression = {{}, {"", 5, 2}, {"", 1, 6}, {"", 1, 9}};
+        Configurations::Record<PlayerProgressionEditor>().playerProgression = {{}, {"", 5, 2}, {"", 1, 6}, {"", 1, 9}};
     }
 
     static PlayerLevel& Chapters() { return *Blackboard::Player().level; }

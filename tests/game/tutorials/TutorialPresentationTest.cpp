@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Button.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/presentation/TutorialGuyMenu.h"
 #include "game/tutorials/presentation/TutorialRenderer.h"
 #include "game/ui/Layers.h"
+#include "game/ui/blockers/BaseBlocker.h"
+#include "game/ui/blockers/BlockerHUD.h"
 #include "support/PlayTest.h"
 
 namespace Tarnvale::Hollowmere {
@@ -61,6 +64,7 @@ TEST_F(TutorialPresentationTest, TheFingerFollowsItsTargetAndComesBackWhenItGoes
     EXPECT_FALSE(pointer.finger->IsActive());
 
     Object& doomed = World::Current().Scene().AddChild("doomed");
+    doomed.Add<Button>();
     pointer.Place(doomed);
     doomed.Destroy();
     player.Wait(0.1);
@@ -86,6 +90,38 @@ TEST_F(TutorialPresentationTest, TheAdvisorsPopupClosesAlikeByItsButtonAndTheBac
         EXPECT_EQ(closings, 1) << byButton;
         EXPECT_FALSE(UI::TutorialGuyMenu::IsOpen());
     }
+}
+
+// A finger on what cannot be tapped would leave a dark screen with nothing to do: it is refused, and the screen is
+// given back. A control that is hidden a moment, as a card opens, is waited for.
+TEST_F(TutorialPresentationTest, TheFingerRefusesWhatCannotBeTappedAndGivesTheScreenBack) {
+    FingerPointer& pointer = FingerPointer::Instance();
+    Button& button = target.Get<Button>();
+    const auto refused = [&](const char* why) {
+        UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
+        pointer.Place(target);
+        player.Wait(3);
+        const bool isRefused = TestLog::TakeError(why);
+        EXPECT_FALSE(pointer.finger->IsActive() && isRefused);
+        EXPECT_EQ(UI::BlockerHUD::Instance().blockers[3]->GetObject().IsLive(), !isRefused);
+        pointer.Reset();
+        UI::BlockerHUD::Instance().Hide();
+        return isRefused;
+    };
+    button.interactable.Set(false);
+    EXPECT_TRUE(refused("buyButton: it is locked or disabled"));
+    button.interactable.Set(true);
+    target.SetActive(false);
+    EXPECT_TRUE(refused("buyButton: it stays hidden"));
+    target.SetActive(true);
+    EXPECT_FALSE(refused("buyButton"));
+
+    target.SetActive(false);
+    pointer.Place(target);
+    player.Wait(1);
+    target.SetActive(true);
+    player.Wait(3);
+    EXPECT_TRUE(pointer.finger->IsLive()) << "shown with its target";
 }
 
 }  // namespace

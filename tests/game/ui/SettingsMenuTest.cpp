@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "game/core/settings/Setting.h"
+#include "game/hud/settings/ContactMail.h"
 #include "game/root/Blackboard.h"
 #include "game/services/crosspromo/CrossPromoteManager.h"
-#include "game/ui/settings/ContactMail.h"
 #include "support/PlayTest.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -10,7 +10,7 @@
 #include "game/core/settings/Setting.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/devtools/options/DebugPanelOptions.h"
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/features/specialoffers/SpecialOfferManager.h"
 #include "game/features/specialoffers/SpecialOfferState.h"
 #include "game/features/tribute/TributeFlagManager.h"
@@ -169,8 +169,8 @@ TEST_F(DeveloperOptionsTest, BuysTheFirstTimeWarpAndBoosterWithGems) {
     EXPECT_EQ(purchases, 2) << "not without the gems";
 
     Wallet().gems().Set(1000);
-    Configurations::Instance().catalogue.timeWarpItems.clear();
-    Configurations::Instance().catalogue.boosterItems.clear();
+    Configurations::Record<IAPItemsEditor>().timeWarpItems.clear();
+    Configurations::Record<IAPItemsEditor>().boosterItems.clear();
     Press("TimeWarp");
     Press("PermamentMultiplier");
     EXPECT_EQ(purchases, 2) << "nor from an empty list";

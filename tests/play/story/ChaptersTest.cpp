@@ -90,7 +90,7 @@ TEST_F(ChaptersTest, EveryChapterPlaysItsStoryWhichLeavesTheMapAsTheChapterDoes)
 }
 
 TEST_F(ChaptersTest, TheListAndTheWidgetFollowTheRevenue) {
-    Configurations::Instance().chapters.playerProgression = {
+    Configurations::Record<PlayerProgressionEditor>().playerProgression = {
         {},         {"Icons/coin", 1, 2, "Yes"}, {"Icons/coin", 4, 2, "Yes"}, {"Icons/coin", 9, 2, "Yes"},
         {"", 1, 3}, {"Icons/coin", 2, 3, "Yes"}};
     Chapters().LevelUp();
@@ -110,7 +110,7 @@ TEST_F(ChaptersTest, TheListAndTheWidgetFollowTheRevenue) {
 }
 
 TEST_F(ChaptersTest, TheGoalSliderFollowsTheRevenueUntilTheLastChapter) {
-    Configurations::Instance().chapters.playerProgression = {{}, {"Icons/coin", 4, 2, "Yes"}};
+    Configurations::Record<PlayerProgressionEditor>().playerProgression = {{}, {"Icons/coin", 4, 2, "Yes"}};
     auto& goal = Templates::Create("PlayerGoalView", World::Current().Scene()).Get<UI::PlayerGoalView>();
     goal.Initialize();
     Earn(100);

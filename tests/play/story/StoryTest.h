@@ -25,6 +25,20 @@ struct StoryTest : PlayTest {
         player.Tap(*button);
     }
 
+    // The finger's hand lies whole on the screen, wherever it points.
+    static void ExpectTheFingerInSight() {
+        const Object& hand = Find("finger/hand");
+        const Rect shown = hand.CanvasRect();
+        EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.Right() <= CanvasSize.x && shown.Bottom() <= CanvasSize.y)
+            << "the finger at " << shown.x << ", " << shown.y << ", " << shown.width << " by " << shown.height;
+    }
+
+    // A step that waits on what a panel's header says keeps it up, long after the header's own bubble would have gone.
+    void ExpectTheWordsToStay(std::string_view bubble) {
+        player.Wait(6);
+        EXPECT_GE(Find(bubble).scale.x, 1) << bubble << " has shrunk away";
+    }
+
     void ReadToTheEnd() {
         for (int turn = 0; Play::StoryIsPlaying(); ++turn) {
             if (turn == 100) throw std::runtime_error("The story does not end");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Frame.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Pointer.h"
 #include "game/core/save/Persistence.h"
 #include "game/core/wallet/Inventory.h"
@@ -9,7 +10,10 @@
 #include "game/progression/achievements/AchievementTracker.h"
 #include "game/progression/journey/PlayerJourney.h"
 #include "game/root/Blackboard.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialStep.h"
 #include "game/variables/SharedAssets.h"
+#include "scenes/tutorials/TutorialGraph.h"
 #include "support/PlayTest.h"
 
 namespace Tarnvale::Hollowmere {
@@ -54,6 +58,22 @@ TEST_F(NewPlayerAutoplayTest, TheAutoplayerFollowsTheFirstTutorials) {
 TEST_F(NewPlayerAutoplayTest, SoDoesTheMonkey) {
     Do("monkey 300");
     EXPECT_THAT(Completed(), IsSupersetOf(FirstTutorials));
+}
+
+// A lesson that shows nothing and waits for what never comes: nothing is dark and every control takes its tap.
+struct TutorialStall : TutorialStateMachine<TutorialStall> {};
+struct TutorialStall_Wait : TutorialStep<TutorialStall> {
+    void OnEnter() override {}
+};
+
+TEST_F(AutoplayTest, TheMonkeyReportsALessonThatStaysOnOneStep) {
+    Templates::Register("Tutorial Stall", [](Object& root) {
+        UI::AddTutorialRoot<TutorialStall>(root, JourneyEventName::TutorialOverall);
+        UI::AddStepGraph<TutorialStall_Wait>(root);
+    });
+    Blackboard::TutorialManager().ShowTutorial("Tutorial Stall", true);
+    const Json answer = Play::RunLine(player, "monkey 3000").value();
+    EXPECT_THAT(answer["error"].StringOr("none"), testing::HasSubstr("Tutorial Stall is stuck"));
 }
 
 TEST_F(AutoplayTest, BuildsAKingdomWithAtMostTwoTapsASecond) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <sstream>
 
 #include "engine/scene/Random.h"
@@ -116,6 +117,30 @@ TEST_F(CommandsTest, ScreenListsWhatShowsWithPathsThatLeadBackToIt) {
     EXPECT_THAT(items, HasSubstr("Yard/covered 1800 Buy false false\n"));
     EXPECT_THAT(items, HasSubstr("Yard/grey/label 0 Buy false true\n"));
     EXPECT_THAT(items, testing::Not(HasSubstr("row5")));
+}
+
+// A badge on a word hides part of it; a faint glow does not, and a bar that hides a text whole is a layer above it.
+TEST_F(CommandsTest, ScreenNamesWhatIsDrawnOverPartOfAText) {
+    Object& yard = World::Current().Scene();
+    const auto sign = [&yard](const std::string& name, float y) {
+        yard.AddChild(name).Place({100, y, 600, 100}).Add<Text>(TextStyle{}, "Fine wares for a fine king");
+    };
+    sign("badged", 1000);
+    yard.AddChild("badge").Place({380, 1000, 40, 100}).Add<Image>(Colors::Black);
+    sign("glowing", 1200);
+    yard.AddChild("glow").Place({100, 1200, 600, 100}).Add<Image>(Colors::Black.WithAlpha(0.3f));
+    sign("sparkling", 1400);
+    yard.AddChild("sparkle").Place({380, 1400, 40, 100}).Add<Image>(Colors::Black).color.a = 0;
+
+    std::map<std::string, std::string> covers;
+    const Json screen = Do("screen");
+    for (const Json& item : screen["items"].Items()) {
+        covers[item["path"].AsString()] = item["coveredBy"].AsString();
+    }
+    EXPECT_EQ(covers["Yard/badged"], "Yard/badge");
+    EXPECT_EQ(covers["Yard/glowing"], "");
+    EXPECT_EQ(covers["Yard/sparkling"], "");
+    EXPECT_EQ(covers["Yard/covered/label"], "");
 }
 
 TEST_F(CommandsTest, OnlyACrashSkipsTheQuitAndAGameThatHasQuitWaitsForARestart) {

@@ -43,6 +43,7 @@ TEST_F(FirstUseTutorialsTest, TheProfileTutorialFindsTheProfileWhateverIsOpen) {
     EXPECT_TRUE(ProfileMenu::IsOpen());
     for (const char* line : {"Tutorial 1", "Tutorial 2"}) {
         EXPECT_EQ(Find("ProfileMenu/stateMachine").Get<FSM::StateMachine>().CurrentState()->StateName(), line);
+        ExpectTheWordsToStay("ProfileMenu/dialogue");
         TouchAnywhere();
     }
     ReadUntilCompleted("Tutorial Statistic");
@@ -57,11 +58,10 @@ TEST_F(FirstUseTutorialsTest, TheProfileStartsItsTutorialOnlyUntilItIsDone) {
     EXPECT_TRUE(ProfileMenu::IsOpen()) << "no panel is closed";
 }
 
-// Its first words are marked on the device at once, although saving is held off meanwhile.
+// Its first words are marked on the device at once.
 TEST_F(FirstUseTutorialsTest, AFinishedMissionIsClaimedByTaps) {
     CompleteAMission();
     ASSERT_TRUE(IsRunning(ClaimTutorial));
-    EXPECT_FALSE(Persistence::Instance().isSaveAllowed);
     EXPECT_EQ(Preferences::Current().GetString(FirstClaim), "1");
     EXPECT_TRUE(IsMissionPanelLifted());
     PressWhatIsPointedAt("missionClaimView/button");
@@ -75,17 +75,25 @@ TEST_F(FirstUseTutorialsTest, AFinishedMissionIsClaimedByTaps) {
     ReadUntilCompleted(ClaimTutorial);
 }
 
-// A claim tutorial that comes back after a restart, with the mission claimed before the crash, is no dead end.
-TEST_F(FirstUseTutorialsTest, AClaimTutorialWithNothingToClaimGivesThePanelBack) {
-    Preferences::Current().SetString(FirstClaim, "1");
-    State().SetTutorial(ClaimTutorial);
-    Do("restart");
-    Do("enter");
-    player.Wait(1);
-    ReadUntilCompleted(ClaimTutorial);
-    EXPECT_FALSE(IsMissionPanelLifted());
-    EXPECT_FALSE(IsBlocked());
-    EXPECT_TRUE(MainMenuHUD::Instance().topUI->topUIView->missionClaimView->button->interactable.Value());
+// A claim tutorial that comes back after a restart, with the mission claimed before the crash, is no dead end, and
+// says nothing of a claim: its first words wait for a mission to claim.
+TEST_F(FirstUseTutorialsTest, AClaimTutorialWithNothingToClaimGivesThePanelBackAndSaysNothing) {
+    for (const char* firstClaim : {"1", "0"}) {
+        SCOPED_TRACE(firstClaim);
+        Preferences::Current().SetString(FirstClaim, firstClaim);
+        State().SetTutorial(ClaimTutorial);
+        Do("restart");
+        Do("enter");
+        for (int turn = 0; turn < 10; ++turn) {
+            player.Wait(0.2);
+            EXPECT_FALSE(Play::StoryIsPlaying());
+        }
+        ReadUntilCompleted(ClaimTutorial);
+        EXPECT_FALSE(IsMissionPanelLifted());
+        EXPECT_FALSE(IsBlocked());
+        EXPECT_TRUE(MainMenuHUD::Instance().topUI->topUIView->missionClaimView->button->interactable.Value());
+        EXPECT_EQ(Preferences::Current().GetString(FirstClaim), firstClaim);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/ui/blockers/BlockerHUD.h"
 #include "play/tutorials/LessonTest.h"
 
@@ -14,9 +16,16 @@ struct JourneyTest : StoryTest {
         return BlockerHUD::Instance().blockers[static_cast<int>(BlockerType::Black)]->GetObject().IsLive();
     }
 
+    static bool Says(std::string_view words) {
+        return std::ranges::any_of(Play::ScreenItems(), [&](const Play::ScreenItem& item) {
+            return item.path.ends_with("dialogueText") && item.text.find(words) != std::string::npos;
+        });
+    }
+
     void FollowTheTutorial() {
         if (Object* target = Play::TutorialTarget()) {
             EXPECT_THAT(Play::TappableButtons(), testing::ElementsAre(target)) << target->Path() << " is taught";
+            ExpectTheFingerInSight();
             player.Tap(*target);
         } else if (Object* next = Play::StoryButton()) {
             player.Tap(*next);
@@ -52,15 +61,25 @@ TEST_F(JourneyTest, ByTapsFromTheFirstFieldToTheFirstOfferingAndTheCastle) {
     const auto allTaught = [&] {
         return std::ranges::all_of(taught, [](auto& id) { return State().IsCompleted(id); });
     };
+    // The first chapter's story tells the king to hire a mayor: one can be hired by taps within the minute.
+    std::optional<DateTime> toldOfMayors;
+    std::optional<DateTime> firstMayor;
+    const auto now = [this] { return player.GetHost().Now(); };
     for (int turn = 0; turn < 20000 && !allTaught(); ++turn) {
         if (Blackboard::TutorialManager().HasActiveTutorial()) {
             FollowTheTutorial();
         } else {
             Do("autoplay 1");
         }
+        if (!toldOfMayors && Play::StoryIsPlaying() && Says("what mayors are for")) toldOfMayors = now();
+        if (!firstMayor && Blackboard::DistrictManager().districts.front()->hasManager().Value()) firstMayor = now();
     }
     for (const std::string& id : taught)
         EXPECT_TRUE(State().IsCompleted(id)) << id << ", now in " << State().activeTutorial.Value();
+    ASSERT_TRUE(toldOfMayors && firstMayor);
+    const double seconds = (*firstMayor - *toldOfMayors).TotalSeconds();
+    RecordProperty("secondsFromMayorsToTheFirstMayor", std::to_string(seconds));
+    EXPECT_LT(seconds, 60) << "from the story's word of mayors to the first one hired";
 }
 
 }  // namespace

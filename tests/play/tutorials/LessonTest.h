@@ -35,6 +35,7 @@ struct LessonTest : StoryTest {
             ReadToTheEnd();
             if (const Object* target = Play::TutorialTarget(); target && target == &Find(control)) {
                 EXPECT_THAT(Play::TappableButtons(), testing::ElementsAre(&Find(control))) << control << " is taught";
+                ExpectTheFingerInSight();
                 player.Tap(control);
                 player.Wait(0.2);
                 return;

@@ -1,5 +1,4 @@
 #include "game/core/conditions/TargetConstructor.h"
-#include "game/core/save/Persistence.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
 #include "game/tutorials/presentation/TutorialGuyMenu.h"
@@ -56,6 +55,7 @@ TEST_F(UpgradeTutorialsTest, TheRenovationTutorialLeavesTheBakeryAsItFoundIt) {
         for (const char* line : {"Tutorial 1", "Tutorial 2"}) {
             player.Wait(0.5);
             EXPECT_EQ(Speech(), line);
+            ExpectTheWordsToStay("UpgradeMenu/bubbleText");
             TouchAnywhere();
         }
         ReadUntilCompleted("Tutorial Renovation");
@@ -86,16 +86,28 @@ TEST_F(UpgradeTutorialsTest, TheRenovationTutorialEndedMidwayLetsGoOfTheBakery) 
     }
 }
 
-// It shows nothing, so it holds no saving back, and it begins only near a milestone.
-TEST_F(UpgradeTutorialsTest, UpgradeMoreLevelsEndsAtTheSecondLevelNearAMilestone) {
-    DistrictAt(0).LevelUp(21 - DistrictAt(0).level.Value());
-    ASSERT_LE(DistrictAt(0).nextMilestone.Value() - DistrictAt(0).level.Value(), 5);
-    Show("Tutorial Upgrade More Levels");
-    EXPECT_TRUE(IsRunning("Tutorial Upgrade More Levels"));
-    EXPECT_TRUE(Persistence::Instance().isSaveAllowed);
-    DistrictAt(0).LevelUp(1);
-    player.Wait(0.5);
-    EXPECT_TRUE(State().IsCompleted("Tutorial Upgrade More Levels"));
+// It shows nothing. It ends as it begins, with a district near a milestone or none: a wait
+// for a level would hold the lessons queued behind it, and the back key, for as long as the player plays elsewhere.
+TEST_F(UpgradeTutorialsTest, UpgradeMoreLevelsEndsAsItBeginsAndHoldsNothingUp) {
+    for (const bool isNear : {false, true}) {
+        SCOPED_TRACE(isNear ? "a district near its milestone" : "none near");
+        for (const Ref<District>& district : Blackboard::DistrictManager().districts) {
+            while (district->nextMilestone.Value() - district->level.Value() <= 5) district->LevelUp(6);
+        }
+        if (isNear) DistrictAt(0).LevelUp(DistrictAt(0).nextMilestone.Value() - 4 - DistrictAt(0).level.Value());
+        Show("Tutorial Upgrade More Levels");
+        Show("Tutorial More Mayor");
+        player.Wait(0.5);
+        EXPECT_TRUE(State().IsCompleted("Tutorial Upgrade More Levels"));
+        EXPECT_TRUE(IsRunning("Tutorial More Mayor")) << "the lesson queued behind it";
+        ReadUntilCompleted("Tutorial More Mayor");
+        std::erase(State().completedTutorials, "Tutorial Upgrade More Levels");
+
+        Do("open SettingsMenu");
+        Do("back");
+        player.Wait(1);
+        EXPECT_FALSE(IsActive("SettingsMenu")) << "the back key";
+    }
 }
 
 }  // namespace

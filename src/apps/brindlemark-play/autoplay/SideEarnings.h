@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/assets/Json.h"
 #include "game/services/analytics/tool/AbstractAnalyticsService.h"
 

@@ -8,9 +8,11 @@
 #include "apps/brindlemark-play/commands/Command.h"
 #include "engine/base/Numbers.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/hud/MainMenuHUD.h"
 #include "game/root/Blackboard.h"
+#include "game/tutorials/BaseTutorialStateMachine.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialState.h"
 #include "game/ui/blockers/BlockerHUD.h"
@@ -37,6 +39,8 @@ struct Monkey {
     Player& player;
     std::map<std::string, int> taps;  // by the button's path
     int stuckInputs = 0;              // in a row, with a tutorial that leaves nothing to do
+    std::string lessonStep;           // the tutorial under way and the steps of those that live
+    double lessonStepSeconds = 0;     // of play in front of the game since it last changed
 
     int TapsOn(const Object& button) const {
         const auto found = taps.find(button.Path());
@@ -68,6 +72,7 @@ void DragAnywhere(Monkey& monkey) {
 struct Whim {
     int perMille;
     void (*act)(Monkey& monkey);
+    bool isAbsence = false;  // time passes with no frame run, and no step of a tutorial can move
 };
 
 constexpr Whim Whims[] = {
@@ -77,17 +82,22 @@ constexpr Whim Whims[] = {
     {50, [](Monkey& monkey) { monkey.player.Back(); }},
     {105, [](Monkey& monkey) { monkey.player.Wait(0.1 * (1 + monkey.player.Roll(20))); }},
     {30, [](Monkey& monkey) { monkey.player.Wait(6); }},  // outlasts an advert
-    {11, [](Monkey& monkey) { monkey.player.Away(AnyAbsence(monkey.player)); }},
-    {3, [](Monkey& monkey) { monkey.player.Restart(AnyAbsence(monkey.player)); }},
-    {1, [](Monkey& monkey) { monkey.player.Crash(AnyAbsence(monkey.player)); }},
+    {11, [](Monkey& monkey) { monkey.player.Away(AnyAbsence(monkey.player)); }, true},
+    {3, [](Monkey& monkey) { monkey.player.Restart(AnyAbsence(monkey.player)); }, true},
+    {1, [](Monkey& monkey) { monkey.player.Crash(AnyAbsence(monkey.player)); }, true},
 };
 
-void ActOnAWhim(Monkey& monkey) {
+// Answers the seconds of play that it took, leaving out the time spent away.
+double ActOnAWhim(Monkey& monkey) {
     int roll = monkey.player.Roll(1000);
     for (const Whim& whim : Whims) {
         roll -= whim.perMille;
-        if (roll < 0) return whim.act(monkey);
+        if (roll >= 0) continue;
+        const DateTime before = monkey.player.GetHost().Now();
+        whim.act(monkey);
+        return whim.isAbsence ? 0 : (monkey.player.GetHost().Now() - before).TotalSeconds();
     }
+    return 0;
 }
 
 void RequireSoundBalances(int inputs) {
@@ -123,14 +133,36 @@ void RequireNoDeadEnd(Monkey& monkey, int inputs) {
                     target ? target->Path() + " cannot be tapped" : std::string("nothing can be done"));
 }
 
+// A tutorial is stuck, too, when it stays under way on the same step through a minute of play, time away left out: a
+// sound one that the monkey follows moves on within seconds, the slowest in a quarter of a minute.
+void RequireLessonsMoveOn(Monkey& monkey, int inputs, double seconds) {
+    constexpr double Patience = 60;
+    using namespace Hollowmere;
+    const TutorialManager* tutorials = TutorialManager::Find();
+    std::string step = tutorials && tutorials->HasActiveTutorial() ? tutorials->state->activeTutorial.Value() : "";
+    if (step.empty()) {
+        monkey.lessonStep.clear();
+        return;
+    }
+    for (const BaseTutorialStateMachine* lesson : World::Current().Scene().FindAllBelow<BaseTutorialStateMachine>()) {
+        step += fmt::format(", {} at {}", lesson->Id(), lesson->stepIndex);
+    }
+    monkey.lessonStepSeconds = step == monkey.lessonStep ? monkey.lessonStepSeconds + seconds : 0;
+    monkey.lessonStep = step;
+    if (monkey.lessonStepSeconds <= Patience) return;
+    throw PlayError("After {} inputs the tutorial {} is stuck: no step moved in {} seconds of play", inputs,
+                    tutorials->state->activeTutorial.Value(), Patience);
+}
+
 void LetMonkeyLoose(const Call& call) {
     call.player.RequireRunning();
     Monkey monkey{call.player};
     for (int input = 1; input <= call.arguments.Count(0); ++input) {
-        ActOnAWhim(monkey);
+        const double seconds = ActOnAWhim(monkey);
         if (!call.player.IsRunning()) call.player.Restart();
         RequireSoundBalances(input);
         RequireNoDeadEnd(monkey, input);
+        RequireLessonsMoveOn(monkey, input, seconds);
     }
     Json& taps = call.answer.Set("taps", Json::Object{});
     for (const auto& [path, count] : monkey.taps) taps.Set(path, count);

@@ -14,6 +14,7 @@
 #include "game/core/unlocks/Unlockables.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/devtools/options/DebugOptionsMenu.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/districts/views/CastleMenu.h"
 #include "game/economy/milestones/views/AllDistrictMilestoneDetailMenu.h"
@@ -27,7 +28,6 @@
 #include "game/features/noads/views/NoAdsMenu.h"
 #include "game/features/noads/views/NoAdsPurchasedMenu.h"
 #include "game/features/shop/IAPConfirmationMenu.h"
-#include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/IAPOfferGemsMenu.h"
 #include "game/features/shop/ShopFeedbackMenu.h"
@@ -38,6 +38,7 @@
 #include "game/features/specialoffers/views/SpecialOfferFeedbackMenu.h"
 #include "game/hud/MainMenuHUD.h"
 #include "game/hud/bottom/BottomUIMenu.h"
+#include "game/hud/settings/SettingsMenu.h"
 #include "game/progression/castles/NewCastleInfoMenu.h"
 #include "game/progression/castles/NewCastleRewardMenu.h"
 #include "game/progression/chapters/views/ChapterMenu.h"
@@ -73,7 +74,6 @@
 #include "game/ui/popups/NotificationMenu.h"
 #include "game/ui/popups/ProfitMultiplierFeedbackMenu.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
-#include "game/ui/settings/SettingsMenu.h"
 
 namespace Tarnvale::Play {
 namespace {

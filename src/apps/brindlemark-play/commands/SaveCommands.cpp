@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "apps/brindlemark-play/Kingdom.h"
 #include "apps/brindlemark-play/PlayError.h"
 #include "apps/brindlemark-play/commands/Command.h"
 #include "game/core/save/Persistence.h"
@@ -16,18 +17,16 @@ void ShowSave(const Call& call) {
     call.answer.Set("entries", Json::Parse(Persistence::GetBackupData()));
 }
 
-// A kingdom written as tests/saves/ has it: each entry as plain JSON. The game starts again on it.
+// A kingdom written as tests/saves/ have it (`SaveOfKingdom`). The game starts again on it.
 void StartFrom(const Call& call) {
     std::ifstream file(call.arguments.Word(0));
     std::stringstream text;
     text << file.rdbuf();
     const auto entries = Json::TryParse(text.str());
     if (!file || !entries || !entries->IsObject()) throw PlayError("{} is no kingdom", call.arguments.Word(0));
-    Json stored = Json::Object{};
-    for (const auto& [key, value] : entries->Members()) stored.Set(key, value.ToString());
     call.player.Quit();
     std::ofstream(call.player.GetHost().DataDirectory() + "/" + Persistence::SaveFileName() + ".json")
-        << stored.ToString();
+        << SaveOfKingdom(*entries);
     call.player.Restart();
 }
 

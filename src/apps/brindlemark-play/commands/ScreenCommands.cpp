@@ -16,11 +16,9 @@ Json Describe(const ScreenItem& item) {
     for (float number : {item.rect.x, item.rect.y, item.rect.width, item.rect.height}) {
         rect.Push(Saturate(std::round(number)));
     }
-    return Json::Object{{"path", item.path},
-                        {"rect", rect},
-                        {"text", item.text},
-                        {"tappable", item.tappable},
-                        {"overflow", item.overflow}};
+    return Json::Object{{"path", item.path},         {"rect", rect},
+                        {"text", item.text},         {"tappable", item.tappable},
+                        {"overflow", item.overflow}, {"coveredBy", item.coveredBy}};
 }
 
 void Screen(const Call& call) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/assets/ContentPlace.h"
+#include "game/core/config/CnyRewardData.h"
 #include "game/core/rewards/GameReward.h"
-#include "game/features/calendars/CnyRewardData.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/core/events/GameEvents.h"
+#include "game/core/settings/AdvertsOff.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/FiniteSum.h"
 #include "game/core/wallet/InventoryState.h"
-#include "game/features/noads/NoAdsManager.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -85,7 +85,7 @@ void Inventory::SpentItem(std::string_view id) {
 }
 
 bool Inventory::CanUseSkipAds() const {
-    return skipAdsTicket().Value() > 0 && !NoAdsManager::Instance().NoAds().Value();
+    return skipAdsTicket().Value() > 0 && !AdvertsOff::Now();
 }
 
 bool Inventory::TryUseSkipAds() {

@@ -11,7 +11,7 @@
 #include "game/core/settings/PlayerData.h"
 #include "game/core/settings/Setting.h"
 #include "game/core/wallet/Inventory.h"
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/specialoffers/SpecialOfferManager.h"
 #include "game/features/tribute/TributeFlagManager.h"

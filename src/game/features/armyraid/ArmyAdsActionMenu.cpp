@@ -1,5 +1,7 @@
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
 
+#include <utility>
+
 #include "engine/scene/Frame.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Random.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Pointer.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/GameUtility.h"
+#include "game/core/save/Persistence.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/armyraid/ArmyAdsController.h"
 #include "game/progression/achievements/AchievementManager.h"
@@ -21,6 +24,7 @@
 namespace Tarnvale::Hollowmere::UI {
 
 void ArmyAdsTapEffect::PlayParticle(double coin, std::function<void()> onEnd) {
+    this->onEnd = std::move(onEnd);
     const Lifetime owner = playing.Begin(UntilDisabled());
     particleSystem->Play();
     coinText->SetText(CurrencyUtility::ToAnnotated(coin));
@@ -31,10 +35,14 @@ void ArmyAdsTapEffect::PlayParticle(double coin, std::function<void()> onEnd) {
         .AppendInterval(0.5f)
         .Append(ScaleTo(text, 0, 0.25f).Eased(Ease::InOutBack))
         .Start(owner);
-    After(owner, 1, [this, onEnd = std::move(onEnd)] {
-        particleSystem->Stop();
-        onEnd();
-    });
+    After(owner, 1, [this] { End(); });
+}
+
+// Its timers end with its screen, so an effect cut short ends here too, or it would never go back to its pool.
+void ArmyAdsTapEffect::End() {
+    playing.End();
+    particleSystem->Stop();
+    if (const auto end = std::exchange(onEnd, nullptr)) end();
 }
 
 ArmyAdsTapEffect& ArmyAdsTapEffectPool::Rent() {
@@ -95,7 +103,6 @@ void ArmyAdsActionMenu::OnEnabled() {
     actionContent->SetActive(true);
     rewardContent->SetActive(false);
     view->armyPortrait->SetSprite(view->armyDefaultPortrait);
-    if (controller.State() == RaidState::Over) CloseWhenUncovered();
 }
 
 // A screen put away before the first tap, also by a tutorial that closes every menu, declines the raid.
@@ -108,6 +115,7 @@ void ArmyAdsActionMenu::OnTap() {
     const double coins = CoinPerTap();
     numberOfTaps.Set(numberOfTaps.Value() + 1);
     Blackboard::Inventory().Give(TransactionType::Coins, coins);
+    Blackboard::Persistence().SyncFile();  // coins alone are not written at once; the taps of one frame make one write
     totalCoinsFromAttack.Set(totalCoinsFromAttack.Value() + coins);
 
     ArmyAdsTapEffect& effect = effectPool->Rent();
@@ -141,18 +149,6 @@ void ArmyAdsActionMenu::DurationEnd() {
     AudioManager::Instance().Play(rewardSfx);
     AnalyticsManager::Instance().SendResourceEvent(TransactionType::Coins, FlowType::Source, ItemType::Ads, "Army Ads",
                                                    totalCoinsFromAttack.Value());
-    CloseWhenUncovered();
-}
-
-void ArmyAdsActionMenu::CloseWhenUncovered() {
-    const Lifetime owner = waitingToClose.Begin(UntilDisabled());
-    const auto tryClose = [this] {
-        if (!IsOnTop()) return;
-        waitingToClose.End();
-        ShowReward();
-    };
-    tryClose();
-    Every(owner, 0.1, tryClose);
 }
 
 void ArmyAdsActionMenu::ShowReward() {
@@ -160,7 +156,7 @@ void ArmyAdsActionMenu::ShowReward() {
                             .data = std::to_string(numberOfTaps.Value()),
                             .amount = totalCoinsFromAttack.Value()};
     ArmyAdsController::Instance().Finish();
-    Close();
+    if (IsOpen()) Close();
     GameRewardsMenu::Open(reward, [] { RateUsManager::Instance().ShowRateUsIfFirstTime(); });
 }
 

@@ -15,11 +15,15 @@ public:
     Link<Particles> particleSystem;
     Link<Text> coinText;
 
-    // Ends when the effect is over, a second after it began.
+    // Calls `onEnd` when the effect is over: a second after it began, or when its screen closes first.
     void PlayParticle(double coin, std::function<void()> onEnd);
 
 private:
+    void OnDisabled() override { End(); }
+    void End();
+
     Scope playing;
+    std::function<void()> onEnd;
 };
 
 // Keeps the tap effects for reuse, and makes more when all are in use.
@@ -73,7 +77,10 @@ public:
 
     double CoinPerTap() const;
     void OnTap();
+    // The countdown has run out; the raid's controller shows the end once nothing stands in its way.
     void DurationEnd();
+    // Closes the screen if it is still open, and shows what the raid paid.
+    void ShowReward();
     void CloseArmyAds();
     Vec2 GetTouchPosition() const;
 
@@ -85,12 +92,8 @@ private:
     void OnStarted() override { effectPool->Preload(10); }
     void OnDisabled() override;
     void ShowHit();
-    // After the countdown: closes as soon as no other popup lies over it.
-    void CloseWhenUncovered();
-    void ShowReward();
 
     double lastTimePressed = -1;
-    Scope waitingToClose;
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -1,10 +1,12 @@
 #include "game/features/armyraid/ArmyAdsController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Timers.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/save/SavedTime.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/economy/districts/DistrictManager.h"
@@ -34,11 +36,11 @@ float ArmyAdsController::CurrentSpawnInterval() const {
     return std::clamp(SpawnInterval(), 0.0f, Config().spawnIntervalMax);
 }
 
-DateTime ArmyAdsController::LastActiveTime() const {
-    return SavedTime::Read(lastActiveTimeString);
+DateTime ArmyAdsController::LastActiveTime() {
+    return SavedTime::Past(lastActiveTimeString);
 }
 
-double ArmyAdsController::SecondsSinceLastArmy() const {
+double ArmyAdsController::SecondsSinceLastArmy() {
     return (TimeCheatDetector::CurrentTime() - LastActiveTime()).TotalSeconds();
 }
 
@@ -54,11 +56,15 @@ void ArmyAdsController::OnStarted() {
 
 void ArmyAdsController::TryShowArmy() {
     if (initiated || SecondsSinceLastArmy() < CurrentSpawnInterval() || !unlockArmyAds->Value()) return;
-    if (IsScreenTaken()) return;
+    // A raid whose end is still to be shown is not over.
+    if (state != RaidState::Idle || IsScreenTaken()) return;
+    // The weasels wait for a place in sight, so that they never turn up over what the player is tapping.
+    if (!camps.empty() && !CampInSight()) return;
     InitiateNotification();
 }
 
 void ArmyAdsController::InitiateNotification() {
+    if (Object* camp = CampInSight()) content->SetParent(*camp);
     initiated = true;
     state = RaidState::Offered;
     content->SetActive(true);
@@ -112,10 +118,66 @@ void ArmyAdsController::StartAttacking() {
         .Start(countdown.Begin(UntilDestroyed()));
 }
 
+// The wait for the end is kept here, as the countdown is: the tapping screen may have been put away meanwhile.
 void ArmyAdsController::DurationEnd() {
     SaveLastActiveTime();
     state = RaidState::Over;
     if (UI::ArmyAdsActionMenu* screen = UI::ArmyAdsActionMenu::Instance()) screen->DurationEnd();
+    const Lifetime owner = ending.Begin(UntilDestroyed());
+    const auto tryShow = [this] {
+        if (!CanShowEnd()) return;
+        ending.End();
+        UI::ArmyAdsActionMenu::Instance()->ShowReward();
+    };
+    tryShow();
+    Every(owner, 0.1, tryShow);
+}
+
+namespace {
+
+// From `from` to `to` at most `step` apart, both ends included.
+std::vector<float> Probes(float from, float to, float step) {
+    std::vector<float> probes;
+    for (float at = from; at < to; at += step) probes.push_back(at);
+    probes.push_back(to);
+    return probes;
+}
+
+// Wholly on the canvas, and nothing on a higher layer takes a tap at any point of it.
+bool IsClear(const std::vector<Canvas::Item>& items, const Object& camp) {
+    constexpr float Step = 40;  // narrower than any control
+    const Rect rect = camp.CanvasRect();
+    if (rect.x < 0 || rect.y < 0 || rect.Right() > CanvasSize.x || rect.Bottom() > CanvasSize.y) return false;
+    const int layer = Canvas::LayerOf(camp);
+    for (const float y : Probes(rect.y + 1, rect.Bottom() - 1, Step)) {
+        for (const float x : Probes(rect.x + 1, rect.Right() - 1, Step)) {
+            const Object* hit = Canvas::HitTest(items, {x, y});
+            if (hit && Canvas::LayerOf(*hit) > layer) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Object* ArmyAdsController::CampInSight() const {
+    const std::vector<Canvas::Item> items = Canvas::Items();
+    Object* nearest = nullptr;
+    float nearestDistance = CanvasSize.y;
+    for (const Ref<Object>& camp : camps) {
+        if (!camp || !camp->IsLive() || !IsClear(items, *camp)) continue;
+        const float distance = std::abs(camp->CanvasRect().Center().y - CanvasSize.y / 2);
+        if (distance < nearestDistance) {
+            nearest = camp.Get();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+bool ArmyAdsController::CanShowEnd() const {
+    const UI::ArmyAdsActionMenu* screen = UI::ArmyAdsActionMenu::Instance();
+    return !IsScreenTaken() && screen && (!screen->GetObject().IsActive() || screen->IsOnTop());
 }
 
 }  // namespace Tarnvale::Hollowmere

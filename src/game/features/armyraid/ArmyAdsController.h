@@ -17,6 +17,8 @@ class ArmyAdsController : public ComponentSingleton<ArmyAdsController, WhenMissi
 public:
     Link<Object> content;
     Link<Animator> animator;
+    // Places on the map where nothing of a district stands; the notification comes to one in sight.
+    std::vector<Ref<Object>> camps;
     Link<BoolVariable> unlockArmyAds;
     SoundName notificationSfx;
     int numberOfAttackThisSession = 0;
@@ -28,8 +30,8 @@ public:
     double ProfitPerTapWithAds() const { return ProfitPerTap() * Config().adsMultiplier; }
     float SpawnInterval() const;
     float CurrentSpawnInterval() const;
-    DateTime LastActiveTime() const;
-    double SecondsSinceLastArmy() const;
+    DateTime LastActiveTime();
+    double SecondsSinceLastArmy();
 
     RaidState State() const { return state; }
     // The countdown's seconds left, never below zero, and the whole of it.
@@ -37,6 +39,7 @@ public:
     float InitialDuration() const { return Config().attackDuration; }
 
     void TryShowArmy();
+    // At the camp in sight, where there is one.
     void InitiateNotification();
     void HideNotification() { content->SetActive(false); }
     void WatchLater();
@@ -58,10 +61,15 @@ private:
     void OnStarted() override;
     void StartAttacking();
     void DurationEnd();
+    // The camp nearest the middle of the screen of those wholly on it and covered by nothing that takes taps.
+    Object* CampInSight() const;
+    // The end waits while a lesson, a story or the curtain has the screen, or another popup covers the tapping screen.
+    bool CanShowEnd() const;
 
     RaidState state = RaidState::Idle;
     Reactive<float> duration;
     Scope countdown;
+    Scope ending;
 };
 
 }  // namespace Tarnvale::Hollowmere

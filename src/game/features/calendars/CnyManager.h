@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/reactive/Subject.h"
+#include "game/core/config/CnyRewardData.h"
 #include "game/core/singletons/ComponentSingleton.h"
-#include "game/features/calendars/CnyRewardData.h"
 #include "game/features/calendars/CnyState.h"
 
 namespace Tarnvale::Hollowmere {
@@ -20,7 +20,7 @@ public:
     static const std::vector<CnyRewardData>& Rewards();
     static bool IsInSeason();
 
-    DateTime LastClaimedTime() const { return SavedTime::Read(state->lastClaimedTime.Value()); }
+    DateTime LastClaimedTime() const { return SavedTime::Past(state->lastClaimedTime); }
     int DaysPassedSinceLastClaim() const;
     int TotalClaimed() const { return state->ClaimedOf(Rewards().size()); }
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/features/calendars/CnyRewardData.h"
+#include "game/core/config/CnyRewardData.h"
 #include "game/ui/menus/Menu.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -3,9 +3,12 @@
 #include "engine/text/Localization.h"
 #include "game/core/config/GameParameters.h"
 #include "game/core/format/GameUtility.h"
+#include "game/core/settings/AdvertsOff.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/features/noads/NoAdsProducts.h"
+#include "game/features/shop/store/ProductGrants.h"
 #include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
@@ -15,6 +18,18 @@ namespace {
 constexpr char Forever[] = "9999-12-31T23:59:59.9999999";
 
 }  // namespace
+
+// The option says itself whether adverts are off, and grants its own store payouts.
+void NoAdsManager::RegisterInstance() {
+    state = tracker->Construct();
+    AdvertsOff::Register(state->noAds);
+    Tools::IAP::ProductGrants::Register(SUBTYPE_NO_ADS_LIMITED, [] { Instance().PurchaseLimitedNoAdds(); });
+    Tools::IAP::ProductGrants::Register(SUBTYPE_NO_ADS_PERMANENT, [] { Instance().PurchaseNoAds(); });
+}
+
+void NoAdsManager::ReleaseInstance() {
+    AdvertsOff::Unregister(state->noAds);
+}
 
 void NoAdsManager::OnEnabled() {
     Blackboard::Time().OnTickEverySec().Subscribe(UntilDisabled(), [this] { CheckEligibility(); });

@@ -27,7 +27,8 @@ public:
     std::string TimeLeftText() const;
 
 private:
-    void RegisterInstance() override { state = tracker->Construct(); }
+    void RegisterInstance() override;
+    void ReleaseInstance() override;
     void OnEnabled() override;
     void OnStarted() override { CheckEligibility(); }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/features/shop/store/StoreItemConfig.h"
 
 namespace Tarnvale::Hollowmere {
+
+// The store payouts that grant the option.
+inline const std::string SUBTYPE_NO_ADS_LIMITED = "No Ads Limited";
+inline const std::string SUBTYPE_NO_ADS_PERMANENT = "No Ads Permanent";
 
 struct GameParameters;
 

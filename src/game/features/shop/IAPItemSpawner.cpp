@@ -1,8 +1,8 @@
 #include "game/features/shop/IAPItemSpawner.h"
 
 #include "engine/scene/Templates.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/features/shop/BaseIAPItemsView.h"
-#include "game/features/shop/IAPItemsEditor.h"
 #include "game/features/shop/store/IAPExtensions.h"
 #include "game/features/shop/store/IAPWrapper.h"
 

@@ -26,17 +26,9 @@ namespace {
 using Tools::IAP::StoreItem;
 namespace IAPExtensions = Tools::IAP::IAPExtensions;
 
-// Its own feature shows what such a product did.
-bool ShowsRewards(const StoreItem& item) {
-    const std::string& id = item.ProductId();
-    for (const char* own : {"tribute", "noads", "weeklygems"}) {
-        if (id.find(own) != std::string::npos) return false;
-    }
-    return true;
-}
-
+// The name that the store's sheet gives the product: a gem pack's says how many, any other's is its own term.
 std::string OfferTitle(const StoreItem& item) {
-    if (!IAPExtensions::IsGemPack(item)) return item.ProductId();
+    if (!IAPExtensions::IsGemPack(item)) return Translate("Store/Product/" + item.ProductId());
     return Translate("Store/Gems", {IAPExtensions::GemValue(item)});
 }
 
@@ -144,8 +136,9 @@ void IAPItemsManager::OnStoreAnswered(bool purchased) {
     Grant(item);
     answered.onSuccess.Answer();
     HideBlockers();
+    // The popup lists currencies and items alone: what a feature grants, that feature shows itself.
     const std::vector<GameReward> rewards = IAPExtensions::GetGameRewards(item);
-    if (ShowsRewards(item) && !rewards.empty()) UI::GameRewardsMenu::Open(rewards);
+    if (!rewards.empty()) UI::GameRewardsMenu::Open(rewards);
 }
 
 void IAPItemsManager::Grant(const StoreItem& item) {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/core/singletons/ComponentSingleton.h"
-#include "game/features/shop/IAPItems.h"
+#include "game/economy/catalogue/IAPItems.h"
 #include "game/services/OneShot.h"
 
 namespace Tarnvale::Tools::IAP {

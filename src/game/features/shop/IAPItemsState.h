@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/save/BaseStateTracker.h"
-#include "game/features/shop/IAPItems.h"
+#include "game/economy/catalogue/IAPItems.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -5,12 +5,12 @@
 #include "game/core/config/GameParameters.h"
 #include "game/core/events/GameEvents.h"
 #include "game/core/format/CurrencyUtility.h"
+#include "game/core/settings/AdvertsOff.h"
 #include "game/core/unlocks/Unlockables.h"
 #include "game/core/unlocks/UnlockablesState.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/features/freerewards/PlayerLogin.h"
-#include "game/features/noads/NoAdsManager.h"
 #include "game/features/shop/IAPItemSpawner.h"
 #include "game/hud/MainMenuHUD.h"
 #include "game/hud/bottom/BottomUIMenu.h"
@@ -65,7 +65,7 @@ void ShopMenu::OnEnabled() {
     UnlockablesState& unlocked = *Blackboard::Unlockables().state;
     unlocked.shopTimewarp.Subscribe(shown, [this](bool on) { UnlockTimeWarpSection(on); });
     unlocked.shopMonkeyWhisper.Subscribe(shown, [this](bool on) { UnlockMonkeyWhisperSection(on); });
-    NoAdsManager::Instance().NoAds().Subscribe(shown, [this](bool noAds) { UpdateFreeGemsText(noAds); });
+    AdvertsOff::Flag().Subscribe(shown, [this](bool advertsOff) { UpdateFreeGemsText(advertsOff); });
 }
 
 void ShopMenu::CloseMenu() {
@@ -98,12 +98,14 @@ void ShopMenu::SendAdEvent(AdEventType type, AdEventLocation location) const {
 
 void ShopMenu::CheckState() {
     if (videoBonus->IsBonusActive()) return stateMachine->SetState("Open Ads Active");
-    stateMachine->SetState("Open No Ads Active");
+    // Until his section opens, the trader speaks of his goods, not of a show that cannot be watched yet.
+    const bool showsTrader = Blackboard::Unlockables().state->shopMonkeyWhisper.Value();
+    stateMachine->SetState(showsTrader ? "Open No Ads Active" : "Open Show Closed");
     SendAdEvent(AdEventType::AdOffer, AdEventLocation::Toast);
 }
 
 void ShopMenu::AnimateDialogue() {
-    PopUpBubble(*view->dialogue, "trader-bubble", UntilDestroyed());
+    PopUpBubble(*view->dialogue, BubbleTween, UntilDestroyed());
 }
 
 void ShopMenu::OnWatchButtonClicked() {
@@ -155,12 +157,12 @@ void ShopMenu::OnFreeGemsAnswered(AdsCallbackStatus status) {
 
 void ShopMenu::OnLoginFreeRewardClaimable(bool claimable) {
     view->freeGemsStateMachine->SetState(claimable ? "Active" : "Inactive");
-    view->freeGemsIcon->SetActive(claimable && !NoAdsManager::Instance().NoAds().Value());
+    view->freeGemsIcon->SetActive(claimable && !AdvertsOff::Now());
     if (claimable) SendAdEvent(AdEventType::AdOffer, AdEventLocation::FreeGems);
 }
 
-void ShopMenu::UpdateFreeGemsText(bool noAds) {
-    view->freeGemsText->SetTerm(noAds ? "Claim" : "Watch");
+void ShopMenu::UpdateFreeGemsText(bool advertsOff) {
+    view->freeGemsText->SetTerm(advertsOff ? "Claim" : "Watch");
     OnLoginFreeRewardClaimable(Blackboard::Login().freeGemsClaimable.Value());
 }
 

@@ -18,6 +18,8 @@ class OfflineCoinsUpgrader;
 // boosters, tickets and gems.
 class ShopMenu : public Menu<ShopMenu> {
 public:
+    static constexpr const char* BubbleTween = "trader-bubble";  // the header's speech coming and going
+
     Link<ShopView> view;
     // While true, the watch button raises the bonus without an advert. Tutorials set it.
     Reactive<bool> watchFree;
@@ -53,7 +55,7 @@ private:
     void OnFreeGemsClicked();
     void OnFreeGemsAnswered(AdsCallbackStatus status);
     void OnLoginFreeRewardClaimable(bool claimable);
-    void UpdateFreeGemsText(bool noAds);
+    void UpdateFreeGemsText(bool advertsOff);
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -6,7 +6,7 @@
 
 #include "engine/assets/Content.h"
 #include "game/core/config/GameParameters.h"
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {

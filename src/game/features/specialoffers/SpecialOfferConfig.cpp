@@ -7,6 +7,7 @@
 
 #include "engine/assets/Content.h"
 #include "game/features/noads/NoAdsProducts.h"
+#include "game/features/specialoffers/SpecialProducts.h"
 #include "game/root/Configurations.h"
 
 namespace Tarnvale::Hollowmere {
@@ -18,7 +19,7 @@ void SpecialOfferConfig::Validate(const ContentPlace& place) const {
 }
 
 const SpecialOfferEditor& SpecialOfferEditor::Instance() {
-    return Configurations::Instance().specialOffers;
+    return Configurations::Record<SpecialOfferEditor>();
 }
 
 void SpecialOfferEditor::Check(const std::vector<Tools::IAP::StoreItemConfig>& products) const {
@@ -29,7 +30,7 @@ void SpecialOfferEditor::Check(const std::vector<Tools::IAP::StoreItemConfig>& p
         place.Require(ids.insert(offer.id).second, fmt::format("data[{}].id", index), "repeats an offer's id");
         for (const auto& [field, productId] :
              {std::pair{"referenceItem", &offer.referenceItem}, std::pair{"realItem", &offer.realItem}}) {
-            const bool sold = FindProduct(products, *productId) && productId->find("special") != std::string::npos;
+            const bool sold = FindProduct(products, *productId) && SpecialProducts::IsSpecial(*productId);
             place.Require(sold, fmt::format("data[{}].{}", index, field),
                           fmt::format("names no special product of data/IAPItems: \"{}\"", *productId));
         }

@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/GameUtility.h"
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/features/treasureship/LoadedChestManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -78,6 +78,7 @@ void LoadedChestMenu::UpdateTimer() {
 }
 
 void LoadedChestMenu::OnTimerChanged(bool active) {
+    UpdateTimer();  // a voyage that has just begun shows its time at once
     beforeWatch->SetActive(!active);
     afterWatch->SetActive(active);
     wind->GetObject().SetActive(active);

@@ -22,9 +22,12 @@ void LoadedChestSideView::OnStarted() {
 
 void LoadedChestSideView::OnEnabled() {
     LoadedChestManager& manager = LoadedChestManager::Instance();
-    manager.timerActive.Subscribe(UntilDisabled(), [this](bool active) { timer->SetActive(active); });
+    // A voyage that has just begun shows its time at once.
+    manager.timerActive.Subscribe(UntilDisabled(), [this](bool active) {
+        UpdateTimer();
+        timer->SetActive(active);
+    });
     manager.isClaimable.Subscribe(UntilDisabled(), [this] { ShowBadge(); });
-    UpdateTimer();
     Every(UntilDisabled(), 1, [this] { UpdateTimer(); });
     OnTap(UntilDisabled(), [this] { OpenMenu(); });
     unlockTreasureHunt->AddListener(UntilDisabled(), {this, &LoadedChestSideView::OnUnlock});

@@ -3,12 +3,18 @@
 #include <cmath>
 
 #include "game/core/time/TimeManager.h"
+#include "game/features/shop/store/ProductGrants.h"
 #include "game/features/sides/Interruptions.h"
 #include "game/features/tribute/TributeMenus.h"
 #include "game/root/Blackboard.h"
 #include "game/ui/menus/MenuManager.h"
 
 namespace Tarnvale::Hollowmere {
+
+void TributeFlagManager::RegisterInstance() {
+    state = tracker->Construct();
+    Tools::IAP::ProductGrants::Register(SUBTYPE_TRIBUTE_FLAG, [] { Instance().Grant(); });
+}
 
 const GameParameters::TributeFlag& TributeFlagManager::Config() const {
     return Blackboard::GameParameters().tributeFlag;

@@ -7,6 +7,9 @@
 
 namespace Tarnvale::Hollowmere {
 
+// The store payout that grants the flag.
+inline const std::string SUBTYPE_TRIBUTE_FLAG = "Tribute Flag";
+
 // The tribute flag, a store product: once owned, a tribute of an hour's income comes every few minutes, and is
 // offered whenever the main screen is idle.
 class TributeFlagManager : public ComponentSingleton<TributeFlagManager, WhenMissing::Throw> {
@@ -20,7 +23,7 @@ public:
     Reactive<bool>& Owned() { return state->owned; }
     const Reactive<bool>& Owned() const { return state->owned; }
     int AvailableTributes() const { return std::max(0, state->availableTributes.Value()); }
-    DateTime LastClaimedTime() const { return SavedTime::Read(state->lastClaimedTime.Value()); }
+    DateTime LastClaimedTime() const { return SavedTime::Past(state->lastClaimedTime); }
     double SecondsSinceLastClaimed() const;
     // Never below zero.
     float SecondsToNextTribute() const;
@@ -36,7 +39,7 @@ public:
     void Initialize() { initialized = true; }
 
 private:
-    void RegisterInstance() override { state = tracker->Construct(); }
+    void RegisterInstance() override;
     void OnEnabled() override;
     void OnStarted() override;
 

@@ -5,11 +5,17 @@
 
 #include "game/core/time/TimeManager.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/features/shop/store/ProductGrants.h"
 #include "game/features/weeklygems/WeeklyGemsMenu.h"
 #include "game/root/Blackboard.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 
 namespace Tarnvale::Hollowmere {
+
+void WeeklyGemsManager::RegisterInstance() {
+    state = tracker->Construct();
+    Tools::IAP::ProductGrants::Register(SUBTYPE_WEEKLY_GEMS, [] { Instance().BuyWeeklyGems(); });
+}
 
 const GameParameters::WeeklyGemsSettings& WeeklyGemsManager::Config() const {
     return Blackboard::GameParameters().weeklyGemsSettings;
@@ -36,7 +42,8 @@ void WeeklyGemsManager::BuyWeeklyGems() {
     const DateTime lastDay = (state->owned.Value() ? EndDate() : now).AddDays(Config().days);
     state->endDate.Set((lastDay.Date() + TimeSpan::FromSeconds(24 * 3600 - 1)).ToString());
     state->owned.Set(true);
-    state->lastClaimedTime.Set(now.ToString());
+    // The day of purchase pays too, through the claim: a claim popup that is never tapped comes back at the next start.
+    state->lastClaimedTime.Set(now.AddDays(-1).ToString());
     Blackboard::Inventory().Give(TransactionType::Gems, Config().initialGems);
     UI::GameRewardsMenu::Open(GameReward{.type = GameRewardType::Gems, .amount = Config().initialGems}, [] {
         if (!UI::WeeklyGemsClaimMenu::IsOpen()) UI::WeeklyGemsClaimMenu::Open();

@@ -7,6 +7,9 @@
 
 namespace Tarnvale::Hollowmere {
 
+// The store payout that grants the pass.
+inline const std::string SUBTYPE_WEEKLY_GEMS = "Weekly Gems";
+
 // The weekly gems pass, a store product: gems at once, and a daily claim of more for as many calendar days.
 class WeeklyGemsManager : public ComponentSingleton<WeeklyGemsManager, WhenMissing::Throw> {
 public:
@@ -16,7 +19,7 @@ public:
     const GameParameters::WeeklyGemsSettings& Config() const;
     const Reactive<bool>& Owned() const { return state->owned; }
     const Reactive<std::string>& EndDateValue() const { return state->endDate; }
-    DateTime LastClaimedTime() const { return SavedTime::Read(state->lastClaimedTime.Value()); }
+    DateTime LastClaimedTime() const { return SavedTime::Past(state->lastClaimedTime); }
     DateTime EndDate() const { return SavedTime::Read(state->endDate.Value()); }
     bool IsEligibleForClaim() const;
     int DaysLeft() const;
@@ -29,7 +32,7 @@ public:
     void Initialize();
 
 private:
-    void RegisterInstance() override { state = tracker->Construct(); }
+    void RegisterInstance() override;
     void OnEnabled() override;
     void OnStarted() override { CheckExpiry(); }
 

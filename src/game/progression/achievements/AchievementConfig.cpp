@@ -22,7 +22,7 @@ void AchievementData::Fields(FieldList& f) {
 }
 
 const AchievementConfig& AchievementConfig::Instance() {
-    return Configurations::Instance().achievements;
+    return Configurations::Record<AchievementConfig>();
 }
 
 void AchievementConfig::Fields(FieldList& f) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Tarnvale::Hollowmere {
 
 // What comes with a new castle.

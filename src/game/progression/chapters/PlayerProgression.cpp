@@ -21,7 +21,7 @@ void PlayerProgression::Fields(FieldList& f) {
 }
 
 const PlayerProgressionEditor& PlayerProgressionEditor::Instance() {
-    return Configurations::Instance().chapters;
+    return Configurations::Record<PlayerProgressionEditor>();
 }
 
 void PlayerProgressionEditor::RepaintCurve() {

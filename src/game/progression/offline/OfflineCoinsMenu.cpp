@@ -1,8 +1,8 @@
 #include "game/progression/offline/OfflineCoinsMenu.h"
 
 #include "engine/base/Numbers.h"
+#include "game/core/settings/AdvertsOff.h"
 #include "game/core/time/TimeManager.h"
-#include "game/features/noads/NoAdsManager.h"
 #include "game/progression/offline/OfflineCoinsManager.h"
 #include "game/progression/videobonus/VideoBonus.h"
 #include "game/root/Blackboard.h"
@@ -40,7 +40,7 @@ void OfflineCoinsMenu::OnDisabled() {
 }
 
 void OfflineCoinsMenu::OnCloseClicked() {
-    if (NoAdsManager::Instance().NoAds().Value()) return Claim(true);
+    if (AdvertsOff::Now()) return Claim(true);
     Report(AdEventType::AdCancel);
     Claim(false);
 }

@@ -12,7 +12,7 @@ namespace Tarnvale::Hollowmere::UI {
 void ProfileMenu::RegisterInstance() {
     for (const auto& state : stateMachine->states) {
         state->onStateEnter.Subscribe(UntilDestroyed(),
-                                      [this] { PopUpBubble(*dialogue, "profile-bubble", UntilDisabled()); });
+                                      [this] { PopUpBubble(*dialogue, BubbleTween, UntilDisabled()); });
     }
 }
 

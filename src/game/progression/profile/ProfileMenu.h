@@ -10,6 +10,7 @@ namespace Tarnvale::Hollowmere::UI {
 class ProfileMenu : public Menu<ProfileMenu> {
 public:
     enum Page { MilestonePage, StatisticsPage, AchievementPage };
+    static constexpr const char* BubbleTween = "profile-bubble";  // the header's speech coming and going
 
     Link<TabbedSelectionView> tabbedSelectionView;
     // What the bubble says: a state for each page, "Tutorial 1" and "Tutorial 2".

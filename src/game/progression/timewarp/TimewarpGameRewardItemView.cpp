@@ -1,6 +1,6 @@
 #include "game/progression/timewarp/TimewarpGameRewardItemView.h"
 
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,7 +1,7 @@
 #include "game/services/ads/AdsManager.h"
 
+#include "game/core/settings/AdvertsOff.h"
 #include "game/core/wallet/Inventory.h"
-#include "game/features/noads/NoAdsManager.h"
 #include "game/root/Blackboard.h"
 #include "game/services/ads/NetworkAdsDisplay.h"
 #include "game/ui/blockers/BlockerHUD.h"
@@ -21,7 +21,7 @@ void AdsManager::Construct() {
 }
 
 void AdsManager::SkipOrPlayVideo() {
-    if (Blackboard::Inventory().TryUseSkipAds() || NoAdsManager::Instance().NoAds().Value()) {
+    if (Blackboard::Inventory().TryUseSkipAds() || AdvertsOff::Now()) {
         return ShowCompleteCallback(AdsCallbackStatus::Success);
     }
 

@@ -13,14 +13,21 @@ public:
     // Puts the finger away, hidden.
     void Reset();
     // Shows it pointing at the middle of the target, upside down from below when `fromBottom` is set, and moves it
-    // under the target, so that it follows it.
+    // under the target, so that it follows it. Near the right edge it is turned round, so that the hand stays in sight.
+    // A target that cannot take a tap (locked, disabled, or hidden for longer than a moment) is refused with a logged
+    // error, and the blockers go.
     void Place(Object& target, bool fromBottom = false);
 
 private:
     void RegisterInstance() override;
     void OnEnabled() override;
-    // Before the end of a frame destroys the target, the finger is taken back.
-    void RescueFromDoomedTarget();
+    static constexpr double HiddenPatience = 2;  // seconds
+
+    void WatchTarget();
+    void Refuse(const Object& target, const std::string& why);
+    float HandRight() const;
+
+    double hiddenFor = 0;
 };
 
 }  // namespace Tarnvale::Hollowmere

@@ -17,6 +17,7 @@ public:
 };
 
 // The other flavour of state code: it can also be switched off, and then ignores its state until switched on again.
+// No tutorial uses it; they use `AnimatorStateMachine` (see `TutorialStateMachine`).
 // Switching off an active behaviour leaves its state first.
 template <class TStateMachine>
 class KXStateMachineBehaviour : public StateBehaviour, public IStateBehaviour<TStateMachine> {

@@ -8,7 +8,8 @@
 
 namespace Tarnvale::FSM {
 
-// Shows one of its child objects at a time, chosen by name.
+// Shows one of its child objects at a time, chosen by name. A screen's looks only: the tutorials' graphs of steps
+// are `AnimatorStateMachine`s (see `TutorialStateMachine`).
 class StateMachine : public Component {
 public:
     // Entered at the start, unless a state has been set by then.

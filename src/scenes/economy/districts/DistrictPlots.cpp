@@ -102,8 +102,9 @@ void AddEarnings(DistrictView& view, int index) {
 void AddMayor(DistrictView& view, const DistrictConfig& config, int index) {
     Object& plot = view.GetObject();
     view.effect = BuildMayorEffect(plot, Beside(index, 0, 186, {220, 220}));
-    const float clearOfTheBanner = MapGeometry::StandsLeft(index) ? 104 : -104;
-    view.mayor = BuildMayorFigure(plot, config.MayorId, Beside(index, 10, 166, {200, 260}), clearOfTheBanner);
+    // Towards the road, clear of the side columns, whose buttons would cover its words.
+    const float clearOfTheColumns = MapGeometry::StandsLeft(index) ? -60 : 60;
+    view.mayor = BuildMayorFigure(plot, config.MayorId, Beside(index, 10, 166, {200, 260}), clearOfTheColumns);
     view.mayor->mayorItemView = view.mayorItem;
     // Once the mayor is hired, a tap on the portrait counts as one on the figure.
     DistrictMayorView& mayor = *view.mayor;

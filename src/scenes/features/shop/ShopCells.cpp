@@ -51,7 +51,8 @@ void BuildTimeWarpCell(Object& root) {
     cell.price = Kit::Group(face, "price", Kit::Inside({12, 6, 12, 20}));
     cell.priceText = Kit::Amount(*cell.price, "priceText", "Icons/gem", Kit::Loud(46), {});
     cell.use = Kit::Label(face, "use", Kit::Loud(46), Kit::Inside({12, 6, 12, 20}), Term("Shop/Use")).GetObject();
-    cell.owned = Kit::Group(root, "owned", Kit::At(Anchor::TopRight, {-14, 14}, {96, 72}));
+    // On the corner of the picture, where it covers none of the words.
+    cell.owned = Kit::Group(root, "owned", Kit::At(Anchor::TopLeft, {6, 6}, {96, 72}));
     Kit::Surface(*cell.owned, "plate", Kit::Surfaces::Plate).detailScale = 0.6f;
     cell.ownedText = Kit::Label(*cell.owned, "ownedText", Kit::Loud(40), Kit::Inside({6, 0, 6, 8}));
 }

@@ -6,6 +6,7 @@
 #include "game/features/shop/ShopMenu.h"
 #include "game/progression/offline/upgrade/OfflineCoinsUpgrader.h"
 #include "game/root/Configurations.h"
+#include "game/ui/Layers.h"
 #include "game/ui/audio/SFXPlayer.h"
 #include "scenes/features/SideFeatures.h"
 #include "scenes/features/shop/ShopCells.h"
@@ -22,7 +23,7 @@ constexpr float DotSize = 92;
 
 // What the trader says, by the state of the panel.
 std::vector<std::string> TraderStates() {
-    std::vector<std::string> states = {"Open Ads Active",   "Open No Ads Active", "Bought Item",
+    std::vector<std::string> states = {"Open Ads Active",   "Open No Ads Active", "Open Show Closed", "Bought Item",
                                        "Purchase Canceled", "Tutorial 1",         "Tutorial 4"};
     const std::size_t tiers = Configurations::GameParameters().videoBonus.multipliers.size();
     for (std::size_t tier = 1; tier < tiers; ++tier) states.push_back(FormatText("Ads Active {0}", {tier}));
@@ -159,6 +160,8 @@ void AddToast(ShopView& view, Object& body) {
     Object& toast =
         Kit::Surface(body, "purchaseFeedback", Kit::Surfaces::Plate, Kit::At(Anchor::Center, {0, 200}, {760, 120}))
             .GetObject();
+    // A message that lies over the list for a moment, on purpose, as a popup would.
+    toast.layer = Layers::Popups;
     view.purchaseFeedback = toast;
     view.feedbackText = Kit::TermLabel(toast, "feedbackText", Kit::Loud(44), Kit::Inside({24, 0, 24, 10}));
     toast.SetActive(false);

@@ -34,7 +34,7 @@ void AddTabs(ProfileMenu& menu, Object& body) {
                      {"achievementTab", Term("Profile/Achievements"), "Icons/trophy"}},
                     Kit::At(Anchor::AlongTop, {0, Kit::HeaderHeight + Gap}, {0, Kit::TabRowHeight}));
     Object& tab = menu.tabbedSelectionView->items[ProfileMenu::AchievementPage]->GetObject();
-    AddAchievementBadge(tab, Kit::Badge(tab, "badge", {0, -22}));
+    AddAchievementBadge(tab, Kit::Badge(tab, "badge", {14, -36}));
 }
 
 void BuildProfileMenu(Object& root) {

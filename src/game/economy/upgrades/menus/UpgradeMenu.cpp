@@ -84,7 +84,7 @@ void UpgradeMenu::OnBackPressed() {
 }
 
 void UpgradeMenu::AnimateDialogue() {
-    PopUpBubble(*view->bubbleText, "upgrade-bubble", UntilDisabled());
+    PopUpBubble(*view->bubbleText, BubbleTween, UntilDisabled());
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

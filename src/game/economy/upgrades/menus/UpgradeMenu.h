@@ -19,6 +19,7 @@ public:
 class UpgradeMenu : public Menu<UpgradeMenu> {
 public:
     enum Page { RenovationPage, HeirloomPage };
+    static constexpr const char* BubbleTween = "upgrade-bubble";  // the header's speech coming and going
 
     Link<UpgradeView> view;
     Link<FSM::StateMachine> stateMachine;  // what the bubble says: "Open", "Tutorial 1" or "Tutorial 2"

@@ -22,9 +22,9 @@ void NoAdsWorldView::OnStarted() {
 }
 
 void NoAdsWorldView::UpdateTimer() {
-    if (!timerText) return;
+    if (!timer || !timerText) return;
     const NoAdsManager& option = NoAdsManager::Instance();
-    timerText->GetObject().SetActive(option.IsLimited());
+    timer->SetActive(option.IsLimited());
     if (option.IsLimited()) timerText->SetText(option.TimeLeftText());
 }
 

@@ -14,7 +14,8 @@ public:
     Sprite limitedSprite;
     Sprite permanentSprite;
     Link<Particles> smoke;
-    Ref<Text> timerText;  // optional: what is left of a week's option
+    Ref<Object> timer;    // optional: the plate under the sign that holds the time left, shown only for a week's option
+    Ref<Text> timerText;  // on it: what is left of a week's option
 
 private:
     void OnStarted() override;

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "game/core/wallet/Inventory.h"
-#include "game/features/noads/NoAdsManager.h"
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/IAPItemsState.h"
-#include "game/features/tribute/TributeFlagManager.h"
-#include "game/features/weeklygems/WeeklyGemsManager.h"
+#include "game/features/shop/store/ProductGrants.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -43,13 +41,6 @@ void GiveItem(const StorePayout& payout) {
     }
 }
 
-void GiveOther(const StorePayout& payout) {
-    if (payout.subtype == SUBTYPE_NO_ADS_LIMITED) NoAdsManager::Instance().PurchaseLimitedNoAdds();
-    if (payout.subtype == SUBTYPE_NO_ADS_PERMANENT) NoAdsManager::Instance().PurchaseNoAds();
-    if (payout.subtype == SUBTYPE_TRIBUTE_FLAG) TributeFlagManager::Instance().Grant();
-    if (payout.subtype == SUBTYPE_WEEKLY_GEMS) WeeklyGemsManager::Instance().BuyWeeklyGems();
-}
-
 }  // namespace
 
 bool IsGemPack(const StoreItem& item) {
@@ -62,20 +53,6 @@ StoreItems GemsItems(const StoreItems& items) {
     return packs;
 }
 
-StoreItems SpecialItems(const StoreItems& items) {
-    StoreItems offers;
-    std::ranges::copy_if(items, std::back_inserter(offers), [](const Ref<StoreItem>& item) {
-        return item->ProductId().find("special") != std::string::npos;
-    });
-    return offers;
-}
-
-Ref<StoreItem> SpecialOfferWithId(const StoreItems& items, std::string_view id) {
-    const auto found =
-        std::ranges::find_if(items, [id](const Ref<StoreItem>& item) { return item->ProductId() == id; });
-    return found == items.end() ? Ref<StoreItem>() : *found;
-}
-
 double GemValue(const StoreItem& item) {
     return item.Rewards().empty() ? 0 : item.Rewards().front().quantity;
 }
@@ -85,7 +62,7 @@ void GiveReward(const StoreItem& item) {
         switch (payout.type) {
             case StorePayoutType::Currency: GiveCurrency(item, payout); break;
             case StorePayoutType::Item: GiveItem(payout); break;
-            case StorePayoutType::Other: GiveOther(payout); break;
+            case StorePayoutType::Other: ProductGrants::Give(payout.subtype); break;
             case StorePayoutType::Resource: break;
         }
     }

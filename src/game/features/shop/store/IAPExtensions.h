@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/core/rewards/GameReward.h"
-#include "game/features/shop/IAPItems.h"
+#include "game/economy/catalogue/IAPItems.h"
 #include "game/features/shop/store/StoreItem.h"
 
 namespace Tarnvale::Tools::IAP {
@@ -16,10 +16,6 @@ inline const std::string SUBTYPE_COINS = "Coins";
 inline const std::string SUBTYPE_TIMEWARP = "Timewarp";
 inline const std::string SUBTYPE_PERMANENT_MULTIPLIER = "Permanent Multiplier";
 inline const std::string SUBTYPE_ADS_SKIP_TICKET = "Ads Skip Ticket";
-inline const std::string SUBTYPE_TRIBUTE_FLAG = "Tribute Flag";
-inline const std::string SUBTYPE_NO_ADS_LIMITED = "No Ads Limited";
-inline const std::string SUBTYPE_NO_ADS_PERMANENT = "No Ads Permanent";
-inline const std::string SUBTYPE_WEEKLY_GEMS = "Weekly Gems";
 
 using StoreItems = std::vector<Ref<StoreItem>>;
 
@@ -27,14 +23,11 @@ using StoreItems = std::vector<Ref<StoreItem>>;
 bool IsGemPack(const StoreItem& item);
 // The gem packs. All filters keep the order.
 StoreItems GemsItems(const StoreItems& items);
-// Products whose id contains "special".
-StoreItems SpecialItems(const StoreItems& items);
-// The first of that exact id, or none.
-Ref<StoreItem> SpecialOfferWithId(const StoreItems& items, std::string_view id);
 // The gems of a gem pack: what its first payout grants.
 double GemValue(const StoreItem& item);
 
-// Grants every payout in order. One that names nothing known grants nothing.
+// Grants every payout in order: those of the kind Other through the feature that named their subtype
+// (`ProductGrants`). One that names nothing known grants nothing.
 void GiveReward(const StoreItem& item);
 // What the rewards popup lists: its currencies and items, without those it did not grant.
 std::vector<Hollowmere::GameReward> GetGameRewards(const StoreItem& item);

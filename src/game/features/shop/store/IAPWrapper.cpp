@@ -7,7 +7,7 @@ namespace Tarnvale::Tools::IAP {
 
 void IAPWrapperInstance::InitializeData() {
     if (!storeItems.empty()) return;
-    for (const StoreItemConfig& config : Hollowmere::Configurations::Instance().storeItemConfigs) {
+    for (const StoreItemConfig& config : Hollowmere::Configurations::Record<std::vector<StoreItemConfig>>()) {
         storeItems.push_back(std::make_unique<StoreItem>(config, *this));
     }
     SetIAPProducts();

@@ -1,6 +1,6 @@
 #include "game/features/shop/store/StoreItem.h"
 
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/features/shop/store/IAPExtensions.h"
 
 namespace Tarnvale::Tools::IAP {

@@ -19,7 +19,7 @@ ENUM_NAMES(StorePayoutType, Other, Currency, Item, Resource);
 // One thing that a store product grants.
 struct StorePayout {
     StorePayoutType type = StorePayoutType::Other;
-    std::string subtype;  // one of the `IAPExtensions::SUBTYPE_` names
+    std::string subtype;  // one of the `IAPExtensions::SUBTYPE_` names, or of the kind Other one that a feature grants
     double quantity = 0;
     std::string data;  // for an item, its id in the gem catalogue
 

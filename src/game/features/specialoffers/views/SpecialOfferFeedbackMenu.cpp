@@ -11,7 +11,8 @@ void SpecialOfferFeedbackMenu::RegisterInstance() {
 
 void SpecialOfferFeedbackMenu::Initialize(const SpecialOffer& offer) {
     itemContent->DestroyChildren();
-    if (const auto* product = FindProduct(Configurations::Instance().storeItemConfigs, offer.data->realItem)) {
+    if (const auto* product =
+            FindProduct(Configurations::Record<std::vector<Tools::IAP::StoreItemConfig>>(), offer.data->realItem)) {
         lines.Fill(*itemContent, *product);
     }
 }

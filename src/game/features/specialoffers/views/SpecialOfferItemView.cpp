@@ -7,9 +7,10 @@
 #include "game/core/time/TimeManager.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/ShopMenu.h"
-#include "game/features/shop/SpecialOfferItemContent.h"
 #include "game/features/shop/store/IAPExtensions.h"
 #include "game/features/shop/store/IAPWrapper.h"
+#include "game/features/specialoffers/SpecialProducts.h"
+#include "game/features/specialoffers/views/SpecialOfferItemContent.h"
 #include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -36,9 +37,9 @@ void SpecialOfferContentLines::Fill(Object& parent, const StoreItemConfig& produ
 void SpecialOfferItemView::Initialize(SpecialOffer& shownOffer) {
     offer = shownOffer;
     const SpecialOfferConfig& config = *shownOffer.data;
-    const IAPExtensions::StoreItems specials = IAPExtensions::SpecialItems(IAPWrapper::StoreItems());
-    referenceItem = IAPExtensions::SpecialOfferWithId(specials, config.referenceItem);
-    realItem = IAPExtensions::SpecialOfferWithId(specials, config.realItem);
+    const SpecialProducts::StoreItems specials = SpecialProducts::SpecialItems(IAPWrapper::StoreItems());
+    referenceItem = SpecialProducts::SpecialOfferWithId(specials, config.referenceItem);
+    realItem = SpecialProducts::SpecialOfferWithId(specials, config.realItem);
 
     title->SetText(Translate(config.offerName));
     banner->SetSprite(Sprite::Load(config.offerBanner));

@@ -13,8 +13,10 @@ void MissionClaimView::OnEnabled() {
     if (const auto& mission = MissionManager::Instance().currentMission) {
         icon->SetSprite(IconOf(mission->config->reward));
     }
+    // It pops up once the goal beside it has folded away for the reward, so that it never lies over the goal's words.
+    constexpr float Folding = 0.5f;
     GetObject().scale = {};
-    ScaleTo(GetObject(), 1, 0.5f).Eased(Ease::OutElastic).Start(UntilDisabled());
+    ScaleTo(GetObject(), 1, 0.5f).Eased(Ease::OutElastic).Delay(Folding).Start(UntilDisabled());
 }
 
 void MissionClaimView::Claim() {

@@ -2,7 +2,7 @@
 
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/wallet/Inventory.h"
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 #include "game/progression/rebuild/offering/Ceremony.h"
 #include "game/progression/rebuild/offering/OfferingMenu.h"
 #include "game/progression/rebuild/offering/OfferingPopupMenu.h"

@@ -33,8 +33,9 @@ void TutorialClaimMissionReward::OnDestroyed() {
     BaseTutorialStateMachine::OnDestroyed();
 }
 
-// The mark goes straight to the device's preferences: saving is held off while a tutorial runs, and the mark would
-// otherwise never be kept. The highlight stays for the claim.
+// The mark goes straight to the device's preferences, whatever holds saving off meanwhile. The highlight stays for the
+// claim. With nothing to claim, as when the mission was claimed before the tutorial came, nothing is said, and the
+// first words wait for a claim to speak of.
 void TutorialClaimMissionReward_PreDialog::OnEnter() {
     TutorialClaimMissionReward& tutorial = *stateMachine;
     tutorial.claimButton = TopBar().missionClaimView->button;
@@ -42,6 +43,7 @@ void TutorialClaimMissionReward_PreDialog::OnEnter() {
     TutorialRenderer::Add(tutorial.claimButton->GetObject());
     tutorial.LiftMissionPanel();
     Preferences& preferences = Preferences::Current();
+    if (!Blackboard::MissionManager().CanClaim()) return FinishStep();
     if (preferences.GetString(TutorialClaimMissionReward::FirstTimeKey, "0") != "0") return FinishStep();
     preferences.SetString(TutorialClaimMissionReward::FirstTimeKey, "1");
     PlayDialogue(tutorial.sequences[0]);

@@ -19,4 +19,8 @@ FSM::StateMachine& TutorialStatisticHeaderStep::Speech() const {
     return *UI::ProfileMenu::Instance()->stateMachine;
 }
 
+const char* TutorialStatisticHeaderStep::BubbleTween() const {
+    return UI::ProfileMenu::BubbleTween;
+}
+
 }  // namespace Tarnvale::Hollowmere

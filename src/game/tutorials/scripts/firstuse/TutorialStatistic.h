@@ -23,6 +23,7 @@ protected:
 private:
     Object& Top() const override;
     FSM::StateMachine& Speech() const override;
+    const char* BubbleTween() const override;
 };
 
 class TutorialStatistic_2 : public TutorialStatisticHeaderStep {

@@ -97,7 +97,9 @@ void HireMayor<T>::Raise() {
     Blockers().Show(UI::BlockerType::Black);
     const Lifetime untilLeft = this->UntilStateLeft();
     card.mayorBuyButton->OnClick().Subscribe(disposable.Begin(untilLeft), [this] { OnHirePressed(); });
-    After(untilLeft, FingerDelay, [&card] { FingerPointer::Instance().Place(card.mayorBuyButton->GetObject()); });
+    After(untilLeft, FingerDelay, [this, &card] {
+        if (!isShowing) FingerPointer::Instance().Place(card.mayorBuyButton->GetObject());  // not after a quick hire
+    });
 }
 
 // The card hires before this hears the press. A press that could not hire changes nothing, and one during the
@@ -106,6 +108,7 @@ template <class T>
 void HireMayor<T>::OnHirePressed() {
     if (isShowing || !this->stateMachine->IsMayorHired()) return;
     isShowing = true;
+    FingerPointer::Instance().Reset();  // the hire hides the button
     const int row = this->stateMachine->Row();
     building = TutorialRenderer::Add(DistrictRows::Building(row));
     effect = TutorialRenderer::Add(DistrictRows::View(row).effect->GetObject());

@@ -48,8 +48,8 @@ void TutorialProgression_02::OnExit() {
 
 void TutorialProgression_03::OnEnter() {
     Button& button = *stateMachine->_button;
-    FingerPointer::Instance().Place(button.GetObject());
     button.interactable.Set(true);
+    FingerPointer::Instance().Place(button.GetObject());
     UI::ChapterMenu::OnOpen().First().Subscribe(disposable.Begin(UntilStateLeft()), [this] {
         FingerPointer::Instance().Reset();
         TutorialRenderer::Remove(stateMachine->_renderer);

@@ -4,12 +4,12 @@
 #include "game/features/freerewards/FreeTimewarp.h"
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/shop/ShopMenu.h"
-#include "game/hud/MainMenuHUD.h"
-#include "game/hud/bottom/BottomUIMenu.h"
 #include "game/root/Blackboard.h"
 #include "game/tutorials/presentation/FingerPointer.h"
 #include "game/tutorials/presentation/TutorialRenderer.h"
+#include "game/tutorials/scripts/BottomTabs.h"
 #include "game/ui/blockers/BlockerHUD.h"
+#include "game/ui/effects/SpeechBubble.h"
 #include "game/ui/popups/GeneralErrorMenu.h"
 
 namespace Tarnvale::Hollowmere::ShopSteps {
@@ -20,12 +20,6 @@ using UI::ShopMenu;
 constexpr int OnTop = 10;
 constexpr int AboveAll = 99;
 constexpr float ScrollSeconds = 0.5f;
-
-Object& ShopTabObject() {
-    return UI::MainMenuHUD::Instance()
-        .bottomUI->view->tabbedSelectionView->items.at(UI::BottomUIMenu::ShopTab)
-        ->GetObject();
-}
 
 // Glides the list until the object is in sight.
 void GlideTo(ScrollView& list, Object& object, const Lifetime& owner) {
@@ -48,6 +42,7 @@ void ShopLift::Raise(Object& shown, int entryOrder) {
     dialogue = TutorialRenderer::Add(*view.dialogue, AboveAll);
     entry = TutorialRenderer::Add(shown, entryOrder);
     view.scrollRect->SetDraggable(false);
+    UI::HoldBubble(*view.dialogue, ShopMenu::BubbleTween, ShopMenu::Instance()->UntilDestroyed());
 }
 
 void ShopLift::Lower() {
@@ -55,13 +50,17 @@ void ShopLift::Lower() {
     TutorialRenderer::Remove(top);
     TutorialRenderer::Remove(dialogue);
     TutorialRenderer::Remove(entry);
-    if (ShopMenu* shop = ShopMenu::Instance()) shop->view->scrollRect->SetDraggable(true);
+    if (ShopMenu* shop = ShopMenu::Instance()) {
+        shop->view->scrollRect->SetDraggable(true);
+        UI::LetGoOfBubble(*shop->view->dialogue, ShopMenu::BubbleTween, shop->UntilDestroyed());
+    }
 }
 
 void ShopTab::Raise(Lifetime untilLeft, std::function<void()> onOpened) {
     UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
-    tab = TutorialRenderer::Add(ShopTabObject(), OnTop);
-    FingerPointer::Instance().Place(ShopTabObject());
+    Object& shopTab = BottomTabs::TabObject(BottomTabs::Shop);
+    tab = TutorialRenderer::Add(shopTab, OnTop);
+    FingerPointer::Instance().Place(shopTab, true);  // from above: the bar is at the bottom
     ShopMenu::OnOpen().Subscribe(waiting.Begin(untilLeft), std::move(onOpened));
 }
 
@@ -72,24 +71,24 @@ void ShopTab::Lower() {
     UI::BlockerHUD::Instance().Hide();
 }
 
-void FreeTimewarpClaim::Raise(Lifetime newUntilLeft, bool pointsAtIt, Stream<> awaited, std::function<void()> onDone) {
+void FreeTimewarpClaim::Raise(Lifetime newUntilLeft, Stream<> awaited, std::function<void()> onDone) {
     untilLeft = std::move(newUntilLeft);
     ShopMenu* shop = ShopMenu::Instance();
     const bool canClaim = shop && shop->freeTimewarp->claimTimeWarpButton->GetObject().IsLive() &&
                           Blackboard::Login().freeTimeWarpClaimable.Value();
     if (!canClaim) return onDone();
     awaited.Subscribe(untilLeft, std::move(onDone));
-    UI::GeneralErrorMenu::OnClosed().Subscribe(untilLeft, [this, pointsAtIt] {
-        if (!clicks.IsRunning() && Blackboard::Login().freeTimeWarpClaimable.Value()) Highlight(pointsAtIt);
+    UI::GeneralErrorMenu::OnClosed().Subscribe(untilLeft, [this] {
+        if (!clicks.IsRunning() && Blackboard::Login().freeTimeWarpClaimable.Value()) Highlight();
     });
-    Highlight(pointsAtIt);
+    Highlight();
 }
 
-void FreeTimewarpClaim::Highlight(bool pointsAtIt) {
+void FreeTimewarpClaim::Highlight() {
     ShopMenu& shop = *ShopMenu::Instance();
     lift.Raise(shop.freeTimewarp->GetObject(), OnTop);
     GlideTo(*shop.view->scrollRect, shop.freeTimewarp->GetObject(), untilLeft);
-    if (pointsAtIt) FingerPointer::Instance().Place(shop.freeTimewarp->claimTimeWarpButton->GetObject());
+    FingerPointer::Instance().Place(shop.freeTimewarp->claimTimeWarpButton->GetObject());
     shop.freeTimewarp->claimTimeWarpButton->OnClick().Subscribe(clicks.Begin(untilLeft), [this] { Lower(); });
 }
 

@@ -29,7 +29,8 @@ private:
     Scope waiting;
 };
 
-// Lifts the shop's header, its speech and one entry of its list over a black blocker, and holds the list still.
+// Lifts the shop's header, its speech and one entry of its list over a black blocker, and holds the list still and
+// the speech up.
 class ShopLift {
 public:
     void Raise(Object& entry, int entryOrder = 5);
@@ -42,16 +43,16 @@ private:
     Ref<TutorialRenderer> entry;
 };
 
-// Leads the player through a claim of the free time warp, and calls back once `awaited` has closed. The claim's own
+// Points the player at the claim of the free time warp, and calls back once `awaited` has closed. The claim's own
 // popups come in between, so the blocker goes at the click. An advert that paid nothing raises it all again for the
 // next click. When the free time warp cannot be claimed there is nothing to wait for, and it calls back at once.
 class FreeTimewarpClaim {
 public:
-    void Raise(Lifetime untilLeft, bool pointsAtIt, Stream<> awaited, std::function<void()> onDone);
+    void Raise(Lifetime untilLeft, Stream<> awaited, std::function<void()> onDone);
     void Lower();
 
 private:
-    void Highlight(bool pointsAtIt);
+    void Highlight();
 
     ShopLift lift;
     Scope clicks;

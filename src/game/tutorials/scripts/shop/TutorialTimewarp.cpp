@@ -18,10 +18,12 @@ using UI::ShopMenu;
 void TutorialTimewarp_01::OnEnter() {
     Blackboard::Unlockables().state->shopTimewarp.Set(true);
     stateMachine->unlockMenuShop->Set(true);
-    PlayerLogin& login = Blackboard::Login();
-    login.SetLastFreeTimeWarpClaim(TimeCheatDetector::CurrentTime().AddDays(-1));
-    login.CheckFreeTimeWarpAvailable();
-    Blackboard::Inventory().Give(TransactionType::SkipAdsTicket, 1);
+    if (stateMachine->GiveOnce("free time warp and ticket")) {
+        PlayerLogin& login = Blackboard::Login();
+        login.SetLastFreeTimeWarpClaim(TimeCheatDetector::CurrentTime().AddDays(-1));
+        login.CheckFreeTimeWarpAvailable();
+        Blackboard::Inventory().Give(TransactionType::SkipAdsTicket, 1);
+    }
     PlayDialogue(stateMachine->sequences[0]);
 }
 
@@ -33,9 +35,10 @@ void TutorialTimewarp_02::OnEnter() {
 }
 
 // The flash of the warp opens the rewards once it closes by itself, a frame later; tapped away it opens none, and
-// then there is nothing more to wait for.
+// then there is nothing more to wait for. The finger points at the claim: the header's line is the trader's own, and
+// without the finger the lit entry would wait in the dark with nothing to say what it is for.
 void TutorialTimewarp_03::OnEnter() {
-    claim.Raise(UntilStateLeft(), false, UI::TimewarpFeedbackMenu::OnClosed(), [this] {
+    claim.Raise(UntilStateLeft(), UI::TimewarpFeedbackMenu::OnClosed(), [this] {
         After(UntilStateLeft(), 0, [this] {
             if (!UI::GameRewardsMenu::IsOpen()) return Finish();
             UI::GameRewardsMenu::OnClosed().Subscribe(UntilStateLeft(), [this] { Finish(); });

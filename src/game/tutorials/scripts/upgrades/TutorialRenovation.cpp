@@ -116,4 +116,8 @@ FSM::StateMachine& TutorialRenovationHeaderStep::Speech() const {
     return *UI::UpgradeMenu::Instance()->stateMachine;
 }
 
+const char* TutorialRenovationHeaderStep::BubbleTween() const {
+    return UI::UpgradeMenu::BubbleTween;
+}
+
 }  // namespace Tarnvale::Hollowmere

@@ -86,6 +86,7 @@ protected:
 private:
     Object& Top() const override;
     FSM::StateMachine& Speech() const override;
+    const char* BubbleTween() const override;
 };
 
 class TutorialRenovation_07 : public TutorialRenovationHeaderStep {

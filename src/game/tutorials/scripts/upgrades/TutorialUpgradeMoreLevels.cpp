@@ -7,18 +7,13 @@
 namespace Tarnvale::Hollowmere {
 
 void TutorialUpgradeMoreLevels_01::OnEnter() {
-    showCnt = 0;
-    const Lifetime watching = disposables.Begin(UntilStateLeft());
+    int shown = 0;
     for (const Ref<District>& district : Blackboard::DistrictManager().districts) {
-        district->level.Subscribe(watching,
-                                  [this, &district = *district](int level) { OnLevelChanged(district, level); });
+        if (shown == Reports || district->nextMilestone.Value() - district->level.Value() > LevelsShort) continue;
+        Log::Info("Show Upgrade More Levels on {}", district->Id());
+        ++shown;
     }
-}
-
-void TutorialUpgradeMoreLevels_01::OnLevelChanged(const District& district, int level) {
-    if (district.nextMilestone.Value() - level > LevelsShort || showCnt >= Reports) return;
-    Log::Info("Show Upgrade More Levels on {}", district.Id());
-    if (++showCnt == Reports) FinishStep();
+    FinishStep();
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -4,12 +4,14 @@
 
 namespace Tarnvale::Hollowmere {
 
-// Notices, without a word on screen, that the player is bringing a district close to its next milestone.
+// Notices, without a word on screen, the districts that the player is bringing close to their next milestone.
 class TutorialUpgradeMoreLevels : public TutorialStateMachine<TutorialUpgradeMoreLevels> {
 public:
 };
 
-// Ends at the second report of a district within a few levels of its next milestone.
+// Reports the districts within a few levels of their next milestone as it finds them, and ends at once. It never
+// waits for a level: a lesson that shows nothing would hold every queued lesson, and the back key, for as long as the
+// player plays elsewhere, and a buy of ten levels can jump over the few levels that it would wait for.
 class TutorialUpgradeMoreLevels_01 : public TutorialStep<TutorialUpgradeMoreLevels> {
 public:
     static constexpr int LevelsShort = 5;
@@ -17,11 +19,6 @@ public:
 
 private:
     void OnEnter() override;
-    void OnExit() override { disposables.End(); }
-    void OnLevelChanged(const District& district, int level);
-
-    Scope disposables;
-    int showCnt = 0;
 };
 
 }  // namespace Tarnvale::Hollowmere

@@ -21,7 +21,7 @@ void CharacterData::Fields(FieldList& f) {
 }
 
 const CharacterEditor& CharacterEditor::Instance() {
-    return Configurations::Instance().characters;
+    return Configurations::Record<CharacterEditor>();
 }
 
 std::string CharacterEditor::GetLocalizedName(std::string_view characterName) const {

@@ -1,7 +1,8 @@
-#include "game/ui/settings/SettingsMenu.h"
+#include "game/hud/settings/SettingsMenu.h"
 
 #include "game/core/events/GameEvents.h"
 #include "game/core/settings/Setting.h"
+#include "game/hud/settings/ContactMail.h"
 #include "game/root/Blackboard.h"
 #include "game/services/backend/cloud/Cloud.h"
 #include "game/services/cloudsave/CloudSaveManager.h"
@@ -10,7 +11,6 @@
 #include "game/services/rating/RateUs.h"
 #include "game/ui/blockers/BlockerHUD.h"
 #include "game/ui/popups/CreditsMenu.h"
-#include "game/ui/settings/ContactMail.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/features/shop/IAPItems.h"
+#include "game/economy/catalogue/IAPItems.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

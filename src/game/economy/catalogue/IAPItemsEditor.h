@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/ContentPlace.h"
-#include "game/features/shop/IAPItems.h"
+#include "game/economy/catalogue/IAPItems.h"
 
 namespace Tarnvale::Hollowmere {
 

@@ -1,4 +1,4 @@
-#include "game/features/shop/SpecialOfferItemContent.h"
+#include "game/features/specialoffers/views/SpecialOfferItemContent.h"
 
 #include "engine/text/TextFormat.h"
 
@@ -17,8 +17,9 @@ void TimewarpContent::Initiate(const TimeWarp& item) {
     itemText->SetText(FormatText("Timewarp {0} day(s)", {item.duration / 24}));
 }
 
+// The item adds its shares to the one share of profit that there is without it, so one share more doubles the profit.
 void PermanentMultiplierContent::Initiate(const PermanentMultiplier& item) {
-    itemText->SetText(FormatText("Permanent Multiplier X{0}", {item.multiplier}));
+    itemText->SetText(FormatText("Permanent Multiplier X{0}", {1 + item.multiplier}));
 }
 
 void SkipAdsTicketContent::Initiate(const AdsSkipTicket& item) {

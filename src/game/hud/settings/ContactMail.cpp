@@ -1,4 +1,4 @@
-#include "game/ui/settings/ContactMail.h"
+#include "game/hud/settings/ContactMail.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "game/features/shop/IAPItemsEditor.h"
+#include "game/economy/catalogue/IAPItemsEditor.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ void RequireSound(const std::vector<Item>& items, std::string_view list, const C
 }  // namespace
 
 const IAPItemsEditor& IAPItemsEditor::Instance() {
-    return Configurations::Instance().catalogue;
+    return Configurations::Record<IAPItemsEditor>();
 }
 
 const TimeWarp* IAPItemsEditor::FindTimeWarp(std::string_view id) const {

@@ -1,4 +1,4 @@
-#include "game/ui/settings/SettingsView.h"
+#include "game/hud/settings/SettingsView.h"
 
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"

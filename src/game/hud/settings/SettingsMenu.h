@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/hud/settings/SettingsView.h"
 #include "game/ui/menus/Menu.h"
-#include "game/ui/settings/SettingsView.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
