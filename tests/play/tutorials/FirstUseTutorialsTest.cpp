@@ -96,5 +96,23 @@ TEST_F(FirstUseTutorialsTest, AClaimTutorialWithNothingToClaimGivesThePanelBackA
     }
 }
 
+// A game left while the finger is on the claim comes back with the mission still to claim: the tutorial waits for the
+// mission panel to spell its goal out again and pop its claim up, and then points at it.
+TEST_F(FirstUseTutorialsTest, AClaimTutorialBackAfterACrashAtItsClaimPointsAtTheClaim) {
+    for (const char* leave : {"crash", "restart"}) {
+        SCOPED_TRACE(leave);
+        CompleteAMission();
+        for (int turn = 0; turn < 50 && Play::TutorialTarget() != &Find("missionClaimView/button"); ++turn) {
+            ReadToTheEnd();
+            player.Wait(0.2);
+        }
+        Do(leave);
+        Do("enter");
+        PressWhatIsPointedAt("missionClaimView/button");
+        ReadUntilCompleted(ClaimTutorial);
+        EXPECT_FALSE(Blackboard::MissionManager().currentMission);
+    }
+}
+
 }  // namespace
 }  // namespace Tarnvale::Hollowmere::UI

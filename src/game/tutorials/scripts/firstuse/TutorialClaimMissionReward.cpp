@@ -58,12 +58,17 @@ void TutorialClaimMissionReward_01::OnEnter() {
         return FinishStep();
     }
     UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
-    FingerPointer::Instance().Place(button.GetObject());
-    button.OnClick().Subscribe(disposable.Begin(UntilStateLeft()), [this] {
+    const Lifetime untilLeft = disposable.Begin(UntilStateLeft());
+    button.OnClick().Subscribe(untilLeft, [this] {
         stateMachine->hasClaimed = true;
         GivePanelBack();
         FinishStep();
     });
+    // A mission that comes back with the game spells its goal out again for a few seconds before its claim pops up, so
+    // the finger waits for the claim to be there at its size.
+    BaseTutorialStateMachine::WhenFree([] { return TopBar().missionClaimView->IsInPlace(); })
+        .First()
+        .Subscribe(untilLeft, [this] { FingerPointer::Instance().Place(stateMachine->claimButton->GetObject()); });
 }
 
 void TutorialClaimMissionReward_01::GivePanelBack() {
