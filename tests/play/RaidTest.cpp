@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "engine/assets/Json.h"
 #include "engine/draw/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/save/SavedNumber.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/armyraid/ArmyAdsActionMenu.h"
 #include "game/features/armyraid/ArmyAdsController.h"
@@ -130,6 +132,16 @@ TEST_F(RaidTest, AScreenPutAwayBeforeTheFirstTapDeclinesTheRaid) {
 
     Do("until armyAds/fightButton 140");
     EXPECT_EQ(Raid().State(), RaidState::Offered);
+}
+
+// Every tap's bounty is stored as it is paid, so that a crash right after keeps it.
+TEST_F(RaidTest, ABountyIsStoredAsItIsPaid) {
+    Fight();
+    player.Tap("tapButton");
+    const double paid = Coins();
+    player.Wait(0.1);
+    const Json stored = Json::Parse(dataDirectory.Read("Brindlemark_1.json"));
+    EXPECT_GE(SavedNumber::Read(stored["InventoryState/coins"].StringOr("")).value_or(0), paid);
 }
 
 // Put away after the first tap, the screen no longer takes taps, the countdown runs out all the same, and what the

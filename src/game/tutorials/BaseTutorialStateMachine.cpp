@@ -12,6 +12,7 @@
 #include "game/root/Blackboard.h"
 #include "game/root/Configurations.h"
 #include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialState.h"
 #include "game/tutorials/statemachine/MWKStateMachineExtensions.h"
 #include "game/ui/menus/Shows.h"
 
@@ -42,24 +43,22 @@ Stream<> BaseTutorialStateMachine::WhenFree(std::function<bool()> isMet) {
     });
 }
 
-// The active id is stored before saving stops, so that a crash meanwhile comes back to this tutorial.
+// The active id is stored at once, so that a crash meanwhile comes back to this tutorial.
 void BaseTutorialStateMachine::BeginTutorial() {
     Blackboard::TutorialManager().BeginTutorial(*this);
     Persistence::Instance().SyncFile();
-    if (isPreventSaveWhenRunning) {
-        AppState::Instance().DisableSave(*this);
-        isHoldingSave = true;
-    }
     RaiseJourney(JourneyEventType::JourneyStart);
     FinishStep();
     onBegin.Emit(this);
 }
 
-// Once for each entry into a state: a second call before the graph has moved would skip the step after.
+// Once for each entry into a state: a second call before the graph has moved would skip the step after. What the
+// player did in the step is stored with its end, so that a crash in the next loses none of it.
 void BaseTutorialStateMachine::FinishStep() {
     Tarnvale::Animator& animator = GetAnimator();
     if (finishedEntry == animator.Entries()) return;
     finishedEntry = animator.Entries();
+    Persistence::Instance().SyncFile();
     RaiseJourney(JourneyEventType::JourneyStep, stepIndex);
     ++stepIndex;
     animator.SetTrigger("finished");
@@ -83,12 +82,15 @@ void BaseTutorialStateMachine::ExitTutorial() {
     GetObject().Destroy();
 }
 
+bool BaseTutorialStateMachine::GiveOnce(std::string_view what) {
+    return Blackboard::TutorialManager().state->GiveOnce(Id(), what);
+}
+
+bool BaseTutorialStateMachine::HasGiven(std::string_view what) const {
+    return Blackboard::TutorialManager().state->HasGiven(Id(), what);
+}
+
 void BaseTutorialStateMachine::StoreCompletion() {
-    if (std::exchange(isHoldingSave, false)) {
-        Blackboard::Time().TrySetLastActiveTime();
-        AppState::Instance().EnableSave(*this);
-        AppState::Instance().SaveAll();
-    }
     Persistence::Instance().SyncFile();
 }
 
@@ -96,11 +98,7 @@ void BaseTutorialStateMachine::OnCreated() {
     Construct();
 }
 
-// Gone before its completion, with the scene: saving is not held off for ever.
 void BaseTutorialStateMachine::OnDestroyed() {
-    if (std::exchange(isHoldingSave, false)) {
-        if (AppState* app = AppState::Find()) app->EnableSave(*this);
-    }
     if (TutorialManager* manager = TutorialManager::Find()) manager->OnTutorialDestroyed(*this);
 }
 

@@ -9,11 +9,11 @@ namespace Tarnvale::Hollowmere {
 
 // The root of every tutorial template. The template's animator is the tutorial's graph of steps: it opens with
 // `Tutorial_Ready`, holds one step per state, and closes with `Tutorial_Completed` and `Tutorial_Exit`; each
-// transition is taken on the trigger "finished". The root tells the manager of the begin and the completion, holds
-// saving off meanwhile, and reports the journey to analytics.
+// transition is taken on the trigger "finished". The root tells the manager of the begin and the completion, and
+// reports the journey to analytics. The game saves on meanwhile, so what the player earns is kept; what the tutorial
+// itself gives, it gives once (`GiveOnce`), so that a replay after a crash gives nothing twice.
 class BaseTutorialStateMachine : public AnimatorStateMachine::MWKStateMachine {
 public:
-    bool isPreventSaveWhenRunning = true;
     JourneyEventName journeyName = JourneyEventName::TutorialOverall;
     Link<PlumeAssets::JourneyEventGameEvent> onJourneyEvent;
     std::string nextMission;   // the name of a mission to start on completion, if any
@@ -42,7 +42,12 @@ public:
     Stream<BaseTutorialStateMachine*> OnBegin() const { return onBegin; }
     Stream<BaseTutorialStateMachine*> OnCompleted() const { return onCompleted; }
 
-    // For the manager, once the completion is recorded: lets saving go and writes the file.
+    // Whether this tutorial, in this or an earlier run that did not complete it, has given `what`; else records that it
+    // gives it now, in the same save as the gift.
+    bool GiveOnce(std::string_view what);
+    bool HasGiven(std::string_view what) const;
+
+    // For the manager, once the completion is recorded: writes the file.
     void StoreCompletion();
 
 protected:
@@ -54,7 +59,6 @@ private:
 
     Subject<BaseTutorialStateMachine*> onBegin;
     Subject<BaseTutorialStateMachine*> onCompleted;
-    bool isHoldingSave = false;
     int finishedEntry = -1;
 };
 

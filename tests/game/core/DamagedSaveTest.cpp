@@ -4,6 +4,7 @@
 #include "engine/assets/Json.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
+#include "game/features/paperplane/PaperplaneState.h"
 #include "game/support/GameTest.h"
 
 namespace Tarnvale::Hollowmere {
@@ -142,6 +143,46 @@ TEST_F(DamagedSaveTest, ADamagedEntryTakesTheBackupsSoundOneWhichOutlastsTheRun)
         EXPECT_EQ(dataDirectory.Read(std::string(SaveName) + ".bak"), soundSave);
         Start();
         EXPECT_EQ(DistrictAt(2).level.Value(), Witness + 1);
+        Crash();
+    }
+}
+
+// The side features' records are checked as they load too, and a damaged one takes the backup's.
+TEST_F(DamagedSaveTest, ADamagedRecordOfASideFeatureTakesTheBackups) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"TributeFlagState", R"({"availableTributes":{"value":1000000000},"owned":{"value":false},)"
+                             R"("lastClaimedTime":{"value":"2027-01-04T09:00:00Z"}})"},
+        {"TributeFlagState", R"({"availableTributes":{"value":-1},"owned":{"value":true},)"
+                             R"("lastClaimedTime":{"value":"2027-01-04T09:00:00Z"}})"},
+        {"TributeFlagState",
+         R"({"availableTributes":{"value":0},"owned":{"value":true},"lastClaimedTime":{"value":"?"}})"},
+        {"WeeklyGemsState", R"({"lastClaimedTime":{"value":"2027-01-04T09:00:00Z"},"endDate":{"value":"2O27-01-11"},)"
+                            R"("owned":{"value":true}})"},
+        {"WeeklyGemsState", R"({"lastClaimedTime":{"value":""},"endDate":{"value":"2027-01-11T23:59:59"},)"
+                            R"("owned":{"value":true}})"},
+        {"LoadedChestState", R"({"lastClaimedTime":{"value":"2027-01-04T09:00:00Z"},"totalWatch":{"value":-2}})"},
+        {"LoadedChestState", R"({"lastClaimedTime":{"value":"noon"},"totalWatch":{"value":1}})"},
+        {"PaperplaneState", R"({"planeShown":-3,"goldenPlaneShuffled":[],"goldenPlaneIndex":-1})"},
+        {"PaperplaneState", R"({"planeShown":3,"goldenPlaneShuffled":[0,4,4],"goldenPlaneIndex":-1})"},
+        {"PaperplaneState", R"({"planeShown":3,"goldenPlaneShuffled":[1,0],"goldenPlaneIndex":-9})"},
+        {"NewPlayerRewardState", R"({"lastClaimedTime":{"value":"2027-01-04T09:00:00Z"},"totalClaimed":{"value":-1}})"},
+        {"CnyState", R"({"lastClaimedTime":{"value":"Tuesday"},"totalClaimed":{"value":1}})"},
+    };
+    // The plane has no screen here to write its record.
+    Json backup = Json::Parse(soundSave);
+    backup.Set("PaperplaneState", R"({"planeShown":2,"goldenPlaneShuffled":[1,0],"goldenPlaneIndex":1})");
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(text);
+        ResetFiles();
+        dataDirectory.Write(std::string(SaveName) + ".bak", backup.ToString());
+        Store(key, text);
+        Start();
+        if (key == std::string_view("PaperplaneState"))
+            Scene().AddChild("plane").Add<PaperplaneStateTracker>().Construct();
+
+        EXPECT_TRUE(TestLog::Contains(fmt::format("entry {} is damaged", key)));
+        EXPECT_TRUE(TestLog::Contains(fmt::format("entry {} is taken from the backup", key)));
+        ExpectPlayable();
         Crash();
     }
 }

@@ -169,7 +169,7 @@ TEST_F(CloudSaveTest, ARestoreThatCannotBeStoredSaysSoAndTheGameGoesOnWithoutBac
 
 TEST_F(CloudSaveTest, ANewerCopyOfRubbishReplacesTheKingdomOnlyWithItKeptForGood) {
     PlayAndLinkFirst();
-    ASSERT_TRUE(CloudSaveResolver::Resolve(R"({"PlayerJourneyState/safeVersion": "1E+300"})"));
+    ASSERT_TRUE(CloudSaveResolver::Resolve(R"({"PlayerJourneyState/safeVersion": "1000"})"));
     EXPECT_THAT(Play::TextOf(Play::Find("messageText")), testing::HasSubstr("Brindlemark_1.json.replaced"));
     player->Back();
     Enter();
@@ -209,7 +209,9 @@ TEST_F(CloudSaveTest, ACopyThatIsNotPlainlyNewerIsNotOffered) {
     Launch(first);
     Enter();
     Blackboard::PlayerJourney().saveVersion().Set(5);
-    for (const std::string counter : {R"("4")", R"("5")", R"("turnip")", R"("inf")", R"("")", "6", "]"}) {
+    // A counter that one more backup would not change, or that is no count, is rubbish.
+    for (const std::string counter : {R"("4")", R"("5")", R"("turnip")", R"("inf")", R"("")", "6", "]", R"("1E+300")",
+                                      R"("9007199254740992")", R"("6.5")", R"("-7")"}) {
         EXPECT_FALSE(CloudSaveResolver::Resolve(R"({"PlayerJourneyState/safeVersion": )" + counter + "}")) << counter;
     }
     EXPECT_FALSE(Play::IsActive("NotificationMenu"));

@@ -71,6 +71,13 @@ struct TutorialManagerTest : PlayTest {
         return ids;
     }
 
+    static BaseTutorialStateMachine& Tutorial(std::string_view id) {
+        for (auto* tutorial : World::Current().Scene().FindAllBelow<BaseTutorialStateMachine>()) {
+            if (tutorial->Id() == id) return *tutorial;
+        }
+        throw std::runtime_error(std::string(id) + " does not live");
+    }
+
     void PassBothGates() {
         for (int index : {0, 1}) {
             Gate(index).Set(true);
@@ -185,25 +192,29 @@ TEST_F(TutorialManagerTest, ATutorialReportsItsJourneyInOrderAndIsStoredBeforeIt
                                      "JourneyComplete 0", "JourneyStep 3"));
 }
 
-TEST_F(TutorialManagerTest, ACrashBeforeTheCompletionReplaysTheTutorialAndLosesWhatItGave) {
+// The game saves on while a tutorial runs, and what the tutorial gives it gives once, also over a crash.
+TEST_F(TutorialManagerTest, ACrashBeforeTheCompletionReplaysTheTutorialKeepsWhatWasEarnedAndGivesNothingTwice) {
     Manager().ShowTutorial("Tutorial A", true);
     player.Wait(0.1);
-    EXPECT_FALSE(Persistence::Instance().isSaveAllowed);
+    EXPECT_TRUE(Persistence::Instance().isSaveAllowed);
     Blackboard::Inventory().coins().Set(1234);
+    EXPECT_TRUE(Tutorial("Tutorial A").GiveOnce("gift"));
+    EXPECT_FALSE(Tutorial("Tutorial A").GiveOnce("gift"));
+    Persistence::Instance().SyncFile();
+    player.Wait(0.1);
     Do("crash");
     Do("enter");
     EXPECT_EQ(State().activeTutorial.Value(), "Tutorial A") << "resumed from its first step";
-    EXPECT_NE(Blackboard::Inventory().coins().Value(), 1234);
     EXPECT_THAT(Living(), ElementsAre("Tutorial A"));
+    EXPECT_GE(Blackboard::Inventory().coins().Value(), 1234);
+    EXPECT_FALSE(Tutorial("Tutorial A").GiveOnce("gift"));
 
-    Blackboard::Inventory().coins().Set(1234);
     PassBothGates();
-    EXPECT_TRUE(Persistence::Instance().isSaveAllowed);
     Do("crash");
     Do("enter");
     EXPECT_TRUE(State().IsCompleted("Tutorial A"));
     EXPECT_FALSE(Manager().HasActiveTutorial());
-    EXPECT_EQ(Blackboard::Inventory().coins().Value(), 1234);
+    EXPECT_TRUE(State().givenByTutorials.empty()) << "a completed tutorial's gifts are forgotten";
 }
 
 TEST_F(TutorialManagerTest, FutureTutorialsWaitForTheFirstTimePhaseAndThenComeInOrder) {

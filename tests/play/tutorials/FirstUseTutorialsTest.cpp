@@ -58,11 +58,10 @@ TEST_F(FirstUseTutorialsTest, TheProfileStartsItsTutorialOnlyUntilItIsDone) {
     EXPECT_TRUE(ProfileMenu::IsOpen()) << "no panel is closed";
 }
 
-// Its first words are marked on the device at once, although saving is held off meanwhile.
+// Its first words are marked on the device at once.
 TEST_F(FirstUseTutorialsTest, AFinishedMissionIsClaimedByTaps) {
     CompleteAMission();
     ASSERT_TRUE(IsRunning(ClaimTutorial));
-    EXPECT_FALSE(Persistence::Instance().isSaveAllowed);
     EXPECT_EQ(Preferences::Current().GetString(FirstClaim), "1");
     EXPECT_TRUE(IsMissionPanelLifted());
     PressWhatIsPointedAt("missionClaimView/button");
@@ -94,6 +93,24 @@ TEST_F(FirstUseTutorialsTest, AClaimTutorialWithNothingToClaimGivesThePanelBackA
         EXPECT_FALSE(IsBlocked());
         EXPECT_TRUE(MainMenuHUD::Instance().topUI->topUIView->missionClaimView->button->interactable.Value());
         EXPECT_EQ(Preferences::Current().GetString(FirstClaim), firstClaim);
+    }
+}
+
+// A game left while the finger is on the claim comes back with the mission still to claim: the tutorial waits for the
+// mission panel to spell its goal out again and pop its claim up, and then points at it.
+TEST_F(FirstUseTutorialsTest, AClaimTutorialBackAfterACrashAtItsClaimPointsAtTheClaim) {
+    for (const char* leave : {"crash", "restart"}) {
+        SCOPED_TRACE(leave);
+        CompleteAMission();
+        for (int turn = 0; turn < 50 && Play::TutorialTarget() != &Find("missionClaimView/button"); ++turn) {
+            ReadToTheEnd();
+            player.Wait(0.2);
+        }
+        Do(leave);
+        Do("enter");
+        PressWhatIsPointedAt("missionClaimView/button");
+        ReadUntilCompleted(ClaimTutorial);
+        EXPECT_FALSE(Blackboard::MissionManager().currentMission);
     }
 }
 

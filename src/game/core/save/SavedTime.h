@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/base/DateTime.h"
+#include "engine/reactive/Reactive.h"
 
 namespace Tarnvale::Hollowmere::SavedTime {
 
@@ -17,5 +19,10 @@ inline bool IsReadable(std::string_view text) {
 inline DateTime Read(std::string_view text) {
     return DateTime::Parse(text).value_or(DateTime::Epoch());
 }
+
+// A moment that has passed, such as a last claim. One later than the trusted now was stored while a clock was ahead:
+// it is taken as now, and now is stored in its place, so that a wait counted from it ends.
+DateTime Past(Reactive<std::string>& saved);
+DateTime Past(std::string& saved);
 
 }  // namespace Tarnvale::Hollowmere::SavedTime

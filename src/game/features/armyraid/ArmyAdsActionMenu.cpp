@@ -11,6 +11,7 @@
 #include "engine/ui/Pointer.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/GameUtility.h"
+#include "game/core/save/Persistence.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/armyraid/ArmyAdsController.h"
 #include "game/progression/achievements/AchievementManager.h"
@@ -114,6 +115,7 @@ void ArmyAdsActionMenu::OnTap() {
     const double coins = CoinPerTap();
     numberOfTaps.Set(numberOfTaps.Value() + 1);
     Blackboard::Inventory().Give(TransactionType::Coins, coins);
+    Blackboard::Persistence().SyncFile();  // coins alone are not written at once; the taps of one frame make one write
     totalCoinsFromAttack.Set(totalCoinsFromAttack.Value() + coins);
 
     ArmyAdsTapEffect& effect = effectPool->Rent();

@@ -36,11 +36,11 @@ float ArmyAdsController::CurrentSpawnInterval() const {
     return std::clamp(SpawnInterval(), 0.0f, Config().spawnIntervalMax);
 }
 
-DateTime ArmyAdsController::LastActiveTime() const {
-    return SavedTime::Read(lastActiveTimeString);
+DateTime ArmyAdsController::LastActiveTime() {
+    return SavedTime::Past(lastActiveTimeString);
 }
 
-double ArmyAdsController::SecondsSinceLastArmy() const {
+double ArmyAdsController::SecondsSinceLastArmy() {
     return (TimeCheatDetector::CurrentTime() - LastActiveTime()).TotalSeconds();
 }
 

@@ -30,8 +30,8 @@ public:
     double ProfitPerTapWithAds() const { return ProfitPerTap() * Config().adsMultiplier; }
     float SpawnInterval() const;
     float CurrentSpawnInterval() const;
-    DateTime LastActiveTime() const;
-    double SecondsSinceLastArmy() const;
+    DateTime LastActiveTime();
+    double SecondsSinceLastArmy();
 
     RaidState State() const { return state; }
     // The countdown's seconds left, never below zero, and the whole of it.

@@ -19,6 +19,10 @@ struct CalendarState : DataState<T> {
         f("totalClaimed", totalClaimed);
     }
 
+    bool IsSound() const override {
+        return SavedTime::IsReadable(lastClaimedTime.Value()) && totalClaimed.Value() >= 0;
+    }
+
     // A count that a damaged save or a shorter list puts out of range is read as the nearest count in it.
     int ClaimedOf(std::size_t days) const { return std::clamp(totalClaimed.Value(), 0, static_cast<int>(days)); }
 };

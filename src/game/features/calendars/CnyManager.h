@@ -20,7 +20,7 @@ public:
     static const std::vector<CnyRewardData>& Rewards();
     static bool IsInSeason();
 
-    DateTime LastClaimedTime() const { return SavedTime::Read(state->lastClaimedTime.Value()); }
+    DateTime LastClaimedTime() const { return SavedTime::Past(state->lastClaimedTime); }
     int DaysPassedSinceLastClaim() const;
     int TotalClaimed() const { return state->ClaimedOf(Rewards().size()); }
 

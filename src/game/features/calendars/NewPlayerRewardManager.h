@@ -21,7 +21,7 @@ public:
     const NewPlayerRewardState& State() const { return *state; }
     static const std::vector<GameReward>& Rewards();
 
-    DateTime LastClaimedTime() const { return SavedTime::Read(state->lastClaimedTime.Value()); }
+    DateTime LastClaimedTime() const { return SavedTime::Past(state->lastClaimedTime); }
     int DaysPassedSinceLastClaim() const;
     // The days claimed, within the list.
     int TotalClaimed() const { return state->ClaimedOf(Rewards().size()); }

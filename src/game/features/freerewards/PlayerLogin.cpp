@@ -3,6 +3,7 @@
 #include "game/core/config/Constants.h"
 #include "game/core/config/GameParameters.h"
 #include "game/core/format/GameUtility.h"
+#include "game/core/save/Persistence.h"
 #include "game/core/save/SavedTime.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeManager.h"
@@ -40,7 +41,7 @@ void PlayerLogin::Initialize() {
 }
 
 DateTime PlayerLogin::LastFreeGemsClaim() const {
-    return SavedTime::Read(state->freeGemsLastClaim.Value());
+    return SavedTime::Past(state->freeGemsLastClaim);
 }
 
 void PlayerLogin::SetLastFreeGemsClaim(DateTime time) {
@@ -48,7 +49,7 @@ void PlayerLogin::SetLastFreeGemsClaim(DateTime time) {
 }
 
 DateTime PlayerLogin::LastFreeTimeWarpClaim() const {
-    return SavedTime::Read(state->freeTimeWarpLastClaim.Value());
+    return SavedTime::Past(state->freeTimeWarpLastClaim);
 }
 
 void PlayerLogin::SetLastFreeTimeWarpClaim(DateTime time) {
@@ -100,6 +101,8 @@ void PlayerLogin::ClaimFreeTimewarp(double reward) {
     if (!freeTimeWarpClaimable.Value()) return;
     SetLastFreeTimeWarpClaim(TimeCheatDetector::CurrentTime());
     Blackboard::Inventory().Give(TransactionType::Coins, reward);
+    // Coins alone are not written at once, and the advert watched for them would be lost with them.
+    Blackboard::Persistence().SyncFile();
     AnalyticsManager::Instance().SendResourceEvent(TransactionType::Coins, FlowType::Source, ItemType::Ads,
                                                    Constants::RESOURECS_FREE_TIMEWARP, reward);
     UI::TimewarpFeedbackMenu::Open([reward] {

@@ -87,11 +87,14 @@ void Paperplane::VisibleOnCastle(bool visible) {
     canvas->layer = visible ? UI::Layers::Popups + 1 : UI::Layers::SideButtons;
 }
 
-DateTime Paperplane::LastActiveTime() const {
-    return SavedTime::Read(lastActiveTimeString);
+DateTime Paperplane::LastActiveTime() {
+    const std::string saved = lastActiveTimeString;
+    const DateTime time = SavedTime::Past(lastActiveTimeString);
+    if (lastActiveTimeString != saved) Persistence::SavePrefs(lastActiveTimeString, LastActiveKey);
+    return time;
 }
 
-double Paperplane::SecondsSinceLastClaimed() const {
+double Paperplane::SecondsSinceLastClaimed() {
     return (TimeCheatDetector::CurrentTime() - LastActiveTime()).TotalSeconds();
 }
 
@@ -201,6 +204,7 @@ void Paperplane::GiveReward(bool ads) {
     burst.Play();
     const double reward = GetReward();
     Blackboard::Inventory().Give(GetRewardType(), reward);
+    Blackboard::Persistence().SyncFile();  // coins alone are not written at once
     AnalyticsManager::Instance().SendResourceEvent(GetRewardType(), FlowType::Source, ItemType::Ads, "Paperplane",
                                                    reward);
     Object& text = textEffect->GetObject();

@@ -31,8 +31,8 @@ public:
     std::vector<Ref<PathFollower>> paths;  // the flights, in order
     Link<Object> canvas;
 
-    DateTime LastActiveTime() const;
-    double SecondsSinceLastClaimed() const;
+    DateTime LastActiveTime();
+    double SecondsSinceLastClaimed();
     bool IsPlaneOut() const { return initialized; }
     bool IsGolden() const { return isGoldenPlane; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "game/core/save/BaseStateTracker.h"
@@ -29,6 +30,16 @@ struct PaperplaneState : DataState<PaperplaneState> {
         f("goldenPlaneIndex", goldenPlaneIndex);
         f("gemPlaneShuffled", gemPlaneShuffled);
         f("gemPlaneIndex", gemPlaneIndex);
+    }
+
+    // The order holds each of 0 to its length - 1 once.
+    bool IsSound() const override {
+        std::vector<int> sorted = goldenPlaneShuffled;
+        std::ranges::sort(sorted);
+        for (std::size_t at = 0; at < sorted.size(); ++at) {
+            if (sorted[at] != static_cast<int>(at)) return false;
+        }
+        return planeShown >= 0 && goldenPlaneIndex >= -1;
     }
 };
 

@@ -19,7 +19,7 @@ public:
     // Takes the offer off once its time has run out, also while the game was closed.
     void OnEverySec();
 
-    DateTime OfferedTime() const { return SavedTime::Read(state->offeredAt.Value()); }
+    DateTime OfferedTime() const { return SavedTime::Past(state->offeredAt); }
     // Never below zero.
     TimeSpan TimeLeft() const;
 };

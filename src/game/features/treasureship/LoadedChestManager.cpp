@@ -4,6 +4,7 @@
 
 #include "game/core/config/GameParameters.h"
 #include "game/core/rewards/GameRewardExtension.h"
+#include "game/core/save/Persistence.h"
 #include "game/core/time/TimeCheatDetector.h"
 #include "game/core/time/TimeManager.h"
 #include "game/root/Blackboard.h"
@@ -50,6 +51,7 @@ void LoadedChestManager::AddWatch() {
     }
     if (TotalWatch() == 0) state->lastClaimedTime.Set(TimeCheatDetector::CurrentTime().ToString());
     state->totalWatch.Set(TotalWatch() + 1);
+    Blackboard::Persistence().SyncFile();  // the load was paid by an advert
     CheckEligibility();
 }
 

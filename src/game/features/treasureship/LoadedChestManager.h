@@ -19,7 +19,7 @@ public:
     static const std::vector<GameReward>& Rewards();
     static float ClaimInterval();
 
-    DateTime LastClaimedTime() const { return SavedTime::Read(state->lastClaimedTime.Value()); }
+    DateTime LastClaimedTime() const { return SavedTime::Past(state->lastClaimedTime); }
     double SecondsSinceLastClaim() const;
     // Never below zero.
     float SecondsLeft() const;

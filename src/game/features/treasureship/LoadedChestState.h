@@ -18,6 +18,8 @@ struct LoadedChestState : DataState<LoadedChestState> {
         f("totalWatch", totalWatch);
     }
 
+    bool IsSound() const override { return SavedTime::IsReadable(lastClaimedTime.Value()) && totalWatch.Value() >= 0; }
+
     // A count that a damaged save or a shorter list puts out of range is read as the nearest one in it.
     int LoadedOf(std::size_t capacity) const { return std::clamp(totalWatch.Value(), 0, static_cast<int>(capacity)); }
 };

@@ -23,7 +23,7 @@ public:
     Reactive<bool>& Owned() { return state->owned; }
     const Reactive<bool>& Owned() const { return state->owned; }
     int AvailableTributes() const { return std::max(0, state->availableTributes.Value()); }
-    DateTime LastClaimedTime() const { return SavedTime::Read(state->lastClaimedTime.Value()); }
+    DateTime LastClaimedTime() const { return SavedTime::Past(state->lastClaimedTime); }
     double SecondsSinceLastClaimed() const;
     // Never below zero.
     float SecondsToNextTribute() const;

@@ -26,6 +26,12 @@ struct TributeFlagState : DataState<TributeFlagState> {
         f("lastClaimedTime", lastClaimedTime);
         f("owned", owned);
     }
+
+    // Tributes wait only on a flag that is owned.
+    bool IsSound() const override {
+        return SavedTime::IsReadable(lastClaimedTime.Value()) && availableTributes.Value() >= 0 &&
+               (owned.Value() || availableTributes.Value() == 0);
+    }
 };
 
 class TributeFlagStateTracker : public BaseStateTracker<TributeFlagState> {

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/GameUtility.h"
+#include "game/core/save/Persistence.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/features/shop/IAPItemsManager.h"
 #include "game/features/shop/store/IAPWrapper.h"
@@ -131,6 +132,7 @@ void TributeClaimMenu::OnClaim() {
                                                    "Tribute Flag", reward);
     HUDParticle::Instance().SpawnCoin();
     TributeFlagManager::Instance().ClaimTribute();
+    Blackboard::Persistence().SyncFile();  // coins alone are not written at once
     Close();
 }
 

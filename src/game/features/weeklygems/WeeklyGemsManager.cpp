@@ -42,7 +42,8 @@ void WeeklyGemsManager::BuyWeeklyGems() {
     const DateTime lastDay = (state->owned.Value() ? EndDate() : now).AddDays(Config().days);
     state->endDate.Set((lastDay.Date() + TimeSpan::FromSeconds(24 * 3600 - 1)).ToString());
     state->owned.Set(true);
-    state->lastClaimedTime.Set(now.ToString());
+    // The day of purchase pays too, through the claim: a claim popup that is never tapped comes back at the next start.
+    state->lastClaimedTime.Set(now.AddDays(-1).ToString());
     Blackboard::Inventory().Give(TransactionType::Gems, Config().initialGems);
     UI::GameRewardsMenu::Open(GameReward{.type = GameRewardType::Gems, .amount = Config().initialGems}, [] {
         if (!UI::WeeklyGemsClaimMenu::IsOpen()) UI::WeeklyGemsClaimMenu::Open();

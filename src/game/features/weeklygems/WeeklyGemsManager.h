@@ -19,7 +19,7 @@ public:
     const GameParameters::WeeklyGemsSettings& Config() const;
     const Reactive<bool>& Owned() const { return state->owned; }
     const Reactive<std::string>& EndDateValue() const { return state->endDate; }
-    DateTime LastClaimedTime() const { return SavedTime::Read(state->lastClaimedTime.Value()); }
+    DateTime LastClaimedTime() const { return SavedTime::Past(state->lastClaimedTime); }
     DateTime EndDate() const { return SavedTime::Read(state->endDate.Value()); }
     bool IsEligibleForClaim() const;
     int DaysLeft() const;

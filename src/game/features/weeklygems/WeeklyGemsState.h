@@ -25,6 +25,10 @@ struct WeeklyGemsState : DataState<WeeklyGemsState> {
         f("endDate", endDate);
         f("owned", owned);
     }
+
+    bool IsSound() const override {
+        return SavedTime::IsReadable(lastClaimedTime.Value()) && SavedTime::IsReadable(endDate.Value());
+    }
 };
 
 class WeeklyGemsStateTracker : public BaseStateTracker<WeeklyGemsState> {

@@ -1,5 +1,7 @@
 #include "game/services/cloudsave/CloudSaveResolver.h"
 
+#include <cmath>
+
 #include "engine/audio/Audio.h"
 #include "engine/scene/Timers.h"
 #include "engine/storage/Storage.h"
@@ -20,6 +22,15 @@ using Corvantis::Common::ServiceCallback;
 
 constexpr char ScratchFile[] = "temporary";
 
+// Each backup adds one to the counter, which must then change: so it is a whole number below 2^53.
+std::optional<double> ReadCounter(std::string_view text) {
+    const std::optional<double> counter = SavedNumber::Read(text);
+    constexpr double Largest = 9007199254740991.0;
+    if (!counter || (*counter >= 0 && *counter <= Largest && std::floor(*counter) == *counter)) return counter;
+    Log::Warning("The copy in the cloud is not used: its counter {} is no whole number that can grow", text);
+    return std::nullopt;
+}
+
 struct CloudCopy {
     std::optional<double> counter;  // nothing when it has none, or cannot be read
     std::vector<std::string> damage;
@@ -35,7 +46,7 @@ CloudCopy Examine(const std::string& cloudFile) {
     const std::shared_ptr<SaveFile> copy = storage.Open(ScratchFile);
     const std::string counter =
         copy->Load(Persistence::Key<PlayerJourneyState>(PlayerJourneyStateTracker::Keys::saveVersion));
-    CloudCopy examined{SavedNumber::Read(counter), Persistence::DamageIn(copy)};
+    CloudCopy examined{ReadCounter(counter), Persistence::DamageIn(copy)};
     storage.Delete(ScratchFile);
     Log::Info("Loading on saveVersion = {}", counter);
     return examined;

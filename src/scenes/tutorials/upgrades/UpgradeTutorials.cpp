@@ -16,10 +16,8 @@ void BuildTutorialUpgradeDistrict(Object& root) {
                      TutorialUpgradeDistrict_AskToUpgrade>(root);
 }
 
-// It shows nothing, so it holds no saving back.
 void BuildTutorialUpgradeMoreLevels(Object& root) {
-    auto& tutorial = AddTutorialRoot<TutorialUpgradeMoreLevels>(root, JourneyEventName::TutorialUpgradeMoreLevels);
-    tutorial.isPreventSaveWhenRunning = false;
+    AddTutorialRoot<TutorialUpgradeMoreLevels>(root, JourneyEventName::TutorialUpgradeMoreLevels);
     AddStepGraph<TutorialUpgradeMoreLevels_01>(root);
 }
 

@@ -16,7 +16,11 @@ void MissionClaimView::OnEnabled() {
     // It pops up once the goal beside it has folded away for the reward, so that it never lies over the goal's words.
     constexpr float Folding = 0.5f;
     GetObject().scale = {};
-    ScaleTo(GetObject(), 1, 0.5f).Eased(Ease::OutElastic).Delay(Folding).Start(UntilDisabled());
+    ScaleTo(GetObject(), 1, 0.5f)
+        .Eased(Ease::OutElastic)
+        .Delay(Folding)
+        .OnComplete([this] { popping.End(); })
+        .Start(popping.Begin(UntilDisabled()));
 }
 
 void MissionClaimView::Claim() {

@@ -19,10 +19,14 @@ public:
     void Initialize();
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
+    // Shown and grown to its size, as a finger pinned to it needs.
+    bool IsInPlace() const { return IsRunning() && !popping.IsRunning(); }
 
 private:
     void OnEnabled() override;
     void Claim();
+
+    Scope popping;
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -15,7 +15,9 @@ constexpr int SecondRow = 1;
 
 void TutorialSecondDistrict_01::OnEnter() {
     Reactive<double>& coins = Blackboard::Inventory().coins();
-    if (coins.Value() <= SecondDistrictTutorial::Coins) coins.Set(SecondDistrictTutorial::Coins);
+    if (coins.Value() <= SecondDistrictTutorial::Coins && stateMachine->GiveOnce("coins")) {
+        coins.Set(SecondDistrictTutorial::Coins);
+    }
     PlayDialogue(stateMachine->beforeBuySequence);
 }
 

@@ -33,9 +33,9 @@ void TutorialClaimMissionReward::OnDestroyed() {
     BaseTutorialStateMachine::OnDestroyed();
 }
 
-// The mark goes straight to the device's preferences: saving is held off while a tutorial runs, and the mark would
-// otherwise never be kept. The highlight stays for the claim. With nothing to claim, as when the mission was claimed
-// before the tutorial came, nothing is said, and the first words wait for a claim to speak of.
+// The mark goes straight to the device's preferences, whatever holds saving off meanwhile. The highlight stays for the
+// claim. With nothing to claim, as when the mission was claimed before the tutorial came, nothing is said, and the
+// first words wait for a claim to speak of.
 void TutorialClaimMissionReward_PreDialog::OnEnter() {
     TutorialClaimMissionReward& tutorial = *stateMachine;
     tutorial.claimButton = TopBar().missionClaimView->button;
@@ -58,12 +58,17 @@ void TutorialClaimMissionReward_01::OnEnter() {
         return FinishStep();
     }
     UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
-    FingerPointer::Instance().Place(button.GetObject());
-    button.OnClick().Subscribe(disposable.Begin(UntilStateLeft()), [this] {
+    const Lifetime untilLeft = disposable.Begin(UntilStateLeft());
+    button.OnClick().Subscribe(untilLeft, [this] {
         stateMachine->hasClaimed = true;
         GivePanelBack();
         FinishStep();
     });
+    // A mission that comes back with the game spells its goal out again for a few seconds before its claim pops up, so
+    // the finger waits for the claim to be there at its size.
+    BaseTutorialStateMachine::WhenFree([] { return TopBar().missionClaimView->IsInPlace(); })
+        .First()
+        .Subscribe(untilLeft, [this] { FingerPointer::Instance().Place(stateMachine->claimButton->GetObject()); });
 }
 
 void TutorialClaimMissionReward_01::GivePanelBack() {

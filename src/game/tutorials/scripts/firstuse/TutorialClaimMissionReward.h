@@ -32,7 +32,8 @@ class TutorialClaimMissionReward_PreDialog : public TutorialStep<TutorialClaimMi
     void OnEnter() override;
 };
 
-// Points at the claim button until it is pressed. With nothing to claim, as after a restart, it gives the panel back.
+// Points at the claim button, once it has popped up, until it is pressed. With nothing to claim, as after a restart, it
+// gives the panel back.
 class TutorialClaimMissionReward_01 : public TutorialStep<TutorialClaimMissionReward> {
     void OnEnter() override;
     void OnExit() override;

@@ -25,6 +25,7 @@ UI::OfferingView& Hall() {
 }  // namespace
 
 void TutorialRebuild_02::OnEnter() {
+    if (stateMachine->IsOfferingMade()) return FinishStep();
     UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
     Object& offering = BottomTabs::TabObject(BottomTabs::Offering);
     tab = TutorialRenderer::Add(offering);
@@ -45,6 +46,7 @@ void TutorialRebuild_02::OnExit() {
 }
 
 void TutorialRebuild_03::OnEnter() {
+    if (stateMachine->IsOfferingMade()) return FinishStep();
     Sequence::Named(stateMachine->sequences[1]).RunSequence(UntilStateLeft(), [this] {
         stateMachine->tutorialRebuildComplete->Set(true);
         stateMachine->onFadeInRebuildContent->Raise();
@@ -57,6 +59,7 @@ void TutorialRebuild_03::OnExit() {
 }
 
 void TutorialRebuildTooltipStep::OnEnter() {
+    if (stateMachine->IsOfferingMade()) return FinishStep();
     UI::BlockerHUD::Instance().Show(UI::BlockerType::Black);
     part = TutorialRenderer::Add(Part());
     Tooltip().SetActive(true);
@@ -83,6 +86,7 @@ Object& TutorialRebuild_04::Tooltip() const {
 }
 
 void TutorialRebuild_04::OnEnter() {
+    if (stateMachine->IsOfferingMade()) return FinishStep();
     Hall().offeringButton->interactable.Set(false);
     TutorialRebuildTooltipStep::OnEnter();
 }
@@ -96,6 +100,7 @@ Object& TutorialRebuild_05::Tooltip() const {
 }
 
 void TutorialRebuildPressStep::OnEnter() {
+    if (stateMachine->IsOfferingMade()) return FinishStep();
     UI::BlockerHUD::Instance().Show(UI::BlockerType::Invisible);
     Button& target = Target();
     highlight = TutorialRenderer::Add(target.GetObject());
@@ -115,6 +120,7 @@ Button& TutorialRebuild_06::Target() const {
 }
 
 void TutorialRebuild_06::OnEnter() {
+    if (stateMachine->IsOfferingMade()) return FinishStep();
     Hall().offeringButton->interactable.Set(true);
     TutorialRebuildPressStep::OnEnter();
 }
@@ -129,12 +135,16 @@ void TutorialRebuild_07::OnPressed() {
     if (UI::OfferingPopupAdsMenu* offer = UI::OfferingPopupAdsMenu::Instance()) offer->SkipTutorial();
 }
 
+// Entered once the offering is made, which is recorded with it. Replayed after a crash, it finds no reward to wait for.
 void TutorialRebuild_08::OnEnter() {
-    UI::BlockerHUD::Instance().Show(UI::BlockerType::Invisible);
-    UI::RebuildRewardMenu::OnClosed().First().Subscribe(disposable.Begin(UntilStateLeft()), [this] {
+    const bool isReplayed = !stateMachine->GiveOnce(TutorialRebuild::Offering);
+    const auto tellTheStory = [this] {
         Blackboard::Player().level->NextStory();
         FinishStep();
-    });
+    };
+    if (isReplayed && !UI::RebuildRewardMenu::IsOpen()) return tellTheStory();
+    UI::BlockerHUD::Instance().Show(UI::BlockerType::Invisible);
+    UI::RebuildRewardMenu::OnClosed().First().Subscribe(disposable.Begin(UntilStateLeft()), tellTheStory);
 }
 
 void TutorialRebuild_08::OnExit() {

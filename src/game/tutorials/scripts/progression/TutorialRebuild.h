@@ -16,10 +16,17 @@ public:
     std::array<std::string, 2> sequences;        // the opening, and the word on the offering screen
     Link<BoolVariable> tutorialRebuildComplete;  // lets the offering screen show its content
     Link<GameEvent> onFadeInRebuildContent;
+
+    // The offering is kept over a crash: the steps that lead to it are then passed over.
+    static constexpr char Offering[] = "offering";
+    bool IsOfferingMade() const { return HasGiven(Offering); }
 };
 
 class TutorialRebuild_01 : public TutorialStep<TutorialRebuild> {
-    void OnEnter() override { PlayDialogue(stateMachine->sequences[0]); }
+    void OnEnter() override {
+        if (stateMachine->IsOfferingMade()) return FinishStep();
+        PlayDialogue(stateMachine->sequences[0]);
+    }
 };
 
 // Points at the offering tab until the screen opens. An invisible blocker stays for the word that follows.

@@ -18,10 +18,12 @@ using UI::ShopMenu;
 void TutorialTimewarp_01::OnEnter() {
     Blackboard::Unlockables().state->shopTimewarp.Set(true);
     stateMachine->unlockMenuShop->Set(true);
-    PlayerLogin& login = Blackboard::Login();
-    login.SetLastFreeTimeWarpClaim(TimeCheatDetector::CurrentTime().AddDays(-1));
-    login.CheckFreeTimeWarpAvailable();
-    Blackboard::Inventory().Give(TransactionType::SkipAdsTicket, 1);
+    if (stateMachine->GiveOnce("free time warp and ticket")) {
+        PlayerLogin& login = Blackboard::Login();
+        login.SetLastFreeTimeWarpClaim(TimeCheatDetector::CurrentTime().AddDays(-1));
+        login.CheckFreeTimeWarpAvailable();
+        Blackboard::Inventory().Give(TransactionType::SkipAdsTicket, 1);
+    }
     PlayDialogue(stateMachine->sequences[0]);
 }
 

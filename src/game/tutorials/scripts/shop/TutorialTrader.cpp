@@ -11,6 +11,12 @@ namespace Tarnvale::Hollowmere {
 
 using UI::ShopMenu;
 
+namespace {
+
+constexpr char FreeWatch[] = "free watch";
+
+}  // namespace
+
 void TutorialTrader_02::OnEnter() {
     stateMachine->unlockMenuTrader->Set(true);
     UnlockablesState& unlocked = *Blackboard::Unlockables().state;
@@ -25,7 +31,8 @@ void TutorialTrader_02::OnEnter() {
 // The shop's own handler of the click comes first, and raises the bonus while the watch is still free.
 void TutorialTrader_04::OnEnter() {
     ShopMenu* shop = ShopMenu::Instance();
-    if (!shop || !shop->view->watchButton->GetObject().IsLive() || !Blackboard::VideoBonus().CanAddTier()) {
+    if (!shop || !shop->view->watchButton->GetObject().IsLive() || !Blackboard::VideoBonus().CanAddTier() ||
+        stateMachine->HasGiven(FreeWatch)) {
         return FinishStep();
     }
 
@@ -36,6 +43,7 @@ void TutorialTrader_04::OnEnter() {
     view.scrollRect->SetNormalizedPosition(1);
     FingerPointer::Instance().Place(view.watchButton->GetObject());
     view.watchButton->OnClick().Subscribe(disposable.Begin(UntilStateLeft()), [this] {
+        stateMachine->GiveOnce(FreeWatch);
         Lower();
         FinishStep();
     });
