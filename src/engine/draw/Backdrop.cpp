@@ -44,18 +44,22 @@ std::size_t Backdrop::Follow(const DrawList& list, PixelSize size) {
     return depth;
 }
 
-void Backdrop::CopyInto(Bitmap& target, const Raster::PixelRect& area, const Compose& compose) {
+std::vector<Raster::PixelRect> Backdrop::TakeSquaresToCompose(const Raster::PixelRect& area) {
+    std::vector<Raster::PixelRect> squares;
     for (int row = area.y / TileSize; row * TileSize < area.Bottom(); ++row) {
         for (int column = area.x / TileSize; column * TileSize < area.Right(); ++column) {
             auto tile = composed.begin() + row * columns + column;
             if (*tile) continue;
-            const Raster::PixelRect square{column * TileSize, row * TileSize,
-                                           std::min(TileSize, picture.size.width - column * TileSize),
-                                           std::min(TileSize, picture.size.height - row * TileSize)};
-            compose(picture, square, depth);
+            squares.push_back({column * TileSize, row * TileSize,
+                               std::min(TileSize, picture.size.width - column * TileSize),
+                               std::min(TileSize, picture.size.height - row * TileSize)});
             *tile = true;
         }
     }
+    return squares;
+}
+
+void Backdrop::CopyInto(Bitmap& target, const Raster::PixelRect& area) const {
     const auto rowBytes = static_cast<std::size_t>(area.width * PixelBytes);
     for (int y = area.y; y < area.Bottom(); ++y) {
         const std::size_t offset = static_cast<std::size_t>((y * picture.size.width + area.x) * PixelBytes);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -20,14 +19,17 @@ public:
     // It is composed where first asked for, in squares of this many pixels.
     static constexpr int TileSize = 32;
 
-    using Compose = std::function<void(Bitmap& picture, const Raster::PixelRect& area, std::size_t batches)>;
-
     // Compares `list` with the one before, and answers how many of its first batches the backdrop holds from now on.
     // None where the backdrop would hold a batch that moved.
     std::size_t Follow(const DrawList& list, PixelSize size);
 
-    // Copies the backdrop into `area` of `picture`; where that was not composed yet, `compose` draws it first.
-    void CopyInto(Bitmap& picture, const Raster::PixelRect& area, const Compose& compose);
+    // The squares that `area` needs and that were not composed yet, which count as composed from now on. Each is to be
+    // drawn into `Picture()` before the area is copied; they share no pixel, so they may be drawn side by side.
+    std::vector<Raster::PixelRect> TakeSquaresToCompose(const Raster::PixelRect& area);
+    Bitmap& Picture() { return picture; }
+
+    // Copies the backdrop into `area` of `target`.
+    void CopyInto(Bitmap& target, const Raster::PixelRect& area) const;
 
 private:
     struct Batch {

@@ -125,6 +125,17 @@ void DrawList::AddPolygon(const Affine& transform, const Texture* texture, Polyg
     if (!polygon.IsEmpty()) Append(QuadsFor(texture, polygon.Bounds()), polygon, Premultiplied(tint, blend));
 }
 
+void DrawList::Hide(const Rect& rect) {
+    if (rect.IsEmpty()) return;
+    const auto isInside = [&rect](const Quad& quad) {
+        return std::all_of(quad.corners.begin(), quad.corners.end(), [&rect](const Polygon::Corner& corner) {
+            const auto [x, y] = corner.position;
+            return x >= rect.x && x <= rect.Right() && y >= rect.y && y <= rect.Bottom();
+        });
+    };
+    for (std::size_t b = 0; b < batchCount; ++b) std::erase_if(batches[b].quads, isInside);
+}
+
 double DrawList::PixelsFilled() const {
     double area = 0;
     for (const Batch& batch : Batches()) {

@@ -57,6 +57,9 @@ public:
     void AddPolygon(const Affine& transform, const Texture* texture, Polygon polygon, Color tint,
                     Blend blend = Blend::Cover);
 
+    // Drops what has been added so far and lies wholly inside `rect`, which something opaque is about to cover.
+    void Hide(const Rect& rect);
+
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
     int DrawCalls() const { return static_cast<int>(batchCount); }
 

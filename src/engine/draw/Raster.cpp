@@ -211,53 +211,69 @@ std::int64_t OnGrid(float position) {
     return std::llround(static_cast<double>(position) * SubPixels);
 }
 
-}  // namespace
+constexpr std::size_t MostCorners = 4;
 
-Pixel PixelOf(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha) {
-    const std::uint8_t bytes[4] = {red, green, blue, alpha};
-    Pixel pixel;
-    std::memcpy(&pixel, bytes, sizeof pixel);
-    return pixel;
-}
-
-void Fill(Bitmap& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture, Pixel color) {
-    constexpr std::size_t Most = 4;
-    const std::size_t count = std::min(corners.size(), Most);
-    if (count < 3) return;
-    std::int64_t x[Most], y[Most];
-    for (std::size_t i = 0; i < count; ++i) x[i] = OnGrid(corners[i].x), y[i] = OnGrid(corners[i].y);
-    const auto twiceAreaOf = [&](std::size_t a, std::size_t b, std::size_t c) {
-        return (x[b] - x[a]) * (y[c] - y[a]) - (y[b] - y[a]) * (x[c] - x[a]);
-    };
-    std::int64_t twiceArea = 0;
-    for (std::size_t i = 1; i + 1 < count; ++i) twiceArea += twiceAreaOf(0, i, i + 1);
-    if (twiceArea == 0) return;
-    // Edges that run the same way round whichever way the corners do; a corner given twice makes none.
-    Edge edges[Most];
+// A polygon's corners on the grid, its edges, and the rows and columns of the target that it may cover.
+struct Outline {
+    std::size_t count = 0;
+    std::int64_t x[MostCorners]{}, y[MostCorners]{};
+    Edge edges[MostCorners];
     std::size_t edgeCount = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::size_t from = i, to = (i + 1) % count;
-        if (twiceArea < 0) std::swap(from, to);
-        if (x[from] != x[to] || y[from] != y[to]) edges[edgeCount++] = Edge(x[from], y[from], x[to], y[to]);
+    int left = 0, right = 0, top = 0, bottom = 0;
+
+    std::int64_t TwiceAreaOf(std::size_t a, std::size_t b, std::size_t c) const {
+        return (x[b] - x[a]) * (y[c] - y[a]) - (y[b] - y[a]) * (x[c] - x[a]);
     }
 
-    const PixelRect bounds{0, 0, target.size.width, target.size.height};
-    const auto lowest = [&](const std::int64_t* of) { return *std::min_element(of, of + count) / SubPixels; };
-    const auto highest = [&](const std::int64_t* of) { return *std::max_element(of, of + count) / SubPixels; };
-    const int left = std::max({clip.x, bounds.x, static_cast<int>(lowest(x)) - 1});
-    const int right = std::min({clip.Right(), bounds.Right(), static_cast<int>(highest(x)) + 2});
-    const int top = std::max({clip.y, bounds.y, static_cast<int>(lowest(y)) - 1});
-    const int bottom = std::min({clip.Bottom(), bounds.Bottom(), static_cast<int>(highest(y)) + 2});
-    if (left >= right || top >= bottom) return;
+    // Empty when it covers nothing inside `clip`.
+    bool Set(std::span<const Vertex> corners, const Bitmap& target, const PixelRect& clip) {
+        count = std::min(corners.size(), MostCorners);
+        if (count < 3) return false;
+        for (std::size_t i = 0; i < count; ++i) x[i] = OnGrid(corners[i].x), y[i] = OnGrid(corners[i].y);
+        std::int64_t twiceArea = 0;
+        for (std::size_t i = 1; i + 1 < count; ++i) twiceArea += TwiceAreaOf(0, i, i + 1);
+        if (twiceArea == 0) return false;
+        // Edges that run the same way round whichever way the corners do; a corner given twice makes none.
+        for (std::size_t i = 0; i < count; ++i) {
+            std::size_t from = i, to = (i + 1) % count;
+            if (twiceArea < 0) std::swap(from, to);
+            if (x[from] != x[to] || y[from] != y[to]) edges[edgeCount++] = Edge(x[from], y[from], x[to], y[to]);
+        }
+        const auto lowest = [&](const std::int64_t* of) { return *std::min_element(of, of + count) / SubPixels; };
+        const auto highest = [&](const std::int64_t* of) { return *std::max_element(of, of + count) / SubPixels; };
+        left = std::max({clip.x, 0, static_cast<int>(lowest(x)) - 1});
+        right = std::min({clip.Right(), target.size.width, static_cast<int>(highest(x)) + 2});
+        top = std::max({clip.y, 0, static_cast<int>(lowest(y)) - 1});
+        bottom = std::min({clip.Bottom(), target.size.height, static_cast<int>(highest(y)) + 2});
+        return left < right && top < bottom;
+    }
 
-    // The texture's pixels change across the triangle as a plane does.
+    // The three corners that place a texture: the first three, unless others are spread much wider. Clipping can
+    // leave two corners a hair apart, and a mapping worked out from those would divide by almost nothing.
+    std::size_t FirstOfWidestThree() const {
+        if (count < 4) return 0;
+        const std::int64_t first = std::abs(TwiceAreaOf(0, 1, 2));
+        std::size_t widest = 0;
+        std::int64_t widestArea = first;
+        for (std::size_t o = 1; o < count; ++o) {
+            const std::int64_t area = std::abs(TwiceAreaOf(o, (o + 1) % count, (o + 2) % count));
+            if (area > widestArea) widest = o, widestArea = area;
+        }
+        return widestArea > 2 * first ? widest : 0;
+    }
+};
+
+// The texture's pixels change across the polygon as a plane does.
+struct Plane {
     Sampler sampler{};
     double uAt0 = 0, vAt0 = 0, uPerX = 0, uPerY = 0, vPerX = 0, vPerY = 0;
-    if (texture) {
-        sampler = {reinterpret_cast<const Pixel*>(texture->bytes.data()), texture->size.width, texture->size.height};
-        // The three corners that place it: the first, unless they are in a line.
-        const std::size_t o = count == 4 && twiceAreaOf(0, 1, 2) == 0 ? 1 : 0;
-        const std::size_t p0 = o, p1 = o + 1, p2 = o + 2;
+
+    Plane(const Outline& outline, std::span<const Vertex> corners, const Bitmap& texture)
+        : sampler{reinterpret_cast<const Pixel*>(texture.bytes.data()), texture.size.width, texture.size.height} {
+        const std::size_t o = outline.FirstOfWidestThree();
+        const std::size_t p0 = o, p1 = (o + 1) % outline.count, p2 = (o + 2) % outline.count;
+        const auto& x = outline.x;
+        const auto& y = outline.y;
         const double x0 = static_cast<double>(x[p0]) / SubPixels, y0 = static_cast<double>(y[p0]) / SubPixels;
         const double dx1 = static_cast<double>(x[p1] - x[p0]) / SubPixels,
                      dy1 = static_cast<double>(y[p1] - y[p0]) / SubPixels;
@@ -275,30 +291,56 @@ void Fill(Bitmap& target, const PixelRect& clip, std::span<const Vertex> corners
         plane(corners[p0].v, corners[p1].v, corners[p2].v, height, vAt0, vPerX, vPerY);
     }
 
-    for (int row = top; row < bottom; ++row) {
-        int first = left, last = right;
-        for (std::size_t i = 0; i < edgeCount; ++i) edges[i].Narrow(row, first, last);
-        if (first >= last) continue;
-        auto* pixel = reinterpret_cast<Pixel*>(target.bytes.data()) + row * target.size.width + first;
-        Pixel* const end = pixel + (last - first);
-        if (!texture) {
-            for (; pixel < end; ++pixel) *pixel = Over(*pixel, color);
-            continue;
-        }
-        // From the row's start, so that a pixel is drawn alike wherever the span around it begins.
+    // From the row's start, so that a pixel is drawn alike wherever the span around it begins.
+    void Shade(Pixel* pixel, Pixel* end, int row, int first, Pixel color) const {
         const double centreY = row + 0.5;
         const std::int64_t uAtRow = Fixed(uAt0 + uPerX * 0.5 + uPerY * centreY), uStep = Fixed(uPerX);
         const std::int64_t vAtRow = Fixed(vAt0 + vPerX * 0.5 + vPerY * centreY), vStep = Fixed(vPerX);
         const std::int64_t u = uAtRow + uStep * first, v = vAtRow + vStep * first;
-        const bool isInside = sampler.IsInside(u, v, uStep, vStep, last - first);
+        const bool isInside = sampler.IsInside(u, v, uStep, vStep, static_cast<int>(end - pixel));
         if (isInside && vStep == 0) {
-            Shade<true, true>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Raster::Shade<true, true>(pixel, end, sampler, u, v, uStep, vStep, color);
         } else if (isInside) {
-            Shade<true, false>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Raster::Shade<true, false>(pixel, end, sampler, u, v, uStep, vStep, color);
         } else {
-            Shade<false, false>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Raster::Shade<false, false>(pixel, end, sampler, u, v, uStep, vStep, color);
         }
     }
+};
+
+// Each row's span inside the outline, shaded by `shade(pixel, end, row, first)`.
+template <class Shader>
+void FillSpans(Bitmap& target, const Outline& outline, const Shader& shade) {
+    for (int row = outline.top; row < outline.bottom; ++row) {
+        int first = outline.left, last = outline.right;
+        for (std::size_t i = 0; i < outline.edgeCount; ++i) outline.edges[i].Narrow(row, first, last);
+        if (first >= last) continue;
+        auto* pixel = reinterpret_cast<Pixel*>(target.bytes.data()) + row * target.size.width + first;
+        shade(pixel, pixel + (last - first), row, first);
+    }
+}
+
+}  // namespace
+
+Pixel PixelOf(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha) {
+    const std::uint8_t bytes[4] = {red, green, blue, alpha};
+    Pixel pixel;
+    std::memcpy(&pixel, bytes, sizeof pixel);
+    return pixel;
+}
+
+void Fill(Bitmap& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture, Pixel color) {
+    Outline outline;
+    if (!outline.Set(corners, target, clip)) return;
+    if (!texture) {
+        FillSpans(target, outline, [color](Pixel* pixel, Pixel* end, int, int) {
+            for (; pixel < end; ++pixel) *pixel = Over(*pixel, color);
+        });
+        return;
+    }
+    const Plane plane(outline, corners, *texture);
+    FillSpans(target, outline,
+              [&](Pixel* pixel, Pixel* end, int row, int first) { plane.Shade(pixel, end, row, first, color); });
 }
 
 }  // namespace Tarnvale::Raster

@@ -38,9 +38,9 @@ enum class Order { RedFirst, BlueFirst };
 
 // Covers the pixels whose centres lie inside the convex polygon of three or four corners, and inside `clip`, with
 // `texture` filtered between its four nearest pixels and multiplied by `color`, or with `color` alone where there is no
-// texture. The texture lies flat across the polygon, as the first three corners place it, or the last three where the
-// first are in a line. What it covers shows through by one less its alpha. A pixel centre on an edge belongs to the
-// polygon left or above of it, so that polygons that share an edge fill each pixel once.
+// texture. The texture lies flat across the polygon, as the first three corners place it, or three others where those
+// are spread much less widely. What it covers shows through by one less its alpha. A pixel centre on an edge belongs
+// to the polygon right of it or below it, so that polygons that share an edge fill each pixel once.
 void Fill(Bitmap& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture, Pixel color);
 
 template <std::size_t Count>

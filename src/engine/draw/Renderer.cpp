@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "engine/base/Numbers.h"
+#include "engine/base/Workers.h"
 #include "engine/draw/Backdrop.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/KeptTexture.h"
@@ -15,6 +17,11 @@ namespace {
 
 constexpr std::int64_t IdleFramesUntilRelease = 60 * 60;
 constexpr std::int64_t TextureBudget = 96 << 20;
+
+// An area is drawn in bands of at least this many rows, side by side. A frame that draws fewer pixels than this is not
+// worth waking other threads for.
+constexpr int LeastBandRows = 16;
+constexpr std::int64_t LeastSharedPixels = 1 << 16;
 
 using Reduction = KeptTexture::Reduction;
 
@@ -73,6 +80,18 @@ struct Resident {
     std::int64_t lastFrame = 0;
 };
 
+Rect UnitsOf(const PixelRect& pixels, float scale) {
+    const auto units = [scale](int count) { return static_cast<float>(count) / scale; };
+    return {units(pixels.x), units(pixels.y), units(pixels.width), units(pixels.height)};
+}
+
+// The pixels whose centres lie inside `area`, so that areas that meet share none.
+PixelRect PixelsOf(const Rect& area, float scale, PixelSize size) {
+    const auto first = [scale](float edge) { return Saturate(std::ceil(edge * scale - 0.5f)); };
+    const int x = std::max(0, first(area.x)), y = std::max(0, first(area.y));
+    return {x, y, std::min(size.width, first(area.Right())) - x, std::min(size.height, first(area.Bottom())) - y};
+}
+
 void FillBlack(Bitmap& picture, const PixelRect& area) {
     for (int y = area.y; y < area.Bottom(); ++y) {
         auto* row = reinterpret_cast<Raster::Pixel*>(picture.bytes.data()) + y * picture.size.width;
@@ -83,7 +102,10 @@ void FillBlack(Bitmap& picture, const PixelRect& area) {
 }  // namespace
 
 struct Renderer::State {
+    State(Raster::Order order, int threads) : order(order), workers(threads) {}
+
     Raster::Order order;
+    Workers workers;
     std::map<std::uint64_t, Resident> residents;
     std::int64_t frame = 0;
     Backdrop backdrop;
@@ -102,12 +124,12 @@ struct Renderer::State {
         return resident.texture;
     }
 
-    // Only the quads that overlap `area`, inside `clip`.
-    void Draw(const DrawList::Batch& batch, float pixelsPerUnit, const Rect& area, const PixelRect& clip,
-              Bitmap& picture) {
-        const KeptTexture* texture = batch.texture ? &Load(batch, pixelsPerUnit) : nullptr;
+    // Only the quads that overlap `area`, inside `clip`. It changes nothing but the pixels inside `clip`, so that
+    // threads may draw apart.
+    void Draw(std::span<const DrawList::Quad> quads, const KeptTexture* texture, float pixelsPerUnit, const Rect& area,
+              const PixelRect& clip, Bitmap& picture) const {
         const Vec2 span = texture ? texture->Span() : Vec2{1, 1};
-        for (const auto& [corners, color] : batch.quads) {
+        for (const auto& [corners, color] : quads) {
             if (!Overlaps(corners, area)) continue;
             const Bitmap* level = nullptr;
             if (texture) {
@@ -149,7 +171,7 @@ struct Renderer::State {
     }
 };
 
-Renderer::Renderer(Raster::Order order) : state(std::make_unique<State>(order)) {}
+Renderer::Renderer(Raster::Order order, int threads) : state(std::make_unique<State>(order, threads)) {}
 
 Renderer::~Renderer() = default;
 
@@ -174,30 +196,60 @@ std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Re
     ++state->frame;
     const float scale = list.PixelsPerUnit();
     const auto batches = list.Batches();
-    const std::size_t still = state->backdrop.Follow(list, size);
-    std::vector<PixelRect> drawn;
-    for (const Rect& area : areas) {
-        // Whole pixels, so that each is drawn whole or not at all.
-        const int x = std::max(0, Saturate(std::floor(area.x * scale)));
-        const int y = std::max(0, Saturate(std::floor(area.y * scale)));
-        const PixelRect pixels{x, y, std::min(size.width, Saturate(std::ceil(area.Right() * scale))) - x,
-                               std::min(size.height, Saturate(std::ceil(area.Bottom() * scale))) - y};
-        if (pixels.width <= 0 || pixels.height <= 0) continue;
-        if (still > 0) {
-            state->backdrop.CopyInto(
-                picture, pixels, [&](Bitmap& backdrop, const PixelRect& square, std::size_t depth) {
-                    const auto units = [scale](int pixels) { return static_cast<float>(pixels) / scale; };
-                    const Rect part{units(square.x), units(square.y), units(square.width), units(square.height)};
-                    FillBlack(backdrop, square);
-                    for (const DrawList::Batch& batch : batches.first(depth))
-                        state->Draw(batch, scale, part, square, backdrop);
-                });
-        } else {
-            FillBlack(picture, pixels);
-        }
-        for (const DrawList::Batch& batch : batches.subspan(still)) state->Draw(batch, scale, area, pixels, picture);
-        drawn.push_back(pixels);
+    Backdrop& backdrop = state->backdrop;
+    const std::size_t still = backdrop.Follow(list, size);
+    // Loaded before any thread draws, so that drawing only reads them.
+    std::vector<const KeptTexture*> textures(batches.size());
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        if (batches[b].texture) textures[b] = &state->Load(batches[b], scale);
     }
+
+    std::vector<PixelRect> drawn, squares, bands;
+    std::int64_t pixelCount = 0;
+    for (const Rect& area : areas) {
+        const PixelRect pixels = PixelsOf(area, scale, size);
+        if (pixels.width <= 0 || pixels.height <= 0) continue;
+        drawn.push_back(pixels);
+        pixelCount += std::int64_t{pixels.width} * pixels.height;
+        if (still > 0) {
+            for (const PixelRect& square : backdrop.TakeSquaresToCompose(pixels)) squares.push_back(square);
+        }
+    }
+    Workers& workers = state->workers;
+    const int threads = pixelCount < LeastSharedPixels ? 1 : workers.Count();
+    for (const PixelRect& pixels : drawn) {
+        const int count = std::clamp(pixels.height / LeastBandRows, 1, threads);
+        for (int band = 0; band < count; ++band) {
+            const int top = pixels.y + pixels.height * band / count;
+            bands.push_back({pixels.x, top, pixels.width, pixels.y + pixels.height * (band + 1) / count - top});
+        }
+    }
+
+    const auto drawBatches = [&](std::size_t from, std::size_t to, const PixelRect& clip, Bitmap& into) {
+        const Rect units = UnitsOf(clip, scale);
+        for (std::size_t b = from; b < to; ++b) state->Draw(batches[b].quads, textures[b], scale, units, clip, into);
+    };
+    const auto run = [&](std::size_t parts, const std::function<void(int)>& part) {
+        if (threads == 1) {
+            for (std::size_t i = 0; i < parts; ++i) part(static_cast<int>(i));
+        } else {
+            workers.Run(static_cast<int>(parts), part);
+        }
+    };
+    run(squares.size(), [&](int i) {
+        const PixelRect& square = squares[static_cast<std::size_t>(i)];
+        FillBlack(backdrop.Picture(), square);
+        drawBatches(0, still, square, backdrop.Picture());
+    });
+    run(bands.size(), [&](int i) {
+        const PixelRect& band = bands[static_cast<std::size_t>(i)];
+        if (still > 0) {
+            backdrop.CopyInto(picture, band);
+        } else {
+            FillBlack(picture, band);
+        }
+        drawBatches(still, batches.size(), band, picture);
+    });
     state->ReleaseUnused();
     return drawn;
 }

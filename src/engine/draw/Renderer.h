@@ -20,8 +20,9 @@ using Raster::PixelRect;
 // scene.
 class Renderer {
 public:
-    // Its pictures have their bytes in that order.
-    explicit Renderer(Raster::Order order = Raster::Order::RedFirst);
+    // Its pictures have their bytes in that order. It draws on so many threads at once, its caller's among them, and
+    // the pixels are the same whatever their number.
+    explicit Renderer(Raster::Order order = Raster::Order::RedFirst, int threads = 1);
     ~Renderer();
 
     // The picture of the whole canvas at so many pixels per unit: 0.5 gives 540 x 960.

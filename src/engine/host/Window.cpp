@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/base/Numbers.h"
+#include "engine/base/Workers.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Sdl.h"
 
@@ -21,6 +22,10 @@ constexpr int StepWidth = 9;
 constexpr int StepHeight = 16;
 constexpr int FewestSteps = 20;
 constexpr int MostSteps = 120;
+
+// A large window's picture is drawn on several cores, as a phone has too; more than these gain little, as copying the
+// picture to the screen takes its own time.
+constexpr int MostDrawingThreads = 8;
 
 // Leaves room for the title bar.
 constexpr int PercentOfDisplay = 92;
@@ -110,7 +115,7 @@ Window::Window(const std::string& title)
     : window(Open(title)),
       format(SDL_GetWindowPixelFormat(window.get())),
       copied(CopiedOrder(format)),
-      renderer(copied.value_or(Raster::Order::RedFirst)) {
+      renderer(copied.value_or(Raster::Order::RedFirst), Workers::CoresUpTo(MostDrawingThreads)) {
     // SDL starts with it on, but only a text field with focus takes typing.
     SDL_StopTextInput();
     CloseOnEverySignalToEnd();

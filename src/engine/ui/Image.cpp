@@ -83,6 +83,11 @@ void Image::Draw(DrawList& list, const Placement& placement) {
         DrawSweep(surface, rect.Center(), amount, tint);
         return;
     }
+    const Affine& toCanvas = placement.toCanvas;
+    const bool isUpright = toCanvas.xAxis.y == 0 && toCanvas.yAxis.x == 0;
+    if (tint.a >= 1 && amount == 1 && !keepsAspect && isUpright) {
+        for (const Edges& edges : hides) list.Hide(toCanvas.Bounds(rect.Inset(edges)).Intersection(list.Clip()));
+    }
     list.AddPatches(placement.toCanvas, surface.texture, patches, tint);
     if (shine) DrawShine(surface, rect, *shine, tint.a);
 }

@@ -29,7 +29,10 @@ PanelParts Panel(Object& root, Term title) {
     // Its lower edge is tucked under the bottom bar.
     constexpr float Tuck = 110;
     const Box box = Inside({14, TopBarHeight + 70, 14, BottomBarHeight - Tuck});
-    Object& window = Surface(root, "window", Surfaces::Frame, box).GetObject();
+    Image& frame = Surface(root, "window", Surfaces::Frame, box);
+    // The frame's wood is opaque but for its round corners, and so is the parchment: the map beneath is not drawn.
+    frame.hides = {{6, 62, 6, 62}, {62, 6, 62, 6}};
+    Object& window = frame.GetObject();
     WhenShown(window, [&window, rest = window.position.y] {
         window.position.y = rest + 90;
         return MoveYTo(window, rest, 0.22f);

@@ -33,16 +33,32 @@ TEST(Backdrop, HoldsTheBottomWhileItStaysStill) {
     EXPECT_EQ(backdrop.Follow(Scene(card, Colors::White, 50), size), 2u) << "all of it";
 }
 
+// The land changes once it has been held for a while, and the card stops for a few frames.
+DrawList Frame(const TestTexture& card, int frame) {
+    const Color land = Color::Hex(0x336699), newLand = Color::Hex(0x996633);
+    return Scene(card, frame < 7 ? land : newLand, 100 + 7.0f * static_cast<float>(std::min(frame, 4)));
+}
+
 TEST(Backdrop, DrawingOnItGivesTheWholePicture) {
     const TestTexture card({0, 100, 0, 200});
     Damage damage;
     OffscreenRenderer kept, whole;
-    const Color land = Color::Hex(0x336699), newLand = Color::Hex(0x996633);
     for (int frame = 0; frame < 12; ++frame) {
-        // The land changes once it has been held for a while, and the card stops for a few frames.
-        const DrawList list =
-            Scene(card, frame < 7 ? land : newLand, 100 + 7.0f * static_cast<float>(std::min(frame, 4)));
+        const DrawList list = Frame(card, frame);
         EXPECT_EQ(kept.Redraw(list, damage.Take(list)).bytes, whole.Render(list).bytes) << "frame " << frame;
+    }
+}
+
+TEST(Backdrop, DrawingOnManyThreadsGivesTheSamePixels) {
+    const TestTexture card({0, 100, 0, 200});
+    Damage damage;
+    Renderer alone, shared(Raster::Order::RedFirst, 4);
+    Bitmap byOne, byMany;
+    for (int frame = 0; frame < 12; ++frame) {
+        const DrawList list = Frame(card, frame);
+        const std::vector<Rect> areas = damage.Take(list);
+        EXPECT_EQ(shared.Redraw(list, areas, byMany), alone.Redraw(list, areas, byOne)) << "frame " << frame;
+        EXPECT_EQ(byMany.bytes, byOne.bytes) << "frame " << frame;
     }
 }
 

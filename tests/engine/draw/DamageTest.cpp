@@ -79,5 +79,29 @@ TEST(Damage, DrawingOnlyTheChangedAreasGivesTheWholePicture) {
     }
 }
 
+// At the scale of a window 549 pixels wide, the cells' edges fall inside pixels, and the edge of a pixel drawn again
+// lies a little past its cell's. A panel of narrow slices, over something that moves, then has slices that begin in
+// that margin.
+TEST(Damage, AnAreaDrawsAllThatCoversItsPixelsPastTheCellsEdges) {
+    constexpr float pixelsPerUnit = 549.0f / 1080;
+    const TestTexture texture({0, 128, 0, 255});
+    const auto scene = [&](float badgeX) {
+        DrawList list(pixelsPerUnit);
+        list.AddRect({}, DrawList::Canvas, Color::Hex(0x336699));
+        list.AddRect({}, {badgeX, 540, 20, 20}, Color::Hex(0xff0000, 0.5f));
+        for (int slice = 0; slice < 140; ++slice) {
+            const Patch patch{{100 + 3.7f * static_cast<float>(slice), 500, 3.7f, 100}, {0, 0, 4, 4}};
+            list.AddPatches({}, &texture, {&patch, 1}, Color::Hex(slice % 2 ? 0xffeecc : 0xccddff));
+        }
+        return list;
+    };
+    Damage damage;
+    OffscreenRenderer kept, whole;
+    for (int frame = 0; frame < 40; ++frame) {
+        const DrawList list = scene(90 + 13.3f * static_cast<float>(frame));
+        EXPECT_EQ(kept.Redraw(list, damage.Take(list)).bytes, whole.Render(list).bytes) << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace Tarnvale

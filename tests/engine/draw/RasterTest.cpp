@@ -59,6 +59,19 @@ TEST(Raster, TrianglesThatShareAnEdgeFillEachPixelOnce) {
     }
 }
 
+TEST(Raster, APixelCentreOnASharedEdgeGoesToThePolygonRightOfItOrBelow) {
+    const Pixel red = PixelOf(255, 0, 0, 255), blue = PixelOf(0, 0, 255, 255);
+    Bitmap across = Black(5, 1), down = Black(1, 5);
+    Raster::Fill(across, {0, 0, 5, 1}, {{0, 0}, {2.5f, 0}, {2.5f, 1}, {0, 1}}, nullptr, red);
+    Raster::Fill(across, {0, 0, 5, 1}, {{2.5f, 0}, {5, 0}, {5, 1}, {2.5f, 1}}, nullptr, blue);
+    Raster::Fill(down, {0, 0, 1, 5}, {{0, 0}, {1, 0}, {1, 2.5f}, {0, 2.5f}}, nullptr, red);
+    Raster::Fill(down, {0, 0, 1, 5}, {{0, 2.5f}, {1, 2.5f}, {1, 5}, {0, 5}}, nullptr, blue);
+    EXPECT_EQ(At(across, 1, 0), red);
+    EXPECT_EQ(At(across, 2, 0), blue);
+    EXPECT_EQ(At(down, 0, 1), red);
+    EXPECT_EQ(At(down, 0, 2), blue);
+}
+
 // Premultiplied pixels of every alpha, clear ones among them.
 Bitmap NoiseBitmap(int side) {
     Bitmap noise{{side, side}};

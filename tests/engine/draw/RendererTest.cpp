@@ -224,6 +224,60 @@ TEST(Renderer, APageKeptAtTwoThirdsDrawsTheMeansOfThePixelsThatEachCovers) {
               2);
 }
 
+// A clip edge just beside a turned picture's corner cuts off a sliver whose two corners almost meet. Inside the clip,
+// the picture must look as it does drawn whole.
+TEST(Renderer, ATurnedPictureCutBesideItsCornerIsDrawnAsWhole) {
+    constexpr float pixelsPerUnit = 0.5f;
+    const Noise noise(false);
+    const Rect picture{0, 0, 300, 190};
+    const Patch patch{picture, {0, 0, float(Noise::Sides.width), float(Noise::Sides.height)}};
+    std::uint32_t state = 2024;
+    const auto random = [&state](float low, float high) {
+        state = state * 1664525 + 1013904223;
+        return low + (high - low) * static_cast<float>(state >> 8) / float(1 << 24);
+    };
+    OffscreenRenderer renderer;
+    int wrong = 0, compared = 0;
+    for (int drawing = 0; drawing < 40; ++drawing) {
+        const Affine transform = Affine::From({random(300, 700), random(400, 1400)}, random(0, 360), {1, 1});
+        const Vec2 corners[] = {transform(picture.TopLeft()), transform({picture.Right(), picture.y}),
+                                transform({picture.Right(), picture.Bottom()}),
+                                transform({picture.x, picture.Bottom()})};
+        const Vec2 corner = corners[drawing % 4];
+        const float beside = drawing % 8 < 4 ? 0.002f : -0.002f;
+        Rect clip{0, 0, 1080, 1920};
+        switch (drawing / 4 % 4) {
+            case 0: clip = {corner.x + beside, 0, 1080, 1920}; break;
+            case 1: clip = {0, 0, corner.x + beside, 1920}; break;
+            case 2: clip = {0, corner.y + beside, 1080, 1920}; break;
+            default: clip = {0, 0, 1080, corner.y + beside}; break;
+        }
+        DrawList whole(pixelsPerUnit), clipped(pixelsPerUnit);
+        whole.AddPatches(transform, &noise, {&patch, 1}, Colors::White);
+        clipped.SetClip(clip);
+        clipped.AddPatches(transform, &noise, {&patch, 1}, Colors::White);
+        const Bitmap expected = renderer.Render(whole), drawn = renderer.Render(clipped);
+        // Pixels a pixel or more inside both the clip and the picture, whose edges the cut may move by a hair.
+        const Rect inside = clipped.Clip();
+        const Affine toPicture = transform.Inverse();
+        const float margin = 1 / pixelsPerUnit;
+        for (int y = int(std::ceil(inside.y * pixelsPerUnit)) + 1; y < int(inside.Bottom() * pixelsPerUnit) - 1; ++y) {
+            for (int x = int(std::ceil(inside.x * pixelsPerUnit)) + 1; x < int(inside.Right() * pixelsPerUnit) - 1;
+                 ++x) {
+                const Vec2 at = toPicture({(float(x) + 0.5f) / pixelsPerUnit, (float(y) + 0.5f) / pixelsPerUnit});
+                if (at.x < margin || at.y < margin || at.x > picture.width - margin || at.y > picture.height - margin)
+                    continue;
+                ++compared;
+                const std::size_t pixel = 4 * std::size_t(y * expected.size.width + x);
+                for (std::size_t channel = 0; channel < 3; ++channel)
+                    wrong += std::abs(expected.bytes[pixel + channel] - drawn.bytes[pixel + channel]) > 2;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100'000);
+    EXPECT_EQ(wrong, 0) << "of " << compared << " pixels";
+}
+
 TEST(Renderer, SavesAPngOrSaysWhyNot) {
     const TempDirectory directory;
     OffscreenRenderer renderer;

@@ -53,6 +53,22 @@ TEST_F(ImageTest, FillsFromEachSideAndClampsTheAmount) {
     }
 }
 
+TEST_F(ImageTest, WhatAnOpaqueImageHidesWhollyIsNotDrawnWhileItCoversItWhole) {
+    image.hides = {{10, 10, 10, 10}};
+    const auto quadsBeneath = [&](const Placement& placement) {
+        list.Reset(1);
+        list.AddRect({}, {20, 20, 50, 50}, Colors::White);    // inside
+        list.AddRect({}, {150, 50, 100, 30}, Colors::White);  // partly outside
+        image.Draw(list, placement);
+        return DrawnQuads::All(list).size() - 1;
+    };
+    EXPECT_EQ(quadsBeneath({.size = {200, 100}}), 1u);
+    EXPECT_EQ(quadsBeneath({.size = {200, 100}, .alpha = 0.5f}), 2u) << "faded";
+    EXPECT_EQ(quadsBeneath({.toCanvas = Affine::From({100, 50}, 10, {1, 1}), .size = {200, 100}}), 2u) << "turned";
+    image.fillAmount = 0.5f;
+    EXPECT_EQ(quadsBeneath({.size = {200, 100}}), 2u) << "half filled";
+}
+
 TEST_F(ImageTest, ANineSliceKeepsItsCornersRoundInAnyBoxAndAtAnyFill) {
     picture.slice = Edges::All(20);
     EXPECT_EQ(CornerSize({400, 300}), (Vec2{20, 20}));
