@@ -115,7 +115,7 @@ TEST_F(EveryTemplateTest, ContentHasItsPicturesAndFigures) {
 
     for (const PlayerLevelConfig& level : Configurations::GetArray<PlayerLevelConfig>()) {
         EXPECT_TRUE(AssetLoader::GetCastleSprite(level.castleID)) << level.castleID;
-        EXPECT_TRUE(AssetLoader::GetCastlePortrait({.castleID = level.castleID})) << level.castleID;
+        EXPECT_TRUE(AssetLoader::GetCastlePortrait(level.castleID)) << level.castleID;
     }
 
     const Content content = Content::Shipped();

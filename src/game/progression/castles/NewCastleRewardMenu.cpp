@@ -7,7 +7,7 @@
 namespace Tarnvale::Hollowmere::UI {
 
 void NewCastleRewardView::Initialize(const CastleReward& reward) {
-    castlePortrait->SetSprite(AssetLoader::GetCastlePortrait(reward));
+    castlePortrait->SetSprite(AssetLoader::GetCastlePortrait(reward.castleID));
     playerLevel->SetText(std::to_string(reward.level));
     castleName->SetText(Translate("CastleName/" + reward.castleID));
     coinReward->SetText(CurrencyUtility::ToAnnotated(reward.coins));

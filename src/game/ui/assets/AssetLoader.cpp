@@ -4,7 +4,6 @@
 #include "engine/assets/Content.h"
 #include "game/economy/districts/District.h"
 #include "game/economy/upgrades/UpgradeConfig.h"
-#include "game/progression/castles/CastleReward.h"
 
 namespace Tarnvale::Hollowmere::AssetLoader {
 
@@ -65,12 +64,8 @@ Sprite GetCastleSprite(const std::string& castleID) {
     return Sprite::Find("Castle/" + castleID);
 }
 
-Sprite GetCastleSprite(const CastleReward& castle) {
-    return GetCastleSprite(castle.castleID);
-}
-
-Sprite GetCastlePortrait(const CastleReward& castle) {
-    return Sprite::Find("Icons/Castle Portrait/" + castle.castleID);
+Sprite GetCastlePortrait(const std::string& castleID) {
+    return Sprite::Find("Icons/Castle Portrait/" + castleID);
 }
 
 }  // namespace Tarnvale::Hollowmere::AssetLoader

@@ -11,7 +11,6 @@ struct SkeletonData;
 namespace Tarnvale::Hollowmere {
 class District;
 struct BenefitConfig;
-struct CastleReward;
 struct UpgradeConfig;
 }  // namespace Tarnvale::Hollowmere
 
@@ -36,7 +35,6 @@ Sprite GetMayorSprite(const std::string& mayorID);
 Sprite GetEmptyMayorSprite(const std::string& mayorID);
 
 Sprite GetCastleSprite(const std::string& castleID);
-Sprite GetCastleSprite(const CastleReward& castle);
-Sprite GetCastlePortrait(const CastleReward& castle);
+Sprite GetCastlePortrait(const std::string& castleID);
 
 }  // namespace Tarnvale::Hollowmere::AssetLoader
