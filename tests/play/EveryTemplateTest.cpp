@@ -13,12 +13,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
+#include "game/economy/assets/AssetLoader.h"
 #include "game/economy/districts/DistrictConfig.h"
 #include "game/progression/castles/CastleReward.h"
 #include "game/progression/chapters/PlayerLevelConfig.h"
 #include "game/root/Configurations.h"
 #include "game/story/intro/ChapterIntro.h"
-#include "game/ui/assets/AssetLoader.h"
 #include "game/ui/menus/MenuManager.h"
 #include "support/PlayTest.h"
 

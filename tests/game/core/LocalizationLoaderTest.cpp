@@ -1,6 +1,6 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
-#include "game/core/config/LocalizationLoader.h"
+#include "game/economy/assets/LocalizationLoader.h"
 #include "game/economy/benefits/BenefitConfig.h"
 #include "support/EngineTest.h"
 

@@ -1,8 +1,8 @@
 #include "game/progression/castles/CastleView.h"
 
+#include "game/economy/assets/AssetLoader.h"
 #include "game/progression/castles/Castle.h"
 #include "game/root/Blackboard.h"
-#include "game/ui/assets/AssetLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -2,7 +2,7 @@
 
 #include "engine/text/Localization.h"
 #include "game/core/format/CurrencyUtility.h"
-#include "game/ui/assets/AssetLoader.h"
+#include "game/economy/assets/AssetLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -3,7 +3,7 @@
 #include "game/lessons/TutorialTemplates.h"
 
 #include "engine/text/Localization.h"
-#include "game/core/config/LocalizationLoader.h"
+#include "game/economy/assets/LocalizationLoader.h"
 #include "game/progression/missions/MissionManager.h"
 
 namespace Tarnvale::Hollowmere {

@@ -1,8 +1,8 @@
 #include "game/economy/districts/views/DistrictBuildingView.h"
 
 #include "engine/tween/Tween.h"
+#include "game/economy/assets/AssetLoader.h"
 #include "game/economy/districts/views/DistrictView.h"
-#include "game/ui/assets/AssetLoader.h"
 #include "game/ui/audio/AudioManager.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -1,8 +1,8 @@
 #include "game/economy/districts/views/DistrictBuyView.h"
 
-#include "game/core/config/LocalizationLoader.h"
 #include "game/core/format/CurrencyUtility.h"
-#include "game/ui/assets/AssetLoader.h"
+#include "game/economy/assets/AssetLoader.h"
+#include "game/economy/assets/LocalizationLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Timers.h"
 #include "engine/tween/Tween.h"
 #include "game/core/format/CurrencyUtility.h"
+#include "game/economy/assets/AssetLoader.h"
 #include "game/economy/districts/views/BubbleMotion.h"
 #include "game/economy/districts/views/DistrictView.h"
 #include "game/economy/upgrades/UpgradeCollection.h"
@@ -10,7 +11,6 @@
 #include "game/lessons/TutorialManager.h"
 #include "game/progression/rebuild/Rebuild.h"
 #include "game/root/Blackboard.h"
-#include "game/ui/assets/AssetLoader.h"
 #include "game/ui/map/TouchManager.h"
 
 namespace Tarnvale::Hollowmere::UI {

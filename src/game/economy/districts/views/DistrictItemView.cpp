@@ -5,14 +5,14 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/scene/Frame.h"
-#include "game/core/config/LocalizationLoader.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/GameUtility.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/economy/assets/AssetLoader.h"
+#include "game/economy/assets/LocalizationLoader.h"
 #include "game/economy/milestones/views/MilestoneProgress.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/root/Blackboard.h"
-#include "game/ui/assets/AssetLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/economy/milestones/views/AllDistrictPanel.h"
 
 #include "engine/text/Localization.h"
-#include "game/core/config/LocalizationLoader.h"
+#include "game/economy/assets/LocalizationLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/text/Localization.h"
-#include "game/core/config/LocalizationLoader.h"
+#include "game/economy/assets/LocalizationLoader.h"
 #include "game/economy/milestones/views/MilestoneProgress.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -2,11 +2,11 @@
 
 #include "engine/scene/Templates.h"
 #include "engine/text/Localization.h"
-#include "game/core/config/LocalizationLoader.h"
+#include "game/economy/assets/AssetLoader.h"
+#include "game/economy/assets/LocalizationLoader.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/milestones/views/DistrictMilestoneDetail.h"
 #include "game/root/Blackboard.h"
-#include "game/ui/assets/AssetLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

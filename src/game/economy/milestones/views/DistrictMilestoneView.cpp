@@ -1,7 +1,7 @@
 #include "game/economy/milestones/views/DistrictMilestoneView.h"
 
-#include "game/core/config/LocalizationLoader.h"
-#include "game/ui/assets/AssetLoader.h"
+#include "game/economy/assets/AssetLoader.h"
+#include "game/economy/assets/LocalizationLoader.h"
 #include "game/ui/audio/AudioManager.h"
 
 namespace Tarnvale::Hollowmere::UI {

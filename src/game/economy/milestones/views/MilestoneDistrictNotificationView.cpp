@@ -3,11 +3,11 @@
 #include "engine/scene/Timers.h"
 #include "engine/text/Localization.h"
 #include "game/core/config/GameConstants.h"
-#include "game/core/config/LocalizationLoader.h"
+#include "game/economy/assets/AssetLoader.h"
+#include "game/economy/assets/LocalizationLoader.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/milestones/views/MilestoneProgress.h"
 #include "game/root/Blackboard.h"
-#include "game/ui/assets/AssetLoader.h"
 #include "game/ui/audio/AudioManager.h"
 
 namespace Tarnvale::Hollowmere::UI {

@@ -1,12 +1,12 @@
 #include "game/economy/milestones/views/MilestoneDistrictView.h"
 
-#include "game/core/config/LocalizationLoader.h"
+#include "game/economy/assets/AssetLoader.h"
+#include "game/economy/assets/LocalizationLoader.h"
 #include "game/economy/districts/DistrictManager.h"
 #include "game/economy/milestones/MilestoneManager.h"
 #include "game/economy/milestones/views/DistrictMilestoneDetailMenu.h"
 #include "game/economy/milestones/views/MilestoneProgress.h"
 #include "game/root/Blackboard.h"
-#include "game/ui/assets/AssetLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,12 +1,12 @@
 #include "game/economy/upgrades/lists/MayorItemView.h"
 
 #include <algorithm>
-#include "game/core/config/LocalizationLoader.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/economy/assets/AssetLoader.h"
+#include "game/economy/assets/LocalizationLoader.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/root/Blackboard.h"
-#include "game/ui/assets/AssetLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -2,12 +2,12 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/text/Localization.h"
-#include "game/core/config/LocalizationLoader.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/core/format/Roman.h"
 #include "game/core/wallet/Inventory.h"
+#include "game/economy/assets/AssetLoader.h"
+#include "game/economy/assets/LocalizationLoader.h"
 #include "game/root/Blackboard.h"
-#include "game/ui/assets/AssetLoader.h"
 
 namespace Tarnvale::Hollowmere::UI {
 

@@ -1,4 +1,4 @@
-#include "game/core/config/LocalizationLoader.h"
+#include "game/economy/assets/LocalizationLoader.h"
 
 #include "engine/text/Localization.h"
 #include "engine/ui/LocalizedText.h"

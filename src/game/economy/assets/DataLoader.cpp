@@ -1,8 +1,8 @@
-#include "game/core/config/DataLoader.h"
+#include "game/economy/assets/DataLoader.h"
 
 #include <fmt/core.h>
 
-#include "game/ui/assets/AssetLoader.h"
+#include "game/economy/assets/AssetLoader.h"
 
 namespace Tarnvale::Hollowmere::DataLoader {
 

@@ -1,4 +1,4 @@
-#include "game/ui/assets/AssetLoader.h"
+#include "game/economy/assets/AssetLoader.h"
 
 #include "engine/animation/SkeletonData.h"
 #include "engine/assets/Content.h"
