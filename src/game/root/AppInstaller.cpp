@@ -13,6 +13,9 @@
 #include "game/root/Blackboard.h"
 #include "game/root/Configurations.h"
 #include "game/root/Support.h"
+#include "game/root/startup/ApplicationUtility.h"
+#include "game/services/analytics/CoinPoolAnalytics.h"
+#include "game/services/cloudsave/CloudSaveResolver.h"
 #include "game/variables/SharedAssets.h"
 
 namespace Tarnvale::Hollowmere {
@@ -49,6 +52,8 @@ void AppInstaller::RegisterExtensions() {
     RegisterNoAdsContent();
     RegisterSpecialOfferContent();
     RegisterSideFeatureContent();
+    RegisterCoinPoolAnalytics();
+    CloudSaveResolver::SetRelaunch([] { ApplicationUtility::Instance().RelaunchGame(); });
 }
 
 void AppInstaller::Construct() {

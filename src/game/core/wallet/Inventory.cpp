@@ -5,11 +5,11 @@
 #include "game/core/events/GameEvents.h"
 #include "game/core/settings/AdvertsOff.h"
 #include "game/core/time/TimeManager.h"
+#include "game/core/wallet/CoinPoolReport.h"
 #include "game/core/wallet/FiniteSum.h"
 #include "game/core/wallet/InventoryState.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
-#include "game/services/analytics/AnalyticsManager.h"
 
 namespace Tarnvale::Hollowmere {
 namespace {
@@ -103,13 +103,9 @@ void Inventory::OnEverySec() {
 }
 
 void Inventory::ReportCoinPools() {
-    const auto report = [](FlowType flow, Reactive<double>& pool) {
-        AnalyticsManager::Instance().SendResourceEvent(TransactionType::Coins, flow, ItemType::Gameplay, "District",
-                                                       pool.Value());
-        pool.Set(0);
-    };
-    report(FlowType::Source, state->coinSourceGameplay);
-    report(FlowType::Sink, state->coinSinkGameplay);
+    CoinPoolReport::Send(state->coinSourceGameplay.Value(), state->coinSinkGameplay.Value());
+    state->coinSourceGameplay.Set(0);
+    state->coinSinkGameplay.Set(0);
 }
 
 }  // namespace Tarnvale::Hollowmere

@@ -11,7 +11,6 @@
 #include "game/core/save/Persistence.h"
 #include "game/core/save/SavedNumber.h"
 #include "game/root/Blackboard.h"
-#include "game/root/startup/ApplicationUtility.h"
 #include "game/services/cloudsave/CloudSaveManager.h"
 #include "game/ui/popups/NotificationMenu.h"
 
@@ -21,6 +20,11 @@ namespace {
 using Corvantis::Common::ServiceCallback;
 
 constexpr char ScratchFile[] = "temporary";
+
+std::function<void()>& Relaunch() {
+    static std::function<void()> relaunch;
+    return relaunch;
+}
 
 // Each backup adds one to the counter, which must then change: so it is a whole number below 2^53.
 std::optional<double> ReadCounter(std::string_view text) {
@@ -59,10 +63,14 @@ void Restore(const std::string& cloudFile, const ServiceCallback<>& onFailed) {
                             [onFailed] { UI::NotificationMenu::Open(Translate("Restore Save Failed"), onFailed); });
     }
     Audio::Current().StopAll();
-    ApplicationUtility::Instance().RelaunchGame();
+    if (Relaunch()) Relaunch()();
 }
 
 }  // namespace
+
+void SetRelaunch(std::function<void()> relaunch) {
+    Relaunch() = std::move(relaunch);
+}
 
 bool Resolve(const std::string& cloudFile, ServiceCallback<> onFailed) {
     if (cloudFile.empty()) return false;
