@@ -59,6 +59,10 @@ void Blackboard::Construct(AppState& appState) {
 }
 
 // Each may use those before it.
+Heirlooms& Blackboard::Heirlooms() {
+    return *Instance().rebuild;
+}
+
 void Blackboard::Initialize() {
     globalModifier->Initialize();
     timeManager->Initialize();

@@ -12,6 +12,7 @@ class DistrictManager;
 class FeatureUnlockManager;
 class GameEventContainer;
 class GlobalModifier;
+class Heirlooms;
 class IAPItemsManager;
 class Inventory;
 class MilestoneManager;
@@ -71,6 +72,8 @@ public:
     static PlayerData& Player() { return *Instance().playerData; }
     static Hollowmere::Castle& Castle() { return *Instance().castle; }
     static Hollowmere::Rebuild& Rebuild() { return *Instance().rebuild; }
+    // The offering as the economy sees it.
+    static Hollowmere::Heirlooms& Heirlooms();
     static Hollowmere::BenefitManager& BenefitManager() { return *Instance().benefitManager; }
     static Hollowmere::UpgradeManager& UpgradeManager() { return *Instance().upgradeManager; }
     static Hollowmere::VideoBonus& VideoBonus() { return *Instance().videoBonus; }

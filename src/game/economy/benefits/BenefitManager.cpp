@@ -1,10 +1,10 @@
 #include "game/economy/benefits/BenefitManager.h"
 
 #include "engine/base/Log.h"
+#include "game/core/Heirlooms.h"
 #include "game/core/config/GameConstants.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/districts/DistrictManager.h"
-#include "game/progression/rebuild/Rebuild.h"
 #include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
@@ -16,7 +16,7 @@ void ReportMisdirected(BenefitType type) {
 
 }  // namespace
 
-void BenefitManager::Construct(DistrictManager& districtManager, Rebuild& rebuild) {
+void BenefitManager::Construct(DistrictManager& districtManager, Heirlooms& rebuild) {
     this->districtManager = districtManager;
     this->rebuild = rebuild;
 }

@@ -7,12 +7,12 @@ namespace Tarnvale::Hollowmere {
 
 class District;
 class DistrictManager;
-class Rebuild;
+class Heirlooms;
 
 // The one place where benefits take effect. None is saved: their sources give them again at every start.
 class BenefitManager : public Component {
 public:
-    void Construct(DistrictManager& districtManager, Rebuild& rebuild);
+    void Construct(DistrictManager& districtManager, Heirlooms& rebuild);
     void Initialize() {}
 
     void GiveBenefit(const BenefitConfig& benefit);
@@ -26,7 +26,7 @@ public:
 
 private:
     Ref<DistrictManager> districtManager;
-    Ref<Rebuild> rebuild;
+    Ref<Heirlooms> rebuild;
 };
 
 }  // namespace Tarnvale::Hollowmere

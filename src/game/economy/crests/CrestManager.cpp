@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/core/Heirlooms.h"
 #include "game/core/events/GameEvents.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/economy/crests/CrestState.h"
-#include "game/progression/rebuild/Rebuild.h"
 #include "game/root/AppState.h"
 #include "game/root/Blackboard.h"
 
@@ -70,7 +70,7 @@ void CrestManager::ReapplyEffects() {
     for (CrestCategory category : EnumValues<CrestCategory>()) {
         if (const Crest* crest = Slotted(category)) ApplyEffect(*crest);
     }
-    Blackboard::Global().SetCrestHeirloomPRofit(Blackboard::Rebuild().freeHeirloom().Value() * heirloomModifier);
+    Blackboard::Global().SetCrestHeirloomPRofit(Blackboard::Heirlooms().freeHeirloom().Value() * heirloomModifier);
 }
 
 // The base effect decides the kind, also when the set effect gives the value.

@@ -1,13 +1,13 @@
 #include "game/economy/upgrades/QuickBuyUpgrade.h"
 
+#include "game/core/Heirlooms.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/upgrades/UpgradeCollection.h"
-#include "game/progression/rebuild/Rebuild.h"
 #include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere {
 
-void QuickBuyUpgrade::Construct(UpgradeCollection& collection, Rebuild& rebuild) {
+void QuickBuyUpgrade::Construct(UpgradeCollection& collection, Heirlooms& rebuild) {
     this->collection = collection;
     this->rebuild = rebuild;
 }

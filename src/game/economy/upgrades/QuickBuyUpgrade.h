@@ -6,7 +6,7 @@
 
 namespace Tarnvale::Hollowmere {
 
-class Rebuild;
+class Heirlooms;
 class UpgradeCollection;
 
 // Keeps the list of upgrades that one press buys together, and its price.
@@ -15,7 +15,7 @@ public:
     Reactive<double> quickBuyCost;
     UpgradeList quickBuyItems;
 
-    void Construct(UpgradeCollection& collection, Rebuild& rebuild);
+    void Construct(UpgradeCollection& collection, Heirlooms& rebuild);
     virtual void Initialize() = 0;
 
     // The balance that pays for this kind.
@@ -26,7 +26,7 @@ public:
 
 protected:
     Ref<UpgradeCollection> collection;
-    Ref<Rebuild> rebuild;
+    Ref<Heirlooms> rebuild;
     Scope disposables;
 };
 

@@ -25,7 +25,7 @@ UpgradeList RowsOf() {
 
 }  // namespace
 
-void UpgradeCollection::Construct(AppState& appState, BenefitManager& benefitManager, Hollowmere::Rebuild& rebuild) {
+void UpgradeCollection::Construct(AppState& appState, BenefitManager& benefitManager, Heirlooms& rebuild) {
     this->appState = appState;
     this->benefitManager = benefitManager;
     quickBuy->Construct(*this, rebuild);

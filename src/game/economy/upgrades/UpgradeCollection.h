@@ -20,7 +20,7 @@ public:
     UpgradeList availableItems;  // those not purchased, in the same order
     Link<QuickBuyUpgrade> quickBuy;
 
-    void Construct(AppState& appState, BenefitManager& benefitManager, Hollowmere::Rebuild& rebuild);
+    void Construct(AppState& appState, BenefitManager& benefitManager, Heirlooms& rebuild);
     void Initialize();
     void Rebuild() { UpdateAvailableItems(); }
 

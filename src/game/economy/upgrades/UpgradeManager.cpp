@@ -5,7 +5,7 @@
 
 namespace Tarnvale::Hollowmere {
 
-void UpgradeManager::Construct(AppState& appState, BenefitManager& benefitManager, Hollowmere::Rebuild& rebuild) {
+void UpgradeManager::Construct(AppState& appState, BenefitManager& benefitManager, Heirlooms& rebuild) {
     this->appState = appState;
     for (UpgradeCollection* collection : Collections()) collection->Construct(appState, benefitManager, rebuild);
 }

@@ -12,7 +12,7 @@ public:
     Link<MayorCollection> mayor;
     Link<HeirloomUpgradeCollection> heirloomUpgrade;
 
-    void Construct(AppState& appState, BenefitManager& benefitManager, Hollowmere::Rebuild& rebuild);
+    void Construct(AppState& appState, BenefitManager& benefitManager, Heirlooms& rebuild);
     void Initialize();
     // Puts everything up for sale again. The benefits go when the districts are rebuilt.
     void Rebuild() override;

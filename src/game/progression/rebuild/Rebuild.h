@@ -3,7 +3,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/reactive/Reactive.h"
 #include "engine/reactive/Subject.h"
-#include "engine/scene/Component.h"
+#include "game/core/Heirlooms.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -19,7 +19,7 @@ enum class RebuildCondition { Rebuildable, CannotRebuild, WaitLater };
 ENUM_NAMES(RebuildCondition, Rebuildable, CannotRebuild, WaitLater);
 
 // The offering: trades the kingdom for heirlooms, of which every unspent one raises all profit.
-class Rebuild : public Component {
+class Rebuild : public Heirlooms {
 public:
     double heirloomBonusModifier = 0;  // what upgrades add to the profit of one heirloom
     Reactive<RebuildCondition> rebuildCondition{RebuildCondition::CannotRebuild};
@@ -31,16 +31,16 @@ public:
     // Makes no check of its own: the caller looks at `rebuildCondition` first.
     void ExecuteRebuild(bool isWithReset, bool withBonus);
     // Carries `isWithReset`.
-    Stream<bool> OnRebuild() const { return onRebuild; }
+    Stream<bool> OnRebuild() const override { return onRebuild; }
 
     void CalculateRebuildCondition();
     void ApplyHeirloomEffect();
-    void AddBonusModifier(float value);
+    void AddBonusModifier(float value) override;
     void RemoveBonusModifier(float value) { AddBonusModifier(-value); }
     void ResetBonusModifier();
 
     Reactive<double>& claimedHeirloom() const;
-    Reactive<double>& freeHeirloom() const;
+    Reactive<double>& freeHeirloom() const override;
 
     // All that the lifetime revenue has earned, claimed or not.
     double TotalHeirloom() const;

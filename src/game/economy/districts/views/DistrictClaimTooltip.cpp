@@ -1,8 +1,8 @@
 #include "game/economy/districts/views/DistrictClaimTooltip.h"
 
 #include "engine/scene/Timers.h"
+#include "game/core/Heirlooms.h"
 #include "game/core/journey/PlayerJourney.h"
-#include "game/progression/rebuild/Rebuild.h"
 #include "game/root/Blackboard.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -10,7 +10,7 @@ namespace Tarnvale::Hollowmere::UI {
 void DistrictClaimTooltip::OnStarted() {
     SetActive(false);
     claimView->OnClaimActivated().Subscribe(UntilDestroyed(), [this](bool isActive) { ShowDelayedTooltip(isActive); });
-    Blackboard::Rebuild().OnRebuild().Subscribe(UntilDestroyed(), [this] { OnRebuild(); });
+    Blackboard::Heirlooms().OnRebuild().Subscribe(UntilDestroyed(), [this] { OnRebuild(); });
 }
 
 void DistrictClaimTooltip::ShowDelayedTooltip(bool isClaimActive) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Timers.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Heirlooms.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/economy/assets/AssetLoader.h"
 #include "game/economy/districts/views/BubbleMotion.h"
@@ -9,7 +10,6 @@
 #include "game/economy/upgrades/UpgradeCollection.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/lessons/TutorialManager.h"
-#include "game/progression/rebuild/Rebuild.h"
 #include "game/root/Blackboard.h"
 #include "game/ui/map/TouchManager.h"
 
@@ -35,7 +35,7 @@ void DistrictItemMayorView::Initialize() {
     upgrade = Mayors().items.at(districtIndex);
     mayorPrice->SetText(CurrencyUtility::ToAnnotated(upgrade->UpgradeCost()));
     district->hasManager().Subscribe(UntilDestroyed(), [this] { OnManagerChanged(); });
-    Blackboard::Rebuild().OnRebuild().Subscribe(UntilDestroyed(), [this] { ChangePortrait(); });
+    Blackboard::Heirlooms().OnRebuild().Subscribe(UntilDestroyed(), [this] { ChangePortrait(); });
     inventory->coins().Subscribe(UntilDestroyed(), [this] { OnCoinsChanged(); });
     mayorBuyButton->OnClick().Subscribe(UntilDestroyed(), [this] { BuySequence(); });
     unlockMayorBuy->AddListener(UntilDestroyed(), [this](bool unlocked) { OnUnlockMayorBuyChanged(unlocked); });

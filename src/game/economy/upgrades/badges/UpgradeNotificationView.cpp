@@ -1,10 +1,11 @@
 #include "game/economy/upgrades/badges/UpgradeNotificationView.h"
 
-#include "game/progression/rebuild/Rebuild.h"
+#include "game/core/Heirlooms.h"
 
 namespace Tarnvale::Hollowmere::UI {
 
-void UpgradeNotificationView::Construct(UpgradeCollection& upgradeCollection, Inventory& inventory, Rebuild& rebuild) {
+void UpgradeNotificationView::Construct(UpgradeCollection& upgradeCollection, Inventory& inventory,
+                                        Heirlooms& rebuild) {
     this->upgradeCollection = upgradeCollection;
     this->inventory = inventory;
     this->rebuild = rebuild;

@@ -13,7 +13,7 @@ public:
     const UpgradeConfig* activeUpgrade = nullptr;
     Link<BoolVariable> unlockMenuUpgrade;
 
-    void Construct(UpgradeCollection& upgradeCollection, Inventory& inventory, Rebuild& rebuild);
+    void Construct(UpgradeCollection& upgradeCollection, Inventory& inventory, Heirlooms& rebuild);
     // Follows its sources until it is disabled.
     void Initialize();
 
@@ -29,7 +29,7 @@ private:
 
     Ref<UpgradeCollection> upgradeCollection;
     Ref<Inventory> inventory;
-    Ref<Rebuild> rebuild;
+    Ref<Heirlooms> rebuild;
     Scope disposables;
 };
 

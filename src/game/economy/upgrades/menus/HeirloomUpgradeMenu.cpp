@@ -1,5 +1,6 @@
 #include "game/economy/upgrades/menus/HeirloomUpgradeMenu.h"
 
+#include "game/core/Heirlooms.h"
 #include "game/core/format/CurrencyUtility.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/root/Blackboard.h"
@@ -11,7 +12,7 @@ UpgradeCollection& HeirloomUpgradeMenu::upgradeCollection() {
 }
 
 void HeirloomUpgradeMenu::RegisterInstance() {
-    view->Construct(upgradeCollection(), Blackboard::Inventory(), Blackboard::Rebuild());
+    view->Construct(upgradeCollection(), Blackboard::Inventory(), Blackboard::Heirlooms());
 }
 
 void HeirloomUpgradeMenu::OnEnabled() {

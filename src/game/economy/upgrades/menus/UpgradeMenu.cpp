@@ -1,6 +1,7 @@
 #include "game/economy/upgrades/menus/UpgradeMenu.h"
 
 #include "engine/text/Localization.h"
+#include "game/core/Heirlooms.h"
 #include "game/core/config/GameParameters.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/root/Blackboard.h"
@@ -25,8 +26,8 @@ void UpgradeMenu::RegisterInstance() {
     renovationView->Construct(*upgrades.renovation);
     heirloomCollectionView->Construct(*upgrades.heirloomUpgrade);
 
-    upgradeNotificationView->Construct(*upgrades.renovation, Blackboard::Inventory(), Blackboard::Rebuild());
-    mayorNotificationView->Construct(*upgrades.mayor, Blackboard::Inventory(), Blackboard::Rebuild());
+    upgradeNotificationView->Construct(*upgrades.renovation, Blackboard::Inventory(), Blackboard::Heirlooms());
+    mayorNotificationView->Construct(*upgrades.mayor, Blackboard::Inventory(), Blackboard::Heirlooms());
     heirloomUpgradeNotificationView->Construct(*upgrades.heirloomUpgrade->quickBuy);
 
     for (const auto& state : stateMachine->states) {

@@ -4,7 +4,7 @@
 
 namespace Tarnvale::Hollowmere::UI {
 
-void UpgradeMenuView::Construct(UpgradeCollection& collection, Inventory& inventory, Rebuild& rebuild) {
+void UpgradeMenuView::Construct(UpgradeCollection& collection, Inventory& inventory, Heirlooms& rebuild) {
     renovation = collection;
     for (int count = 0; count < maxItemsDisplay; ++count) {
         itemList.emplace_back(Templates::Create(itemTemplate, *itemsParent).Get<BaseUpgradeCollectionItemView>());

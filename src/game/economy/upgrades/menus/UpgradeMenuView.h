@@ -15,7 +15,7 @@ public:
     Link<UpgradeNotificationView> notification;
     std::string itemTemplate;
 
-    void Construct(UpgradeCollection& collection, Inventory& inventory, Rebuild& rebuild);
+    void Construct(UpgradeCollection& collection, Inventory& inventory, Heirlooms& rebuild);
     void Initialize();
     void RefreshItems();
 
