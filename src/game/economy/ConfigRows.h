@@ -6,7 +6,6 @@
 #include "game/economy/districts/DistrictConfig.h"
 #include "game/economy/milestones/MilestoneConfig.h"
 #include "game/economy/upgrades/UpgradeConfig.h"
-#include "game/progression/chapters/PlayerLevelConfig.h"
 
 namespace Tarnvale::Hollowmere {
 
@@ -18,7 +17,6 @@ using RenovationConfigMock = RenovationConfig;
 using MayorConfigMock = MayorConfig;
 using HeirloomUpgradeConfigMock = HeirloomUpgradeConfig;
 using BoosterConfigMock = BoosterConfig;
-using PlayerLevelConfigMock = PlayerLevelConfig;
 
 using DistrictRows = std::vector<DistrictConfigMock>;
 using MilestoneRows = std::vector<MilestoneConfigMock>;
@@ -27,7 +25,6 @@ using RenovationRows = std::vector<RenovationConfigMock>;
 using MayorRows = std::vector<MayorConfigMock>;
 using HeirloomUpgradeRows = std::vector<HeirloomUpgradeConfigMock>;
 using BoosterRows = std::vector<BoosterConfigMock>;
-using PlayerLevelRows = std::vector<PlayerLevelConfigMock>;
 
 struct Milestones {
     MilestoneRows MilestoneRow;

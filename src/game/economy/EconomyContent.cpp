@@ -12,18 +12,6 @@
 namespace Tarnvale::Hollowmere {
 namespace {
 
-using Ids = std::set<std::string>;
-
-// Adds the ids of `list` to those that are `taken`.
-template <class Row>
-Ids UniqueIds(const ContentRows<Row>& list, Ids taken = {}) {
-    list.Check([&taken](const Row& row, const ContentPlace& place) {
-        place.Require(!row.Id.empty(), "Id", "must not be empty");
-        place.Require(taken.insert(row.Id).second, "Id", fmt::format("\"{}\" is used twice", row.Id));
-    });
-    return taken;
-}
-
 void RequireKnown(const Ids& known, const std::string& id, std::string_view field, const ContentPlace& place) {
     if (!known.contains(id)) place.Reject(field, fmt::format("\"{}\" is unknown", id));
 }
@@ -86,16 +74,9 @@ void CheckCrests(const EconomyContent& content) {
     });
 }
 
-void CheckPlayerLevels(const ContentRows<PlayerLevelConfig>& levels, const PlayerProgressionEditor& chapters) {
-    UniqueIds(levels);
-    Content::PlaceOfRecord("PlayerProgressionEditor")
-        .Require(chapters.playerProgression.size() == levels.rows.size() + 1, "playerProgression",
-                 "must hold the starting entry and one for each row of PlayerLevelConfig");
-}
-
 }  // namespace
 
-void EconomyContent::Check(const PlayerProgressionEditor& chapters) const {
+void EconomyContent::Check() const {
     const Ids targets = UniqueIds(districts, {GameConstants::AllDistrictsID});
     districts.Check(CheckSaveKey);
 
@@ -111,7 +92,6 @@ void EconomyContent::Check(const PlayerProgressionEditor& chapters) const {
 
     UniqueIds(boosters);
     CheckCrests(*this);
-    CheckPlayerLevels(playerLevels, chapters);
 }
 
 void RequireKnownDistrict(const TargetConfig& target, const ContentPlace& place) {

@@ -9,6 +9,7 @@
 #include "game/features/shop/store/StoreItemConfig.h"
 #include "game/features/specialoffers/SpecialOfferConfig.h"
 #include "game/lessons/TutorialConfigList.h"
+#include "game/progression/chapters/ChapterContent.h"
 #include "game/progression/chapters/PlayerProgression.h"
 #include "game/progression/missions/MissionConfig.h"
 #include "game/story/dialogue/CharacterEditor.h"
@@ -44,12 +45,12 @@ void Configurations::LoadConfigFromFiles() {
         .mayors = LoadArray<MayorConfig>(content),
         .heirloomUpgrades = LoadArray<HeirloomUpgradeConfig>(content),
         .boosters = LoadArray<BoosterConfig>(content),
-        .playerLevels = LoadArray<PlayerLevelConfig>(content),
         .crestSets = LoadArray<CrestSet>(content),
         .crests = LoadArray<Crest>(content),
         .lootBoxes = LoadArray<CrestLootBox>(content),
     };
-    economy.Check(chapters);
+    economy.Check();
+    CheckChapterContent(LoadArray<PlayerLevelConfig>(content), chapters);
     const auto& characters = Kept<CharacterEditor>() = content.LoadRecord<CharacterEditor>("CharacterEditor");
     const ContentRows<Sequence> sequences = LoadArray<Sequence>(content);
     CheckStoryContent(sequences, characters, chapters);
