@@ -1,5 +1,5 @@
 """Checks that each layer of src/ includes only itself and the layers before it, that each folder of the game layer
-does the same within it, and that SDL stays inside the engine: layers.py SOURCE_FOLDER [PENDING_LIST]"""
+does the same within it, and that SDL stays inside the engine: layers.py SOURCE_FOLDER"""
 
 import re
 import sys
@@ -30,15 +30,7 @@ def game_folder(name):
     return "core" if name in REGISTRY else parts[1]
 
 
-def read_pending(file):
-    """The includes against the game's order that are yet to be mended: "src/FILE includes PATH", one a line."""
-    if file is None:
-        return set()
-    lines = (line.strip() for line in Path(file).read_text(encoding="utf-8").splitlines())
-    return {line for line in lines if line and not line.startswith("#")}
-
-
-def find_faults(source, pending=frozenset()):
+def find_faults(source):
     files = sorted(file for file in source.rglob("*") if file.suffix in (".h", ".cpp"))
     found = {file.relative_to(source).as_posix(): list(includes(file)) for file in files}
 
@@ -75,15 +67,14 @@ def find_faults(source, pending=frozenset()):
                 faults.append(f"src/{name}:{number}: includes {path}, which brings SDL outside the engine")
             elif folder and target == "game" and game_folder(path) in GAME_FOLDERS:
                 other = game_folder(path)
-                later = GAME_FOLDERS.index(other) > GAME_FOLDERS.index(folder)
-                if later and f"src/{name} includes {path}" not in pending:
+                if GAME_FOLDERS.index(other) > GAME_FOLDERS.index(folder):
                     faults.append(f"src/{name}:{number}: game/{folder}/ includes {path} from game/{other}/, "
                                   "which comes after it")
     return faults
 
 
 def main():
-    faults = find_faults(Path(sys.argv[1]), read_pending(sys.argv[2] if len(sys.argv) > 2 else None))
+    faults = find_faults(Path(sys.argv[1]))
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

@@ -8,17 +8,17 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
-from layers import find_faults, read_pending
+from layers import find_faults
 
 
 class LayersTest(unittest.TestCase):
-    def faults(self, files, pending=frozenset()):
+    def faults(self, files):
         with tempfile.TemporaryDirectory() as folder:
             root = Path(folder)
             for name, text in files.items():
                 (root / name).parent.mkdir(parents=True, exist_ok=True)
                 (root / name).write_text(text)
-            return find_faults(root, pending)
+            return find_faults(root)
 
     def test_a_layer_may_include_itself_and_those_before_it(self):
         self.assertEqual(self.faults({
@@ -57,7 +57,7 @@ class LayersTest(unittest.TestCase):
             "game/Loose.h": '#include "game/root/AppInstaller.h"\n',
         }), [])
 
-    def test_an_include_against_the_game_order_is_named_unless_it_is_pending(self):
+    def test_an_include_against_the_game_order_is_named(self):
         cases = [
             ({"game/core/wallet/Inventory.cpp": '#include "game/features/noads/NoAdsManager.h"\n'},
              "src/game/core/wallet/Inventory.cpp:1: game/core/ includes game/features/noads/NoAdsManager.h from "
@@ -75,19 +75,16 @@ class LayersTest(unittest.TestCase):
         for files, fault in cases:
             with self.subTest(fault=fault):
                 self.assertEqual(self.faults(files), [fault])
-        planted = {"game/economy/A.cpp": '#include "game/progression/B.h"\n'}
-        self.assertEqual(self.faults(planted, {"src/game/economy/A.cpp includes game/progression/B.h"}), [])
 
     def test_the_sources_hold_to_the_order_and_a_planted_include_breaks_it(self):
         source = Path(__file__).resolve().parents[2] / "src"
-        pending = read_pending(source.parent / "tools" / "layers_pending.txt")
-        self.assertEqual(find_faults(source, pending), [])
+        self.assertEqual(find_faults(source), [])
         with tempfile.TemporaryDirectory() as folder:
             copy = Path(folder) / "src"
             shutil.copytree(source, copy)
             wallet = copy / "game/core/wallet/Inventory.cpp"
             wallet.write_text('#include "game/hud/MainMenuHUD.h"\n' + wallet.read_text())
-            self.assertEqual(find_faults(copy, pending), [
+            self.assertEqual(find_faults(copy), [
                 "src/game/core/wallet/Inventory.cpp:1: game/core/ includes game/hud/MainMenuHUD.h from game/hud/, "
                 "which comes after it"])
 
