@@ -11,6 +11,7 @@
 #include "game/ui/curtain/CurtainBlocker.h"
 #include "game/ui/effects/HUDParticle.h"
 #include "game/ui/map/MapScrollingManager.h"
+#include "game/ui/menus/MenuManager.h"
 #include "game/ui/rewards/GameRewardsMenu.h"
 #include "game/variables/SharedAssets.h"
 #include "scenes/economy/UpgradeTexts.h"
@@ -220,21 +221,26 @@ TEST_F(MainScreenTest, TheRewardsPopupStartsEmptyAndGathersWhileOpen) {
         for (const Object* text : Play::FindAll("GameRewardsMenu/amountText")) texts.push_back(Play::TextOf(*text));
         return texts;
     };
-    GameRewardsMenu::Open({.type = GameRewardType::Coins, .amount = 1.5e6}, Note("replaced"));
-    GameRewardsMenu::Open({.type = GameRewardType::Gems, .amount = 12}, Note("closed"));
+    GameRewardsMenu::Open({.type = GameRewardType::Coins, .amount = 1.5e6}, Note("first"));
+    GameRewardsMenu::Open({.type = GameRewardType::Gems, .amount = 12}, Note("second"));
     player.Wait(0.2);
     EXPECT_GT(Find("CoinReward").scale.x, 0);
     EXPECT_EQ(Find("GemReward").scale.x, 0);
     EXPECT_EQ(amounts(), (Names{"1.5 M", "12"}));
     player.Tap("GameRewardsMenu/closeButton");
     EXPECT_EQ(Play::OpenMenus(), Names{});
+    EXPECT_EQ(events, (Names{"first", "second"})) << "each reward's follow-up runs once, in order";
 
-    GameRewardsMenu::Open({.type = GameRewardType::TimeWarp, .amount = 3});
+    // Closing every menu at once skips the follow-ups, and a later popup does not run them.
+    GameRewardsMenu::Open({.type = GameRewardType::Gems, .amount = 1}, Note("dropped"));
+    MenuManager::Instance().CloseAllMenus();
+    player.Wait(0.2);
+    GameRewardsMenu::Open({.type = GameRewardType::TimeWarp, .amount = 3}, Note("third"));
     player.Wait(0.2);
     EXPECT_EQ(amounts(), Names{"3"});
     EXPECT_GT(Find("TimewarpReward").scale.x, 0);
     player.Back();
-    EXPECT_EQ(events, Names{"closed"});
+    EXPECT_EQ(events, (Names{"first", "second", "third"}));
 }
 
 TEST_F(MainScreenTest, RewardsGoIntoTheWallet) {

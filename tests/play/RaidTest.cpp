@@ -2,6 +2,7 @@
 
 #include "engine/assets/Json.h"
 #include "engine/draw/DrawList.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/save/SavedNumber.h"
 #include "game/core/wallet/Inventory.h"
@@ -86,6 +87,35 @@ TEST_F(RaidTest, TheRaidTakesNoTapMeantForADistrict) {
         Do("drag 540 1500 540 1300");
     }
     EXPECT_GT(controls, 100);
+    for (int step = 0; step < 10 && !IsActive("armyAds"); ++step) Do("drag 540 600 540 1500");
+    player.Tap("armyAds/fightButton");
+    Do("until dialogueButton 3");
+}
+
+// A scroll that brings a side button over the weasels' camp takes them to another in sight, or away until there is
+// one: they never cover a side button, and they come back.
+TEST_F(RaidTest, TheRaidKeepsClearOfTheSideButtons) {
+    const auto buttons = Find("sidesUI").FindAllBelow<Button>();
+    int shown = 0;
+    for (int step = 0; step < 60; ++step) {
+        Do(step < 30 ? "drag 540 1500 540 1300" : "drag 540 1300 540 1500");
+        player.Wait(0.2);
+        ASSERT_EQ(Raid().State(), RaidState::Offered);
+        if (!IsActive("armyAds")) continue;
+        ++shown;
+        const std::vector<Canvas::Item> items = Canvas::Items();
+        for (const Button* button : buttons) {
+            const Rect rect = button->GetObject().CanvasRect().Inset(Edges::All(2));
+            if (!button->GetObject().IsActive()) continue;
+            // Points that a round disc covers too.
+            for (const Vec2 point : {rect.Center(), Vec2{rect.x, rect.Center().y}, Vec2{rect.Right(), rect.Center().y},
+                                     Vec2{rect.Center().x, rect.y}, Vec2{rect.Center().x, rect.Bottom()}}) {
+                EXPECT_FALSE(IsBelow(Canvas::HitTest(items, point), Find("armyAds")))
+                    << button->GetObject().Path() << " at step " << step;
+            }
+        }
+    }
+    EXPECT_GT(shown, 20);
     player.Tap("armyAds/fightButton");
     Do("until dialogueButton 3");
 }

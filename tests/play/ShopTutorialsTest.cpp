@@ -168,15 +168,21 @@ TEST_F(ShopTutorialsTest, TheShopTheTraderAndTheTimeWarpsAreTaughtInTurn) {
     EXPECT_EQ(Blackboard::VideoBonus().TotalWatch().Value(), 1);
     EXPECT_FALSE(IsActive("AdvertCard"));
     player.Wait(1);
-    EXPECT_TRUE(IsCompleted("Tutorial Trader")) << "the free time warp is not on sale yet, so it is not shown";
-    EXPECT_EQ(TextAt("watchButton/label"), "Boost profit");
-
-    // The mayors' earnings of a night away bring the first offering within reach.
-    player.Back();
-    Do("away 7200");
-    player.Wait(1.5);
-    Tap("OfflineCoinsMenu/closeButton");
+    EXPECT_FALSE(IsCompleted("Tutorial Trader")) << "it shows the free time warp, which stands with his show";
+    EXPECT_FALSE(IsActive("timeWarpSection")) << "the warps for sale come later";
+    EXPECT_EQ(Play::TutorialTarget(), &Find("freeTimewarp/claimButton"));
+    ExpectTheFingerInSight();
+    const double before = Wallet().coins().Value();
+    Tap("freeTimewarp/claimButton");
+    player.Wait(AdvertSeconds);
+    player.Until("TimewarpFeedbackMenu");
+    EXPECT_GT(Wallet().coins().Value(), before);
+    EXPECT_FALSE(IsCompleted("Tutorial Trader")) << "it waits for the flash";
+    player.Tap("TimewarpFeedbackMenu/closeButton");
     player.Wait(1);
+    EXPECT_TRUE(IsCompleted("Tutorial Trader"));
+    EXPECT_EQ(Blackboard::TutorialManager().state->activeTutorial.Value(), "Tutorial Timewarp")
+        << "the warp's coins bring the first offering within reach, and with it the lesson on the warps for sale";
     ReadToTheEnd();
     EXPECT_EQ(Wallet().skipAdsTicket().Value(), 1);
     FollowFinger();

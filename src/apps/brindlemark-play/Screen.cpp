@@ -54,13 +54,22 @@ Rect InkOf(const Canvas::Item& item) {
     return ink.IsEmpty() ? Rect{} : item.placement.toCanvas.Bounds(ink).Intersection(item.clip);
 }
 
-// The bars, the side columns and the haze below the top bar frame the map, which scrolls under them: what lies under
-// them now, a drag brings clear.
-bool IsFrameOfMap(const Object& cover, const Object& text) {
+// Whether it stands in a side column of the map.
+bool IsInSideColumn(const Object& object) {
     const auto* hud = Hollowmere::UI::MainMenuHUD::Find();
-    if (!hud || Canvas::LayerOf(text) != Hollowmere::UI::Layers::Map) return false;
+    if (!hud) return false;
+    const Object& sides = hud->sidesUI->GetObject();
+    return IsWithin(&object, sides.Child("leftButtons")) || IsWithin(&object, sides.Child("rightButtons"));
+}
+
+// The bars, and what stands in the haze below the top bar, frame the map, which scrolls under them: what lies under
+// them now, a drag brings clear. The side columns do not, since the map scrolls only up and down: a row that lies
+// under one stays there.
+bool IsFrameOfMap(const Object& cover, const Object& covered) {
+    const auto* hud = Hollowmere::UI::MainMenuHUD::Find();
+    if (!hud || Canvas::LayerOf(covered) != Hollowmere::UI::Layers::Map) return false;
     return IsWithin(&cover, hud->topUI->GetObject()) || IsWithin(&cover, hud->bottomUI->GetObject()) ||
-           IsWithin(&cover, hud->sidesUI->GetObject());
+           (IsWithin(&cover, hud->sidesUI->GetObject()) && !IsInSideColumn(cover));
 }
 
 // What a popup, a story, a tutorial or a service lays over the screen hides what lies below on purpose.
@@ -88,6 +97,21 @@ std::string CoverOf(const std::vector<Canvas::Item>& items, std::size_t index) {
     return found;
 }
 
+// The first side button over part of a control on the map: a tap meant for the control may reach the button.
+std::string SideButtonOver(const std::vector<Canvas::Item>& items, std::size_t index) {
+    const Canvas::Item& item = items[index];
+    const bool isButton = dynamic_cast<const Button*>(item.object->GetRoles().control);
+    if (!isButton || Canvas::LayerOf(*item.object) != Hollowmere::UI::Layers::Map) return {};
+    const Rect rect = item.VisibleRect();
+    for (std::size_t later = index + 1; later < items.size(); ++later) {
+        const Canvas::Item& other = items[later];
+        if (!IsInSideColumn(*other.object) || !Hides(other)) continue;
+        const Rect common = InkOf(other).Intersection(rect);
+        if (common.width >= SmallestCover && common.height >= SmallestCover) return other.object->Path();
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<ScreenItem> ScreenItems() {
@@ -103,7 +127,7 @@ std::vector<ScreenItem> ScreenItems() {
                          .text = text || object.Find<Button>() ? TextOf(object) : "",
                          .tappable = !ObstacleTo(object, items),
                          .overflow = text && text->Overflows(),
-                         .coveredBy = text ? CoverOf(items, index) : ""});
+                         .coveredBy = text ? CoverOf(items, index) : SideButtonOver(items, index)});
     }
     return found;
 }

@@ -18,7 +18,9 @@ struct ScreenItem {
     std::string text;  // a button's is its label
     bool tappable = false;
     bool overflow = false;
-    std::string coveredBy;  // the path of something drawn over part of its letters, if any
+    // The path of something drawn over part of its letters, if any; for a control on the map, of a side button over
+    // part of it.
+    std::string coveredBy;
 };
 
 // In drawing order.

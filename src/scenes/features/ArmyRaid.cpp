@@ -84,14 +84,17 @@ void BuildArmyAdsActionMenu(Object& root) {
 
 }  // namespace
 
-// A bubble with a weasel's grin and the button to fight, standing on the map in the corner of a district's plot that
-// its building and mayor leave free: it scrolls with the map, so it never comes to lie over a district's controls.
+// A bubble with a weasel's grin and the button to fight, standing on the map in the corner of a district's plot,
+// outside the lane that holds what the district shows: it scrolls with the map, so it never comes to lie over a
+// district's controls.
 void AddArmyNotification(Object& foreground, Object& owner) {
-    constexpr Vec2 CampSize{220, 290};
+    constexpr Vec2 CampSize{172, 290};
     auto& controller = owner.AddChild("ArmyAdsController").Add<ArmyAdsController>();
     for (int index = 0; index < MapGeometry::DistrictCount; ++index) {
         const Rect plot = MapGeometry::Plot(index);
-        const float x = MapGeometry::StandsLeft(index) ? plot.Right() - CampSize.x - 10 : 10;
+        constexpr float Gap = 12;
+        const float x =
+            MapGeometry::StandsLeft(index) ? MapGeometry::LaneRight + Gap : MapGeometry::LaneLeft - Gap - CampSize.x;
         const Rect camp{x, plot.y + 130, CampSize.x, CampSize.y};
         if (camp.Overlaps(MapGeometry::Berth)) continue;  // the treasure ship's
         controller.camps.emplace_back(
@@ -103,11 +106,11 @@ void AddArmyNotification(Object& foreground, Object& owner) {
     controller.unlockArmyAds = SharedAssets::Flag("unlockArmyAds");
     controller.notificationSfx = "effect_raid";
     Object& body = Kit::Group(content, "body");
-    Object& bubble = Kit::Bubble(body, "bubble", Kit::At(Anchor::Top, {0, 0}, {210, 190}));
-    Kit::Picture(bubble, "weasel", "Characters/weasel/sly", Kit::At(Anchor::Center, {0, -6}, {140, 160}));
+    Object& bubble = Kit::Bubble(body, "bubble", Kit::At(Anchor::Top, {0, 0}, {168, 180}));
+    Kit::Picture(bubble, "weasel", "Characters/weasel/sly", Kit::At(Anchor::Center, {0, -6}, {120, 140}));
     auto& view = content.Add<ArmyAdsNotificationView>();
     view.fightButton = Kit::Button(body, "fightButton", Term("ArmyAds/Fight"), Kit::Danger,
-                                   Kit::At(Anchor::Bottom, {0, 0}, {210, 100}));
+                                   Kit::At(Anchor::Bottom, {0, 0}, {172, 100}));
     view.armyAdsTutorial = FirstUseTutorial::ArmyAds;
     Kit::Bob(body, 8);
     auto& animator = content.Add<Animator>();

@@ -16,6 +16,17 @@ inline constexpr Rect Berth{0, 6850, 255, 210};
 
 inline constexpr int DistrictCount = 10;
 
+// How far the side columns of buttons reach in from each edge of the screen, with their badges and signs. The map
+// scrolls only up and down, so what a district shows and what takes its taps keeps to the lane between them.
+inline constexpr float SideReach = 200;
+inline constexpr float LaneLeft = SideReach;
+inline constexpr float LaneRight = Size.x - SideReach;
+
+// The left edge of something that wide, as near to `x` as the lane allows.
+constexpr float InLane(float x, float width) {
+    return x < LaneLeft ? LaneLeft : (x + width > LaneRight ? LaneRight - width : x);
+}
+
 // The strip of the map that belongs to a district.
 constexpr Rect Plot(int district) {
     return {0, 880 + 640 * static_cast<float>(district), Size.x, 640};
@@ -26,13 +37,15 @@ constexpr bool StandsLeft(int district) {
     return district % 2 == 0;
 }
 
-// These two are measured from the top left of the district's plot.
+// These two are measured from the top left of the district's plot. Beside the building stands its mayor, 200 wide.
 constexpr Rect Building(int district) {
-    return {StandsLeft(district) ? 70.0f : 450.0f, 0, 560, 440};
+    constexpr Vec2 size{470, 369};
+    return {StandsLeft(district) ? LaneLeft : LaneRight - size.x, 440 - size.y, size.x, size.y};
 }
 
 constexpr Rect Card(int district) {
-    return {StandsLeft(district) ? 50.0f : 180.0f, 430, 850, 180};
+    constexpr float width = 680;
+    return {StandsLeft(district) ? LaneLeft : LaneRight - width, 430, width, 180};
 }
 
 }  // namespace Tarnvale::Hollowmere::UI::MapGeometry

@@ -33,6 +33,10 @@ bool HasTimeWarps() {
     return Blackboard::Unlockables().state->shopTimewarp.Value();
 }
 
+bool HasFreeTimeWarp() {
+    return FreeTimewarp::IsOffered();
+}
+
 bool CanPay(const BaseIAPItems& item) {
     return Blackboard::Inventory().CanSpend(item.currency, item.price);
 }
@@ -122,15 +126,15 @@ bool ClaimFreeGifts(Hand& hand) {
 
 // A tutorial that raises the free time warp without pointing at it wants it claimed too.
 bool BuyTimeWarp(Hand& hand) {
-    if (!Hand::IsUnlocked(Hand::Tab::ShopTab) || !HasTimeWarps()) return false;
+    if (!Hand::IsUnlocked(Hand::Tab::ShopTab) || !HasFreeTimeWarp()) return false;
     const bool free = Blackboard::Login().freeTimeWarpClaimable.Value();
     if (!WantsToOffer(hand)) {
         const bool asked = free && Blackboard::TutorialManager().HasActiveTutorial() && IsShopOpen();
         return asked && hand.Press(*ShopMenu::Instance()->freeTimewarp->claimTimeWarpButton);
     }
     // A cell of a warp that the player owns uses it rather than buy another.
-    const TimeWarp* warp = OwnedWarp();
-    if (!warp) warp = WarpWorthBuying();
+    const TimeWarp* warp = HasTimeWarps() ? OwnedWarp() : nullptr;
+    if (!warp && HasTimeWarps()) warp = WarpWorthBuying();
     if (!free && !warp) return false;
     if (!IsShopOpen()) return hand.Focus(Hand::Tab::ShopTab);
     if (free) return hand.Press(*ShopMenu::Instance()->freeTimewarp->claimTimeWarpButton);

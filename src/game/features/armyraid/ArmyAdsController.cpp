@@ -52,6 +52,7 @@ void ArmyAdsController::OnStarted() {
     lastActiveTimeString = SavedTime::Never;
     After(UntilDestroyed(), Config().spawnIntervalStart,
           [this] { Every(UntilDestroyed(), 1, [this] { TryShowArmy(); }); });
+    Every(UntilDestroyed(), 0.1, [this] { KeepInSight(); });
 }
 
 void ArmyAdsController::TryShowArmy() {
@@ -65,6 +66,7 @@ void ArmyAdsController::TryShowArmy() {
 
 void ArmyAdsController::InitiateNotification() {
     if (Object* camp = CampInSight()) content->SetParent(*camp);
+    awaitingCamp = false;
     initiated = true;
     state = RaidState::Offered;
     content->SetActive(true);
@@ -88,6 +90,7 @@ void ArmyAdsController::SaveLastActiveTime() {
 void ArmyAdsController::Offer() {
     if (state != RaidState::Idle) return;
     initiated = true;
+    awaitingCamp = false;
     state = RaidState::Offered;
 }
 
@@ -143,8 +146,15 @@ std::vector<float> Probes(float from, float to, float step) {
     return probes;
 }
 
-// Wholly on the canvas, and nothing on a higher layer takes a tap at any point of it.
-bool IsClear(const std::vector<Canvas::Item>& items, const Object& camp) {
+bool IsWithin(const Object* object, const Object& root) {
+    for (; object; object = object->Parent()) {
+        if (object == &root) return true;
+    }
+    return false;
+}
+
+// Wholly on the canvas, and nothing on a higher layer but `own` takes a tap at any point of it.
+bool IsClear(const std::vector<Canvas::Item>& items, const Object& camp, const Object& own) {
     constexpr float Step = 40;  // narrower than any control
     const Rect rect = camp.CanvasRect();
     if (rect.x < 0 || rect.y < 0 || rect.Right() > CanvasSize.x || rect.Bottom() > CanvasSize.y) return false;
@@ -152,7 +162,7 @@ bool IsClear(const std::vector<Canvas::Item>& items, const Object& camp) {
     for (const float y : Probes(rect.y + 1, rect.Bottom() - 1, Step)) {
         for (const float x : Probes(rect.x + 1, rect.Right() - 1, Step)) {
             const Object* hit = Canvas::HitTest(items, {x, y});
-            if (hit && Canvas::LayerOf(*hit) > layer) return false;
+            if (hit && Canvas::LayerOf(*hit) > layer && !IsWithin(hit, own)) return false;
         }
     }
     return true;
@@ -165,7 +175,7 @@ Object* ArmyAdsController::CampInSight() const {
     Object* nearest = nullptr;
     float nearestDistance = CanvasSize.y;
     for (const Ref<Object>& camp : camps) {
-        if (!camp || !camp->IsLive() || !IsClear(items, *camp)) continue;
+        if (!camp || !camp->IsLive() || !IsClear(items, *camp, *content)) continue;
         const float distance = std::abs(camp->CanvasRect().Center().y - CanvasSize.y / 2);
         if (distance < nearestDistance) {
             nearest = camp.Get();
@@ -173,6 +183,19 @@ Object* ArmyAdsController::CampInSight() const {
         }
     }
     return nearest;
+}
+
+void ArmyAdsController::KeepInSight() {
+    if (state != RaidState::Offered || camps.empty() || !(content->IsActive() || awaitingCamp)) return;
+    if (content->IsActive() && IsClear(Canvas::Items(), *content->Parent(), *content)) return;
+    Object* camp = CampInSight();
+    awaitingCamp = !camp;
+    if (!camp) return HideNotification();
+    content->SetParent(*camp);
+    if (!content->IsActive()) {
+        content->SetActive(true);
+        animator->SetTrigger("Appear");
+    }
 }
 
 bool ArmyAdsController::CanShowEnd() const {

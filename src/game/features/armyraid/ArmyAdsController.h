@@ -61,12 +61,17 @@ private:
     void OnStarted() override;
     void StartAttacking();
     void DurationEnd();
-    // The camp nearest the middle of the screen of those wholly on it and covered by nothing that takes taps.
+    // The camp nearest the middle of the screen of those wholly on it and covered by nothing that takes taps, but the
+    // notification itself.
     Object* CampInSight() const;
+    // A scroll that brings the offered raid's camp under a side button or off the screen takes it to a camp in sight,
+    // or puts it away until one is.
+    void KeepInSight();
     // The end waits while a lesson, a story or the curtain has the screen, or another popup covers the tapping screen.
     bool CanShowEnd() const;
 
     RaidState state = RaidState::Idle;
+    bool awaitingCamp = false;  // offered, and put away until a camp is in sight
     Reactive<float> duration;
     Scope countdown;
     Scope ending;

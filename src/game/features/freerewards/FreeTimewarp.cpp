@@ -2,6 +2,8 @@
 
 #include "game/core/config/GameParameters.h"
 #include "game/core/format/CurrencyUtility.h"
+#include "game/core/unlocks/Unlockables.h"
+#include "game/core/unlocks/UnlockablesState.h"
 #include "game/economy/benefits/GlobalModifier.h"
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/noads/NoAdsManager.h"
@@ -11,6 +13,11 @@
 #include "game/services/analytics/AnalyticsManager.h"
 
 namespace Tarnvale::Hollowmere::UI {
+
+bool FreeTimewarp::IsOffered() {
+    const UnlockablesState& unlocked = *Blackboard::Unlockables().state;
+    return unlocked.shopMonkeyWhisper.Value() || unlocked.shopTimewarp.Value();
+}
 namespace {
 
 void ReportFreeTimeWarp(AdEventType type) {

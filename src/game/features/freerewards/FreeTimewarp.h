@@ -21,6 +21,9 @@ public:
     // What the next claim pays: worked out when the entry is shown and whenever the global profit changes.
     double timeWarpReward = 0;
 
+    // The shop offers it from the trader's lesson or the time warps', whichever comes first: both show it.
+    static bool IsOffered();
+
     void OnFreeTimeWarpClaimable(bool claimable);
     void UpdateWatchText(bool noAds);
     void CalculateReward();

@@ -10,6 +10,7 @@
 #include "game/core/unlocks/UnlockablesState.h"
 #include "game/core/wallet/Inventory.h"
 #include "game/economy/benefits/GlobalModifier.h"
+#include "game/features/freerewards/FreeTimewarp.h"
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/features/shop/IAPItemSpawner.h"
 #include "game/hud/MainMenuHUD.h"
@@ -65,6 +66,9 @@ void ShopMenu::OnEnabled() {
     UnlockablesState& unlocked = *Blackboard::Unlockables().state;
     unlocked.shopTimewarp.Subscribe(shown, [this](bool on) { UnlockTimeWarpSection(on); });
     unlocked.shopMonkeyWhisper.Subscribe(shown, [this](bool on) { UnlockMonkeyWhisperSection(on); });
+    for (Reactive<bool>* flag : {&unlocked.shopTimewarp, &unlocked.shopMonkeyWhisper}) {
+        flag->Subscribe(shown, [this](bool) { freeTimewarp->GetObject().SetActive(FreeTimewarp::IsOffered()); });
+    }
     AdvertsOff::Flag().Subscribe(shown, [this](bool advertsOff) { UpdateFreeGemsText(advertsOff); });
 }
 

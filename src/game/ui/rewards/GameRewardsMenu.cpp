@@ -5,9 +5,13 @@
 namespace Tarnvale::Hollowmere::UI {
 
 GameRewardsMenu& GameRewardsMenu::Open(const std::vector<GameReward>& rewards, std::function<void()> callback) {
-    if (!IsOpen()) Menu::Open().view->Clear();
+    if (!IsOpen()) {
+        Menu::Open().view->Clear();
+        Instance()->callbacks.clear();
+    }
     GameRewardsMenu& menu = *Instance();
-    menu.callback = std::move(callback);
+    // A second reward must not take away the first one's follow-up, such as a raid's rating prompt.
+    if (callback) menu.callbacks.push_back(std::move(callback));
     menu.view->Spawn(rewards);
     return menu;
 }
@@ -18,9 +22,9 @@ GameRewardsMenu& GameRewardsMenu::Open(const GameReward& reward, std::function<v
 
 void GameRewardsMenu::CloseMenu() {
     // Taken first: whoever hears of the close may open the popup again.
-    const auto closed = std::exchange(callback, {});
+    const auto closed = std::exchange(callbacks, {});
     Menu::CloseMenu();
-    if (closed) closed();
+    for (const auto& each : closed) each();
 }
 
 }  // namespace Tarnvale::Hollowmere::UI

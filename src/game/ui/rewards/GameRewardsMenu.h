@@ -10,7 +10,7 @@ class GameRewardsMenu : public Menu<GameRewardsMenu> {
 public:
     Link<GameRewardsView> view;
 
-    // While it is open, these add their rows and replace the callback.
+    // While it is open, these add their rows, and their callbacks run after those given before, all at the close.
     static GameRewardsMenu& Open(const std::vector<GameReward>& rewards, std::function<void()> callback = {});
     static GameRewardsMenu& Open(const GameReward& reward, std::function<void()> callback = {});
 
@@ -19,7 +19,8 @@ public:
 private:
     void OnEnabled() override { view->closeButton->OnClick().Subscribe(UntilDisabled(), Close); }
 
-    std::function<void()> callback;
+    // Dropped when the menu manager closes every menu at once, which skips `CloseMenu`.
+    std::vector<std::function<void()>> callbacks;
 };
 
 }  // namespace Tarnvale::Hollowmere::UI

@@ -24,10 +24,10 @@ void AddGreeting(Object& list) {
 DistrictView& BuildRow(Object& list, const DistrictConfig& config) {
     Object& row = Kit::Group(list, config.Id, Kit::Sized(CardSize.x, CardSize.y));
     DistrictView& view = BuildDistrictCards(row, config, {});
-    DistrictClaimTextEffect& earnings = BuildClaimTextEffect(row, Kit::At(166, 54, 414, 80));
-    view.claim = BuildClaim(row, Kit::At(166, 48, 420, 88), earnings);
+    DistrictClaimTextEffect& earnings = BuildClaimTextEffect(row, Kit::At(160, 54, 266, 80));
+    view.claim = BuildClaim(row, Kit::At(160, 48, 266, 88), earnings);
     Object& face = Kit::Face(*view.claim->claimButton);
-    Object& tag = Kit::Surface(face, "tag", "Kit/button_green", Kit::At(Anchor::Right, {0, 4}, {190, 72})).GetObject();
+    Object& tag = Kit::Surface(face, "tag", "Kit/button_green", Kit::At(Anchor::Right, {0, 4}, {176, 72})).GetObject();
     Kit::Label(tag, "label", Kit::Loud(32), Kit::Inside({12, 2, 12, 12}), Term("Collect"));
     Kit::Pulse(tag, 1.04f);
     return view;

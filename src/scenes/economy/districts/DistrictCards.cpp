@@ -15,9 +15,11 @@
 namespace Tarnvale::Hollowmere::UI {
 namespace {
 
-constexpr Kit::Box PortraitBox = Kit::At(20, 18, 136, 136);
-constexpr Kit::Box CycleBox = Kit::At(166, 64, 414, 60);
-constexpr Kit::Box ButtonBox = Kit::At(592, 18, 240, 138);
+// The name above the cycle, and the level beside the milestone bar below it.
+constexpr Kit::Box PortraitBox = Kit::At(16, 18, 136, 136);
+constexpr Kit::Box CycleBox = Kit::At(160, 58, 266, 60);
+constexpr Kit::Box ButtonBox = Kit::At(434, 18, 230, 138);
+constexpr Kit::Box BuildButtonBox = Kit::At(458, 18, 206, 138);  // a price to build is one of a few round numbers
 
 // The card lights up and its button beckons as soon as the coins suffice.
 Animator& AnimateOffer(Object& card, Object& button, Object& highlight) {
@@ -39,10 +41,11 @@ DistrictBuyView& BuildBuyCard(Object& parent, const DistrictConfig& config, Kit:
     auto& view = card.Add<DistrictBuyView>();
     view.icon = Kit::Picture(card, "icon", "", PortraitBox);
     view.districtName =
-        Kit::TermLabel(card, "districtName", Kit::Loud(46, Colors::White, TextAlign::Left), Kit::At(170, 16, 410, 58));
-    Kit::Label(card, "blurb", Kit::Prose(28, Kit::Ink, TextAlign::Left), Kit::At(172, 74, 410, 78),
+        Kit::TermLabel(card, "districtName", Kit::Loud(44, Colors::White, TextAlign::Left), Kit::At(164, 8, 284, 54));
+    Kit::Label(card, "blurb", Kit::Prose(28, Kit::Ink, TextAlign::Left), Kit::At(166, 60, 284, 112),
                Term("DistrictBlurb/" + config.Id));
-    const auto buy = Kit::PriceButton(card, "buyButton", "priceText", Term("District/Build"), "Icons/coin", ButtonBox);
+    const auto buy =
+        Kit::PriceButton(card, "buyButton", "priceText", Term("District/Build"), "Icons/coin", BuildButtonBox);
     view.buyButton = buy.button;
     view.priceText = buy.price;
     Kit::Effect(highlight, "twinkle", Kit::Twinkle(CardSize));
@@ -76,10 +79,10 @@ DistrictItemMayorView& BuildMayorCard(Object& card, const DistrictConfig& config
 
 void AddLevel(DistrictItemView& view) {
     Object& card = view.GetObject();
-    Object& level = Kit::Row(card, "level", Kit::At(430, 16, 146, 46), 8);
+    Object& level = Kit::Row(card, "level", Kit::At(164, 120, 136, 44), 8);
     auto& layout = level.Get<RowLayout>();
     layout.controlsWidth = true;
-    layout.alignment.x = 1;
+    layout.alignment.x = 0;
     Kit::Label(level, "caption", Kit::Plain(28, Kit::FadedInk), {}, Term("District/Level"));
     view.levelText = Kit::Label(level, "levelText", Kit::Plain(36));
 
@@ -89,7 +92,7 @@ void AddLevel(DistrictItemView& view) {
         bar.detailScale = 0.28f;
         return bar;
     };
-    Image& track = thinBar(card, "barMilestoneTrack", Kit::Sand, Kit::At(168, 134, 410, 18));
+    Image& track = thinBar(card, "barMilestoneTrack", Kit::Sand, Kit::At(306, 134, 116, 18));
     view.barMilestone = thinBar(track.GetObject(), "barMilestone", Color::Hex(0x4f7fd0), {});
 }
 
@@ -111,17 +114,17 @@ void AddCycle(DistrictItemView& view) {
     view.districtTime = time;
     view.barProgress = Kit::Bar(time, "barProgress", Kit::BarColor::Gold, {});
     view.timerText =
-        Kit::Label(time, "timerText", Kit::Loud(28, Colors::White, TextAlign::Right), Kit::Inside({262, 0, 16, 2}));
+        Kit::Label(time, "timerText", Kit::Loud(28, Colors::White, TextAlign::Right), Kit::Inside({180, 0, 16, 2}));
     view.barbershop = BuildBarbershop(card);
     view.profitText =
-        Kit::Label(card, "profitText", Kit::Loud(36, Colors::White, TextAlign::Left), Kit::At(186, 64, 242, 58));
+        Kit::Label(card, "profitText", Kit::Loud(36, Colors::White, TextAlign::Left), Kit::At(178, 58, 176, 58));
 }
 
 DistrictItemView& BuildItemCard(Object& parent, Kit::Box box) {
     Object& card = Kit::Surface(parent, "item", Kit::Surfaces::Card, box).GetObject();
     auto& view = card.Add<DistrictItemView>();
     view.districtName =
-        Kit::TermLabel(card, "districtName", Kit::Plain(36, Kit::Ink, TextAlign::Left), Kit::At(170, 16, 256, 46));
+        Kit::TermLabel(card, "districtName", Kit::Plain(36, Kit::Ink, TextAlign::Left), Kit::At(164, 10, 262, 46));
     AddLevel(view);
     AddCycle(view);
 

@@ -7,7 +7,8 @@ namespace Tarnvale::Hollowmere::UI {
 
 class DistrictView;
 
-inline constexpr Vec2 CardSize{850, 180};
+// Narrow enough to keep between the map's side columns.
+inline constexpr Vec2 CardSize{680, 180};
 
 // The two cards that take turns in one place: the offer to build, and the bought district with its mayor's portrait.
 // Adds the view to `district`, with these sub-views set.

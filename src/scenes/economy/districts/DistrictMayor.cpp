@@ -31,7 +31,8 @@ DistrictMayorView& BuildMayorFigure(Object& parent, const std::string& mayorId, 
     view.skeletonView->crossFade = 0.15f;
     view.particle = Kit::Effect(figure, "particle", Kit::Sparkle());
 
-    Object& bubble = Kit::Bubble(figure, "mayorBubble", Kit::At(Anchor::Top, {bubbleX, -132}, {400, 124}), -bubbleX);
+    Object& bubble =
+        Kit::Bubble(figure, "mayorBubble", Kit::At(Anchor::Top, {bubbleX, -132}, {MayorBubbleWidth, 124}), -bubbleX);
     auto& machine = bubble.Add<FSM::StateMachine>();
     const std::string says = "MayorSays/" + mayorId;
     AddSpeech(machine, "Purchased", {says + "/hired"});

@@ -21,6 +21,8 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/main/MapGeometry.h"
 
+static_assert(Tarnvale::Hollowmere::UI::MapGeometry::Card(0).width == Tarnvale::Hollowmere::UI::CardSize.x);
+
 namespace Tarnvale::Hollowmere::UI {
 namespace {
 
@@ -71,8 +73,10 @@ DistrictClaimView& BuildCoinBubble(Object& plot, int index, DistrictClaimTextEff
 }
 
 DistrictTooltipView& BuildTooltip(Object& plot, int index) {
-    const Kit::Box clearOfTheCoin =
-        Kit::At(MapGeometry::Building(index).x + 50, MapGeometry::Card(index).y - 104, 500, 92);
+    constexpr float Width = 500;
+    const Rect building = MapGeometry::Building(index);
+    const float x = MapGeometry::InLane(building.Center().x - Width / 2, Width);
+    const Kit::Box clearOfTheCoin = Kit::At(x, MapGeometry::Card(index).y - 104, Width, 92);
     Object& object = Kit::Group(plot, "tooltip", clearOfTheCoin);
     Object& bubble = Kit::Bubble(object, "view", {});
     bubble.scale = {};
@@ -93,7 +97,11 @@ DistrictTooltipView& BuildTooltip(Object& plot, int index) {
 // The earnings of a mayor and those collected by hand share one rising text, so that they never cover each other.
 void AddEarnings(DistrictView& view, int index) {
     Object& plot = view.GetObject();
-    const Kit::Box overTheRoof = Kit::At(MapGeometry::Building(index).x, 150, MapGeometry::Building(index).width, 80);
+    // Over the half of the roof away from the mayor, whose speech bubble leans over the other.
+    constexpr float Width = 360;
+    const Rect building = MapGeometry::Building(index);
+    const float x = MapGeometry::StandsLeft(index) ? building.x : building.Right() - Width;
+    const Kit::Box overTheRoof = Kit::At(x, 150, Width, 80);
     view.item->particle = Kit::Effect(plot, "payoutParticle", Kit::CoinBurst(3), overTheRoof);
     view.item->textEffect = BuildClaimTextEffect(plot, overTheRoof);
     view.claim = BuildCoinBubble(plot, index, *view.item->textEffect);
@@ -102,9 +110,12 @@ void AddEarnings(DistrictView& view, int index) {
 void AddMayor(DistrictView& view, const DistrictConfig& config, int index) {
     Object& plot = view.GetObject();
     view.effect = BuildMayorEffect(plot, Beside(index, 0, 186, {220, 220}));
-    // Towards the road, clear of the side columns, whose buttons would cover its words.
-    const float clearOfTheColumns = MapGeometry::StandsLeft(index) ? -60 : 60;
-    view.mayor = BuildMayorFigure(plot, config.MayorId, Beside(index, 10, 166, {200, 260}), clearOfTheColumns);
+    // The speech bubble leans towards the road, clear of the side columns, whose buttons would cover its words.
+    const Kit::Box place = Beside(index, 10, 166, {200, 260});
+    const float middle = place.offset.x + place.size.x / 2;
+    const float towardsTheRoad =
+        MapGeometry::InLane(middle - MayorBubbleWidth / 2, MayorBubbleWidth) + MayorBubbleWidth / 2 - middle;
+    view.mayor = BuildMayorFigure(plot, config.MayorId, place, towardsTheRoad);
     view.mayor->mayorItemView = view.mayorItem;
     // Once the mayor is hired, a tap on the portrait counts as one on the figure.
     DistrictMayorView& mayor = *view.mayor;
@@ -120,7 +131,8 @@ DistrictView& BuildPlot(Object& parent, const DistrictConfig& config, int index)
     AddEarnings(view, index);
     view.tooltip = BuildTooltip(plot, index);
     view.item->GetObject().MoveToFront();  // for the bubble that rises from its portrait
-    view.milestoneView = BuildMilestoneBanner(plot, Kit::At(MapGeometry::Building(index).x, 10, 560, 140));
+    const Rect place = MapGeometry::Building(index);
+    view.milestoneView = BuildMilestoneBanner(plot, Kit::At(place.x, 10, place.width, 140));
     return view;
 }
 

@@ -83,53 +83,61 @@ Tarnvale::Button& WatchButton(Object& parent, Kit::Box box, Ref<LocalizedText>& 
 
 }  // namespace
 
-FreeTimewarp& AddFreeTimewarp(Object& grid) {
-    Object& root = Card(grid.AddChild("freeTimewarp"), WideCellSize, Kit::Surfaces::GoldRow);
-    auto& entry = root.Add<FreeTimewarp>();
-    Kit::Label(root, "title", Kit::Loud(44, Kit::Gold), Kit::At(Anchor::Top, {0, 20}, {420, 60}),
-               Term("Shop/Free Warp"));
-    entry.freeTimeWarpStateMachine = Kit::Group(root, "states", Kit::Inside({20, 84, 20, 20})).Add<FSM::StateMachine>();
+namespace {
 
-    Object& active = entry.freeTimeWarpStateMachine->AddState("Active").GetObject();
-    entry.rewardText = Kit::Amount(active, "rewardText", "Icons/coin", Kit::Loud(56, Kit::Gold),
-                                   Kit::At(Anchor::AlongTop, {}, {0, 84}));
+struct FreeRowParts {
+    Object& card;
+    FSM::StateMachine& states;
+    Object& active;   // holds the claim button
+    Object& resting;  // holds the time until the next claim
+};
+
+// A row of something free now and then: its picture and title on the left, the claim or the wait on the right.
+FreeRowParts FreeRow(Object& card, std::string_view icon, std::string titleTerm, Color color) {
+    const Kit::Box row = Kit::Tall(220);
+    card.Place(row.anchor, row.offset, row.size);
+    Kit::Surface(card, "plate", Kit::Surfaces::GoldRow);
+    Kit::Picture(card, "icon", icon, Kit::At(Anchor::Left, {24, 0}, {160, 160}));
+    Kit::Label(card, "title", Kit::Loud(44, color, TextAlign::Left), Kit::At(200, 30, 320, 60),
+               Term(std::move(titleTerm)));
+    auto& states = Kit::Group(card, "states", Kit::At(Anchor::Right, {-24, 0}, {380, 170})).Add<FSM::StateMachine>();
+    Object& active = states.AddState("Active").GetObject();
+    Object& resting = states.AddState("Inactive").GetObject();
+    Kit::Label(resting, "caption", Kit::Plain(30, Kit::FadedInk), Kit::At(Anchor::AlongTop, {0, 24}, {0, 40}),
+               Term("Shop/Back In"));
+    return {card, states, active, resting};
+}
+
+}  // namespace
+
+FreeTimewarp& AddFreeTimewarp(Object& card) {
+    const FreeRowParts row = FreeRow(card, "Icons/hourglass", "Shop/Free Warp", Kit::Gold);
+    auto& entry = row.card.Add<FreeTimewarp>();
+    entry.freeTimeWarpStateMachine = row.states;
+    entry.rewardText =
+        Kit::Amount(row.card, "rewardText", "Icons/coin", Kit::Loud(56, Kit::Gold), Kit::At(200, 100, 300, 84));
     Ref<LocalizedText> label;
     Ref<Object> icon;
-    entry.claimTimeWarpButton = WatchButton(active, Kit::At(Anchor::Bottom, {0, -2}, {360, 112}), label, icon);
+    entry.claimTimeWarpButton = WatchButton(row.active, Kit::At(Anchor::Center, {}, {360, 120}), label, icon);
     entry.watchText = label;
     entry.adsIcon = icon;
-
-    Object& resting = entry.freeTimeWarpStateMachine->AddState("Inactive").GetObject();
-    Kit::Picture(resting, "clock", "Icons/clock", Kit::At(Anchor::Top, {0, 4}, {110, 110}));
-    Kit::Label(resting, "caption", Kit::Plain(30, Kit::FadedInk), Kit::At(Anchor::AlongBottom, {0, -70}, {0, 40}),
-               Term("Shop/Back In"));
     entry.freeTimeWarpTimerText =
-        Kit::Label(resting, "freeTimeWarpTimerText", Kit::Loud(46), Kit::At(Anchor::AlongBottom, {}, {0, 66}));
+        Kit::Label(row.resting, "freeTimeWarpTimerText", Kit::Loud(50), Kit::At(Anchor::AlongTop, {0, 70}, {0, 70}));
     return entry;
 }
 
 void AddFreeGems(ShopView& view, Object& section) {
-    Object& card = Kit::Surface(section, "freeGems", Kit::Surfaces::GoldRow, Kit::Tall(220)).GetObject();
-    Kit::Picture(card, "icon", "Icons/gems", Kit::At(Anchor::Left, {24, 0}, {160, 160}));
-    Kit::Label(card, "title", Kit::Loud(44, Kit::Pink, TextAlign::Left), Kit::At(200, 30, 320, 60),
-               Term("Shop/Free Gems"));
+    const FreeRowParts row = FreeRow(section.AddChild("freeGems"), "Icons/gems", "Shop/Free Gems", Kit::Pink);
     view.freeGemsRewardText =
-        Kit::Amount(card, "freeGemsRewardText", "Icons/gem", Kit::Loud(56), Kit::At(200, 100, 200, 84));
-
-    view.freeGemsStateMachine =
-        Kit::Group(card, "states", Kit::At(Anchor::Right, {-24, 0}, {380, 170})).Add<FSM::StateMachine>();
-    Object& active = view.freeGemsStateMachine->AddState("Active").GetObject();
+        Kit::Amount(row.card, "freeGemsRewardText", "Icons/gem", Kit::Loud(56), Kit::At(200, 100, 200, 84));
+    view.freeGemsStateMachine = row.states;
     Ref<LocalizedText> label;
     Ref<Object> icon;
-    view.freeGemsClaimButton = WatchButton(active, Kit::At(Anchor::Center, {}, {360, 120}), label, icon);
+    view.freeGemsClaimButton = WatchButton(row.active, Kit::At(Anchor::Center, {}, {360, 120}), label, icon);
     view.freeGemsText = label;
     view.freeGemsIcon = icon;
-
-    Object& resting = view.freeGemsStateMachine->AddState("Inactive").GetObject();
-    Kit::Label(resting, "caption", Kit::Plain(30, Kit::FadedInk), Kit::At(Anchor::AlongTop, {0, 24}, {0, 40}),
-               Term("Shop/Back In"));
     view.freeGemsTimerText =
-        Kit::Label(resting, "freeGemsTimerText", Kit::Loud(50), Kit::At(Anchor::AlongTop, {0, 70}, {0, 70}));
+        Kit::Label(row.resting, "freeGemsTimerText", Kit::Loud(50), Kit::At(Anchor::AlongTop, {0, 70}, {0, 70}));
 }
 
 void RegisterShopCells() {

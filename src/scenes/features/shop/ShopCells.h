@@ -17,7 +17,8 @@ inline constexpr Vec2 CellSize{296, 400};
 inline constexpr Vec2 WideCellSize{458, 340};
 
 // The free gifts, each the first entry of its section.
-FreeTimewarp& AddFreeTimewarp(Object& grid);
+// Fills the object with the row, which the shop shows once it offers it.
+FreeTimewarp& AddFreeTimewarp(Object& card);
 void AddFreeGems(ShopView& view, Object& section);
 
 void RegisterShopCells();

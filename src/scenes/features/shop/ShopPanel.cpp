@@ -119,7 +119,6 @@ void AddTimeWarps(ShopMenu& menu, Object& section) {
     view.timeWarpSection = Section(section, Kit::Tall(0));
     Heading(section, Term("Shop/Time Warps"), "Icons/hourglass");
     AddSpawner(view, section, IAPType::TimeWarp, TimeWarpCell, WideCellSize, 2);
-    menu.freeTimewarp = AddFreeTimewarp(section.Child("gridContent"));
 }
 
 void AddBoosters(ShopMenu& menu, Object& section) {
@@ -204,6 +203,8 @@ std::vector<ShopSection>& ShopSections() {
     static std::vector<ShopSection> sections = {
         {"specialOfferSection", AddSpecialOffers},
         {"traderSection", AddTrader},
+        // Between the two: it comes with the trader's lesson or the warps', whichever is first.
+        {"freeTimewarp", [](ShopMenu& menu, Object& card) { menu.freeTimewarp = AddFreeTimewarp(card); }},
         {"timeWarpSection", AddTimeWarps},
         {"gemsSection", AddGemPacks},
         {"boosterSection", AddBoosters},
