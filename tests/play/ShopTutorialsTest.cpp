@@ -233,5 +233,24 @@ TEST_F(ShopTutorialsTest, TheFreeTimeWarpIsAskedForAgainAfterAnAdvertThatPaidNot
     EXPECT_TRUE(Blackboard::Persistence().isSaveAllowed);
 }
 
+// The shop may be gone by the time the advert's error is read: there is nothing left to point at, and the lesson goes
+// on.
+TEST_F(ShopTutorialsTest, AFreeTimeWarpLessonWhoseShopClosedDuringAFailedAdvertGoesOn) {
+    SharedAssets::Flag("unlockMenuShop").Set(true);
+    Blackboard::TutorialManager().ShowTutorial("Tutorial Timewarp", true);
+    player.Wait(0.5);
+    ReadToTheEnd();
+    Wallet().skipAdsTicket().Set(0);
+    FollowFinger();
+    Tap("freeTimewarp/claimButton");
+    Tap("AdvertCard/closeButton");
+    ShopMenu::Close();
+    Tap("GeneralErrorMenu/button");
+    player.Wait(3);
+    ReadToTheEnd();
+    player.Wait(1);
+    EXPECT_TRUE(IsCompleted("Tutorial Timewarp"));
+}
+
 }  // namespace
 }  // namespace Tarnvale::Hollowmere

@@ -59,11 +59,11 @@ std::vector<Raster::PixelRect> Backdrop::TakeSquaresToCompose(const Raster::Pixe
     return squares;
 }
 
-void Backdrop::CopyInto(Bitmap& target, const Raster::PixelRect& area) const {
+void Backdrop::CopyInto(const Raster::Target& target, const Raster::PixelRect& area) const {
     const auto rowBytes = static_cast<std::size_t>(area.width * PixelBytes);
     for (int y = area.y; y < area.Bottom(); ++y) {
         const std::size_t offset = static_cast<std::size_t>((y * picture.size.width + area.x) * PixelBytes);
-        std::memcpy(target.bytes.data() + offset, picture.bytes.data() + offset, rowBytes);
+        std::memcpy(target.Row(y) + area.x, picture.bytes.data() + offset, rowBytes);
     }
 }
 

@@ -29,7 +29,7 @@ public:
     Bitmap& Picture() { return picture; }
 
     // Copies the backdrop into `area` of `target`.
-    void CopyInto(Bitmap& target, const Raster::PixelRect& area) const;
+    void CopyInto(const Raster::Target& target, const Raster::PixelRect& area) const;
 
 private:
     struct Batch {

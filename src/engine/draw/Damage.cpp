@@ -72,7 +72,7 @@ std::vector<Rect> Damage::Take(const DrawList& list) {
     }
     if (HasSameShape(list)) {
         if (!MarkMovedQuads(list, changed)) return {};
-    } else {
+    } else if (!MarkUnmatchedQuads(list, changed)) {
         MarkChangedCells(list, changed);
         Keep(list);
     }
@@ -88,8 +88,7 @@ bool Damage::HasSameShape(const DrawList& list) const {
     return true;
 }
 
-// Both where each moved quad was drawn and where it is now. A quad that lies wholly in what is drawn again is drawn
-// where it is now, which becomes its place as drawn.
+// Both where each moved quad was drawn and where it is now.
 bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
     const float step = LeastVisibleStep / pixelsPerUnit;
     const auto mark = [&](const Rect& bounds) {
@@ -110,7 +109,78 @@ bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
         }
     }
     if (!anyMoved) return false;
+    KeepWhollyChanged(list, changed);
+    return true;
+}
 
+// When quads came or went, those that stayed are paired in the order of both lists, and each quad left without a
+// partner that shows the same is marked where it was drawn or where it is now. As the pairs keep their order, a cell
+// where nothing is marked shows the same quads in the same order as before. A quad without a partner looks a little
+// ahead in the other list, so that what came or went shifts the pairing past it. Answers false, marking nothing,
+// where too many differ for the pairing to pay, as when the screen changes.
+bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
+    struct Entry {
+        std::uint64_t texture;
+        Quad* quad;
+    };
+    const auto batches = list.Batches();
+    std::vector<Entry> before, now;
+    for (Batch& batch : drawn) {
+        for (Quad& quad : batch.quads) before.push_back({batch.texture, &quad});
+    }
+    std::vector<Batch> next(batches.size());
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        next[b].texture = TextureOf(batches[b]);
+        next[b].quads.assign(batches[b].quads.begin(), batches[b].quads.end());
+        for (Quad& quad : next[b].quads) now.push_back({next[b].texture, &quad});
+    }
+
+    const float step = LeastVisibleStep / pixelsPerUnit;
+    const std::size_t oldCount = before.size(), newCount = now.size();
+    const auto same = [&](std::size_t old, std::size_t fresh) {
+        return old < oldCount && fresh < newCount && before[old].texture == now[fresh].texture &&
+               LooksTheSame(*now[fresh].quad, *before[old].quad, step);
+    };
+    std::vector<bool> oldPaired(oldCount), newPaired(newCount);
+    int unmatched = 0;
+    for (std::size_t old = 0, fresh = 0; old < oldCount || fresh < newCount;) {
+        if (same(old, fresh)) {
+            // As drawn, until it has moved visibly.
+            *now[fresh].quad = *before[old].quad;
+            oldPaired[old++] = newPaired[fresh++] = true;
+            continue;
+        }
+        std::size_t gone = 0, come = 0;
+        for (std::size_t ahead = 1; ahead <= LookAhead && gone + come == 0; ++ahead) {
+            if (same(old + ahead, fresh))
+                gone = ahead;
+            else if (same(old, fresh + ahead))
+                come = ahead;
+        }
+        if (gone + come == 0) gone = come = 1;
+        old = std::min(old + gone, oldCount);
+        fresh = std::min(fresh + come, newCount);
+        unmatched += static_cast<int>(gone + come);
+        if (unmatched > MostUnmatched) return false;
+    }
+
+    const auto mark = [&](const Rect& bounds) {
+        const auto [top, bottom, left, right] = CellsUnder<Rows, Columns>(bounds);
+        for (int row = top; row <= bottom; ++row) std::fill(&changed[row][left], &changed[row][right] + 1, true);
+    };
+    for (std::size_t old = 0; old < oldCount; ++old) {
+        if (!oldPaired[old]) mark(BoundsOf(*before[old].quad));
+    }
+    for (std::size_t fresh = 0; fresh < newCount; ++fresh) {
+        if (!newPaired[fresh]) mark(BoundsOf(*now[fresh].quad));
+    }
+    drawn.swap(next);
+    KeepWhollyChanged(list, changed);
+    return true;
+}
+
+// A quad that lies wholly in what is drawn again is drawn where it is now, which becomes its place as drawn.
+void Damage::KeepWhollyChanged(const DrawList& list, const Cells& changed) {
     const auto isWhollyChanged = [&](const Rect& bounds) {
         const auto [top, bottom, left, right] = CellsUnder<Rows, Columns>(bounds);
         for (int row = top; row <= bottom; ++row) {
@@ -119,12 +189,12 @@ bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
         }
         return true;
     };
+    const auto batches = list.Batches();
     for (std::size_t b = 0; b < batches.size(); ++b) {
         for (std::size_t q = 0; q < batches[b].quads.size(); ++q) {
             if (isWhollyChanged(BoundsOf(batches[b].quads[q]))) drawn[b].quads[q] = batches[b].quads[q];
         }
     }
-    return true;
 }
 
 // When quads came or went, each cell is compared by all that lies in it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,9 +40,16 @@ private:
 
     bool HasSameShape(const DrawList& list) const;
     bool MarkMovedQuads(const DrawList& list, Cells& changed);
+    bool MarkUnmatchedQuads(const DrawList& list, Cells& changed);
+    void KeepWhollyChanged(const DrawList& list, const Cells& changed);
     void MarkChangedCells(const DrawList& list, Cells& changed) const;
     void Keep(const DrawList& list);
     static std::vector<Rect> AreasOf(const Cells& changed);
+
+    // When quads come or go, those that stayed are paired in their order, up to this many that differ, each looking
+    // so far ahead for its partner.
+    static constexpr int MostUnmatched = 800;
+    static constexpr std::size_t LookAhead = 48;
 
     bool isBlank = true;
     float pixelsPerUnit = 0;

@@ -226,7 +226,7 @@ struct Outline {
     }
 
     // Empty when it covers nothing inside `clip`.
-    bool Set(std::span<const Vertex> corners, const Bitmap& target, const PixelRect& clip) {
+    bool Set(std::span<const Vertex> corners, const Target& target, const PixelRect& clip) {
         count = std::min(corners.size(), MostCorners);
         if (count < 3) return false;
         for (std::size_t i = 0; i < count; ++i) x[i] = OnGrid(corners[i].x), y[i] = OnGrid(corners[i].y);
@@ -310,12 +310,12 @@ struct Plane {
 
 // Each row's span inside the outline, shaded by `shade(pixel, end, row, first)`.
 template <class Shader>
-void FillSpans(Bitmap& target, const Outline& outline, const Shader& shade) {
+void FillSpans(const Target& target, const Outline& outline, const Shader& shade) {
     for (int row = outline.top; row < outline.bottom; ++row) {
         int first = outline.left, last = outline.right;
         for (std::size_t i = 0; i < outline.edgeCount; ++i) outline.edges[i].Narrow(row, first, last);
         if (first >= last) continue;
-        auto* pixel = reinterpret_cast<Pixel*>(target.bytes.data()) + row * target.size.width + first;
+        Pixel* pixel = target.Row(row) + first;
         shade(pixel, pixel + (last - first), row, first);
     }
 }
@@ -329,7 +329,8 @@ Pixel PixelOf(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint
     return pixel;
 }
 
-void Fill(Bitmap& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture, Pixel color) {
+void Fill(const Target& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture,
+          Pixel color) {
     Outline outline;
     if (!outline.Set(corners, target, clip)) return;
     if (!texture) {

@@ -36,16 +36,35 @@ using Pixel = std::uint32_t;
 // blue first.
 enum class Order { RedFirst, BlueFirst };
 
+// Pixels to draw into: a bitmap's, or those of a part of a window's surface, `pitch` pixels from one row to the next.
+struct Target {
+    Pixel* pixels = nullptr;
+    int pitch = 0;
+    PixelSize size;
+
+    Pixel* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * pitch; }
+};
+
+inline Target TargetOf(Bitmap& bitmap) {
+    return {reinterpret_cast<Pixel*>(bitmap.bytes.data()), bitmap.size.width, bitmap.size};
+}
+
 // Covers the pixels whose centres lie inside the convex polygon of three or four corners, and inside `clip`, with
 // `texture` filtered between its four nearest pixels and multiplied by `color`, or with `color` alone where there is no
 // texture. The texture lies flat across the polygon, as the first three corners place it, or three others where those
 // are spread much less widely. What it covers shows through by one less its alpha. A pixel centre on an edge belongs
 // to the polygon right of it or below it, so that polygons that share an edge fill each pixel once.
-void Fill(Bitmap& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture, Pixel color);
+void Fill(const Target& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture,
+          Pixel color);
+
+inline void Fill(Bitmap& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture,
+                 Pixel color) {
+    Fill(TargetOf(target), clip, corners, texture, color);
+}
 
 template <std::size_t Count>
 void Fill(Bitmap& target, const PixelRect& clip, const Vertex (&corners)[Count], const Bitmap* texture, Pixel color) {
-    Fill(target, clip, std::span<const Vertex>(corners), texture, color);
+    Fill(TargetOf(target), clip, std::span<const Vertex>(corners), texture, color);
 }
 
 // The colour as a pixel of this processor.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/base/Numbers.h"
@@ -92,10 +93,9 @@ PixelRect PixelsOf(const Rect& area, float scale, PixelSize size) {
     return {x, y, std::min(size.width, first(area.Right())) - x, std::min(size.height, first(area.Bottom())) - y};
 }
 
-void FillBlack(Bitmap& picture, const PixelRect& area) {
+void FillBlack(const Raster::Target& target, const PixelRect& area) {
     for (int y = area.y; y < area.Bottom(); ++y) {
-        auto* row = reinterpret_cast<Raster::Pixel*>(picture.bytes.data()) + y * picture.size.width;
-        std::fill(row + area.x, row + area.Right(), Raster::PixelOf(0, 0, 0, 255));
+        std::fill(target.Row(y) + area.x, target.Row(y) + area.Right(), Raster::PixelOf(0, 0, 0, 255));
     }
 }
 
@@ -127,7 +127,7 @@ struct Renderer::State {
     // Only the quads that overlap `area`, inside `clip`. It changes nothing but the pixels inside `clip`, so that
     // threads may draw apart.
     void Draw(std::span<const DrawList::Quad> quads, const KeptTexture* texture, float pixelsPerUnit, const Rect& area,
-              const PixelRect& clip, Bitmap& picture) const {
+              const PixelRect& clip, const Raster::Target& target) const {
         const Vec2 span = texture ? texture->Span() : Vec2{1, 1};
         for (const auto& [corners, color] : quads) {
             if (!Overlaps(corners, area)) continue;
@@ -149,7 +149,7 @@ struct Renderer::State {
             const auto [first, second, third, alpha] = color;
             const Raster::Pixel pixel = order == Raster::Order::RedFirst ? Raster::PixelOf(first, second, third, alpha)
                                                                          : Raster::PixelOf(third, second, first, alpha);
-            Raster::Fill(picture, clip, vertices, level, pixel);
+            Raster::Fill(target, clip, vertices, level, pixel);
         }
     }
 
@@ -191,8 +191,15 @@ std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Re
     const PixelSize size = CanvasPixels(list.PixelsPerUnit());
     if (picture.size != size) {
         picture = {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width * size.height) * 4)};
-        FillBlack(picture, {0, 0, size.width, size.height});
+        FillBlack(Raster::TargetOf(picture), {0, 0, size.width, size.height});
     }
+    return Redraw(list, areas, Raster::TargetOf(picture));
+}
+
+std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Rect> areas,
+                                        const Raster::Target& picture) {
+    const PixelSize size = CanvasPixels(list.PixelsPerUnit());
+    if (picture.size != size) throw std::invalid_argument("The target is not of the canvas's size");
     ++state->frame;
     const float scale = list.PixelsPerUnit();
     const auto batches = list.Batches();
@@ -225,7 +232,7 @@ std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Re
         }
     }
 
-    const auto drawBatches = [&](std::size_t from, std::size_t to, const PixelRect& clip, Bitmap& into) {
+    const auto drawBatches = [&](std::size_t from, std::size_t to, const PixelRect& clip, const Raster::Target& into) {
         const Rect units = UnitsOf(clip, scale);
         for (std::size_t b = from; b < to; ++b) state->Draw(batches[b].quads, textures[b], scale, units, clip, into);
     };
@@ -238,8 +245,9 @@ std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Re
     };
     run(squares.size(), [&](int i) {
         const PixelRect& square = squares[static_cast<std::size_t>(i)];
-        FillBlack(backdrop.Picture(), square);
-        drawBatches(0, still, square, backdrop.Picture());
+        const Raster::Target into = Raster::TargetOf(backdrop.Picture());
+        FillBlack(into, square);
+        drawBatches(0, still, square, into);
     });
     run(bands.size(), [&](int i) {
         const PixelRect& band = bands[static_cast<std::size_t>(i)];

@@ -34,6 +34,8 @@ public:
     // Draws anew only what lies inside `areas` of the canvas, and leaves the rest of `picture` as it was. A picture of
     // another size than the list's starts anew, black. Answers the pixels drawn.
     std::vector<PixelRect> Redraw(const DrawList& list, std::span<const Rect> areas, Bitmap& picture);
+    // The same into pixels kept elsewhere, such as a window's surface, of the list's size.
+    std::vector<PixelRect> Redraw(const DrawList& list, std::span<const Rect> areas, const Raster::Target& picture);
 
     std::int64_t TextureBytes() const;
 

@@ -180,23 +180,64 @@ float Window::PixelsPerUnit() const {
 }
 
 bool Window::Show(const DrawList& list) {
+    // A new size leaves the surface out of date, and this makes another.
+    SDL_Surface* screen = SDL_GetWindowSurface(window.get());
+    if (!screen) throw SdlFailure("Cannot draw in the window");
+    const PixelSize size = Renderer::CanvasPixels(list.PixelsPerUnit());
+    const std::optional<Raster::Target> direct = DirectTarget(*screen, size);
+    if (!direct) return ShowCopied(list, *screen);
+
+    // The surface is the picture as last drawn. One that may have lost it, or is new, is drawn anew whole, bars and
+    // all.
+    picture = {};
+    if (!isShowing || shownSize != size) damage.Forget();
+    const std::vector<Rect> areas = damage.Take(list);
+    if (areas.empty()) return false;
+    if (!isShowing || shownSize != size) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    const std::vector<PixelRect> drawn = renderer.Redraw(list, areas, *direct);
+    if (!isShowing || shownSize != size) {
+        if (SDL_UpdateWindowSurface(window.get()) != 0) throw SdlFailure("Cannot show the window");
+        isShowing = true;
+        shownSize = size;
+        return true;
+    }
+    const Vec2 corner = CanvasCorner();
+    std::vector<SDL_Rect> shown;
+    for (const PixelRect& area : drawn) {
+        shown.push_back({Saturate(corner.x) + area.x, Saturate(corner.y) + area.y, area.width, area.height});
+    }
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window.get(), shown.data(), static_cast<int>(shown.size()));
+    return true;
+}
+
+// Where the surface takes the picture's bytes as they stand and the canvas lies wholly inside it, the picture is drawn
+// straight into it, which saves copying each pixel drawn and a picture's memory.
+std::optional<Raster::Target> Window::DirectTarget(SDL_Surface& screen, PixelSize size) const {
+    if (!copied || screen.format->format != format || screen.format->BytesPerPixel != 4 || screen.pitch % 4 != 0) {
+        return std::nullopt;
+    }
+    const Vec2 corner = CanvasCorner();
+    const int left = Saturate(corner.x), top = Saturate(corner.y);
+    if (left < 0 || top < 0 || left + size.width > screen.w || top + size.height > screen.h) return std::nullopt;
+    auto* pixels = static_cast<Raster::Pixel*>(screen.pixels);
+    const int pitch = screen.pitch / 4;
+    return Raster::Target{pixels + static_cast<std::ptrdiff_t>(top) * pitch + left, pitch, size};
+}
+
+bool Window::ShowCopied(const DrawList& list, SDL_Surface& screen) {
     // A picture at a new size is drawn anew whole.
     if (picture.size != Renderer::CanvasPixels(list.PixelsPerUnit())) damage.Forget();
     const std::vector<Rect> areas = damage.Take(list);
     if (areas.empty() && isShowing) return false;
     const std::vector<PixelRect> drawn = renderer.Redraw(list, areas, picture);
-
-    // A new size leaves the surface out of date, and this makes another.
-    SDL_Surface* screen = SDL_GetWindowSurface(window.get());
-    if (!screen) throw SdlFailure("Cannot draw in the window");
     if (isShowing) {
-        CopyToScreen(*screen, drawn);
+        CopyToScreen(screen, drawn);
         return true;
     }
     // Anew everywhere, bars included.
-    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    SDL_FillRect(&screen, nullptr, SDL_MapRGB(screen.format, 0, 0, 0));
     const PixelRect whole{0, 0, picture.size.width, picture.size.height};
-    CopyToScreen(*screen, {&whole, 1});
+    CopyToScreen(screen, {&whole, 1});
     if (SDL_UpdateWindowSurface(window.get()) != 0) throw SdlFailure("Cannot show the window");
     isShowing = true;
     return true;

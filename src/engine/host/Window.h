@@ -41,6 +41,8 @@ private:
 
     static SdlHandle<SDL_Window, SDL_DestroyWindow> Open(const std::string& title);
     void Take(const SDL_Event& event, std::vector<InputEvent>& input);
+    std::optional<Raster::Target> DirectTarget(SDL_Surface& screen, PixelSize size) const;
+    bool ShowCopied(const DrawList& list, SDL_Surface& screen);
     void CopyToScreen(SDL_Surface& screen, std::span<const PixelRect> areas) const;
     Vec2 SizeInPixels() const;
     Vec2 CanvasCorner() const;
@@ -52,8 +54,9 @@ private:
     std::optional<Raster::Order> copied;  // where the picture's bytes go there as they stand
     Renderer renderer;
     Damage damage;
-    Bitmap picture;          // of the canvas, as last drawn
+    Bitmap picture;          // of the canvas, as last drawn, where it cannot be drawn in the window's own pixels
     bool isShowing = false;  // the window's own pixels are up to date
+    PixelSize shownSize;     // of the canvas drawn in them
     bool closed = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/draw/Damage.h"
 #include "engine/draw/OffscreenRenderer.h"
 #include "support/TestTexture.h"
@@ -60,6 +62,32 @@ TEST(Backdrop, DrawingOnManyThreadsGivesTheSamePixels) {
         EXPECT_EQ(shared.Redraw(list, areas, byMany), alone.Redraw(list, areas, byOne)) << "frame " << frame;
         EXPECT_EQ(byMany.bytes, byOne.bytes) << "frame " << frame;
     }
+}
+
+// As into a window's surface: rows longer than the canvas's, and the canvas between bars.
+TEST(Backdrop, DrawingIntoPixelsKeptElsewhereGivesTheWholePictureAndLeavesTheBarsAlone) {
+    const TestTexture card({0, 100, 0, 200});
+    const PixelSize size = Renderer::CanvasPixels(0.5f);
+    constexpr int Left = 7, Top = 3, Pitch = 560;
+    constexpr Raster::Pixel Bar = 0x5a5a5a5a;
+    std::vector<Raster::Pixel> surface(static_cast<std::size_t>(Pitch * (size.height + 2 * Top)), Bar);
+    const Raster::Target target{surface.data() + Top * Pitch + Left, Pitch, size};
+    Damage damage;
+    OffscreenRenderer whole;
+    Renderer shared(Raster::Order::RedFirst, 4);
+    for (int frame = 0; frame < 12; ++frame) {
+        const DrawList list = Frame(card, frame);
+        shared.Redraw(list, damage.Take(list), target);
+        const Bitmap expected = whole.Render(list);
+        int wrong = 0;
+        for (int y = 0; y < size.height; ++y) {
+            wrong += std::memcmp(target.Row(y), expected.bytes.data() + y * size.width * 4, size.width * 4ul) != 0;
+        }
+        EXPECT_EQ(wrong, 0) << "rows, frame " << frame;
+    }
+    const auto isBar = [&](int x, int y) { return surface[static_cast<std::size_t>(y * Pitch + x)] == Bar; };
+    EXPECT_TRUE(isBar(Left - 1, Top) && isBar(Left + size.width, Top + 10) && isBar(Left, Top - 1) &&
+                isBar(Left + 5, Top + size.height));
 }
 
 }  // namespace

@@ -79,6 +79,45 @@ TEST(Damage, DrawingOnlyTheChangedAreasGivesTheWholePicture) {
     }
 }
 
+// Sparks that come and go in a batch of their own and in the card's, among quads that stay and one that moves `creep`
+// units a frame.
+DrawList Sparks(const TestTexture& texture, int frame, float creep) {
+    DrawList list(0.5f);
+    list.AddRect({}, DrawList::Canvas, Color::Hex(0x336699));
+    std::vector<Patch> cards;
+    for (int card = 0; card < 6; ++card) {
+        if (card == frame % 6) continue;
+        cards.push_back({{100 + 150.0f * static_cast<float>(card), 300, 100, 80}, {0, 0, 4, 4}});
+    }
+    list.AddPatches({}, &texture, cards, Colors::White);
+    for (int spark = 0; spark < frame % 4; ++spark) {
+        list.AddRect({}, {200 + 60.0f * static_cast<float>(spark), 1200 - 7.0f * static_cast<float>(frame), 30, 30},
+                     Color::Hex(0xffcc00, 0.75f));
+    }
+    const Patch creeping{{300 + creep * static_cast<float>(frame), 1600, 120, 120}, {0, 0, 4, 4}};
+    list.AddPatches({}, &texture, {&creeping, 1}, Color::Hex(0xccffcc));
+    list.AddRect({}, {50, 1800, 980, 60}, Color::Hex(0x202020));
+    return list;
+}
+
+TEST(Damage, WhatComesOrGoesMarksOnlyItselfAndTheRestStaysAsDrawn) {
+    const TestTexture texture({0, 128, 0, 255});
+    Damage damage;
+    damage.Take(Sparks(texture, 0, 0.4f));
+    const std::vector<Rect> areas = damage.Take(Sparks(texture, 1, 0.4f));
+    EXPECT_TRUE(Contains(areas, {150, 340}) && Contains(areas, {300, 340})) << "the card that came and the one gone";
+    EXPECT_TRUE(Contains(areas, {210, 1200})) << "the spark that came";
+    EXPECT_FALSE(Contains(areas, {600, 340}) || Contains(areas, {540, 1830})) << "what stayed";
+    EXPECT_FALSE(Contains(areas, {360, 1660})) << "what moved by less than half a pixel";
+
+    OffscreenRenderer kept, whole;
+    Damage following;
+    for (int frame = 0; frame < 24; ++frame) {
+        const DrawList list = Sparks(texture, frame, 3.5f);
+        EXPECT_EQ(kept.Redraw(list, following.Take(list)).bytes, whole.Render(list).bytes) << "frame " << frame;
+    }
+}
+
 // At the scale of a window 549 pixels wide, the cells' edges fall inside pixels, and the edge of a pixel drawn again
 // lies a little past its cell's. A panel of narrow slices, over something that moves, then has slices that begin in
 // that margin.

@@ -73,16 +73,24 @@ void ShopTab::Lower() {
 
 void FreeTimewarpClaim::Raise(Lifetime newUntilLeft, Stream<> awaited, std::function<void()> onDone) {
     untilLeft = std::move(newUntilLeft);
-    ShopMenu* shop = ShopMenu::Instance();
-    const UI::FreeTimewarp* entry = shop ? shop->GetObject().FindBelow<UI::FreeTimewarp>(Object::Search::All) : nullptr;
-    const bool canClaim =
-        entry && entry->claimTimeWarpButton->GetObject().IsLive() && Blackboard::Login().freeTimeWarpClaimable.Value();
-    if (!canClaim) return onDone();
-    awaited.Subscribe(untilLeft, std::move(onDone));
+    if (!CanClaim()) return onDone();
+    done = std::move(onDone);
+    awaited.Subscribe(untilLeft, [this] { done(); });
+    // After an advert that paid nothing the claim is offered again, unless the player has left the shop meanwhile:
+    // then there is nothing left to point at, and the step is over.
     UI::GeneralErrorMenu::OnClosed().Subscribe(untilLeft, [this] {
-        if (!clicks.IsRunning() && Blackboard::Login().freeTimeWarpClaimable.Value()) Highlight();
+        if (clicks.IsRunning() || !Blackboard::Login().freeTimeWarpClaimable.Value()) return;
+        if (CanClaim()) return Highlight();
+        done();
     });
     Highlight();
+}
+
+bool FreeTimewarpClaim::CanClaim() {
+    ShopMenu* shop = ShopMenu::Instance();
+    const UI::FreeTimewarp* entry = shop ? shop->GetObject().FindBelow<UI::FreeTimewarp>(Object::Search::All) : nullptr;
+    return entry && entry->claimTimeWarpButton->GetObject().IsLive() &&
+           Blackboard::Login().freeTimeWarpClaimable.Value();
 }
 
 void FreeTimewarpClaim::Highlight() {

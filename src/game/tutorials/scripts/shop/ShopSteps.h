@@ -52,11 +52,14 @@ public:
     void Lower();
 
 private:
+    // The shop is open and its free time warp can be claimed.
+    static bool CanClaim();
     void Highlight();
 
     ShopLift lift;
     Scope clicks;
     Lifetime untilLeft;
+    std::function<void()> done;
 };
 
 }  // namespace ShopSteps
