@@ -39,6 +39,18 @@ struct ShopTutorialsTest : StoryTest {
         player.Tap(path);
     }
 
+    // The time-warp lesson's claim, with no ticket to skip the advert, which the player closes before it pays.
+    void ClaimTheLessonsFreeTimeWarpThroughAnAdvertClosedEarly() {
+        SharedAssets::Flag("unlockMenuShop").Set(true);
+        Blackboard::TutorialManager().ShowTutorial("Tutorial Timewarp", true);
+        player.Wait(0.5);
+        ReadToTheEnd();
+        Wallet().skipAdsTicket().Set(0);
+        FollowFinger();
+        Tap("freeTimewarp/claimButton");
+        Tap("AdvertCard/closeButton");
+    }
+
     // As the tutorial asks: the story through, then whatever the finger points at.
     void FollowFinger() {
         ReadToTheEnd();
@@ -208,14 +220,7 @@ TEST_F(ShopTutorialsTest, TheShopTheTraderAndTheTimeWarpsAreTaughtInTurn) {
 
 // An advert that is left before its end pays nothing, and the step asks for the claim again.
 TEST_F(ShopTutorialsTest, TheFreeTimeWarpIsAskedForAgainAfterAnAdvertThatPaidNothing) {
-    SharedAssets::Flag("unlockMenuShop").Set(true);
-    Blackboard::TutorialManager().ShowTutorial("Tutorial Timewarp", true);
-    player.Wait(0.5);
-    ReadToTheEnd();
-    Wallet().skipAdsTicket().Set(0);
-    FollowFinger();
-    Tap("freeTimewarp/claimButton");
-    Tap("AdvertCard/closeButton");
+    ClaimTheLessonsFreeTimeWarpThroughAnAdvertClosedEarly();
     Tap("GeneralErrorMenu/button");
     player.Wait(0.5);
     EXPECT_TRUE(IsBlocked());
@@ -236,14 +241,7 @@ TEST_F(ShopTutorialsTest, TheFreeTimeWarpIsAskedForAgainAfterAnAdvertThatPaidNot
 // The shop may be gone by the time the advert's error is read: there is nothing left to point at, and the lesson goes
 // on.
 TEST_F(ShopTutorialsTest, AFreeTimeWarpLessonWhoseShopClosedDuringAFailedAdvertGoesOn) {
-    SharedAssets::Flag("unlockMenuShop").Set(true);
-    Blackboard::TutorialManager().ShowTutorial("Tutorial Timewarp", true);
-    player.Wait(0.5);
-    ReadToTheEnd();
-    Wallet().skipAdsTicket().Set(0);
-    FollowFinger();
-    Tap("freeTimewarp/claimButton");
-    Tap("AdvertCard/closeButton");
+    ClaimTheLessonsFreeTimeWarpThroughAnAdvertClosedEarly();
     ShopMenu::Close();
     Tap("GeneralErrorMenu/button");
     player.Wait(3);

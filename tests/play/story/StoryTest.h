@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+
+#include "apps/brindlemark-play/Reach.h"
 #include "apps/brindlemark-play/Story.h"
 #include "engine/ui/ScrollView.h"
 #include "game/ui/blockers/BaseBlocker.h"
+#include "game/ui/blockers/BlockerHUD.h"
 #include "support/PlayTest.h"
 
 namespace Tarnvale::Hollowmere {
@@ -37,6 +41,30 @@ struct StoryTest : PlayTest {
     void ExpectTheWordsToStay(std::string_view bubble) {
         player.Wait(6);
         EXPECT_GE(Find(bubble).scale.x, 1) << bubble << " has shrunk away";
+    }
+
+    static bool IsDark() {
+        const auto& blockers = UI::BlockerHUD::Instance().blockers;
+        return blockers[static_cast<int>(UI::BlockerType::Black)]->GetObject().IsLive();
+    }
+
+    // One input of a player who does what a tutorial asks: `tapTarget` taps what the finger points at, and answers
+    // false when it could not yet. Otherwise the player reads on, taps the one control lit in the dark, or anywhere in
+    // it, or else plays for a second (the advisor's popup, a reward, or the game that the tutorial waits for).
+    void FollowTheTutorial(const std::function<bool(Object&)>& tapTarget) {
+        if (Object* target = Play::TutorialTarget()) {
+            if (!tapTarget(*target)) return player.Wait(0.2);
+        } else if (Object* next = Play::StoryButton()) {
+            player.Tap(*next);
+        } else if (const auto lit = Play::TappableButtons(); IsDark() && lit.size() == 1) {
+            player.Tap(*lit.front());
+        } else if (IsDark()) {
+            player.Tap(CanvasSize * 0.5f);
+        } else {
+            Do("autoplay 1");
+            return;
+        }
+        player.Wait(0.5);
     }
 
     void ReadToTheEnd() {

@@ -1,6 +1,5 @@
 #include <optional>
 
-#include "game/ui/blockers/BlockerHUD.h"
 #include "play/tutorials/LessonTest.h"
 
 namespace Tarnvale::Hollowmere::UI {
@@ -12,10 +11,6 @@ struct JourneyTest : StoryTest {
     JourneyTest() : StoryTest(NewPlayer) { Do("enter"); }
 
     static TutorialState& State() { return *Blackboard::TutorialManager().state; }
-    static bool IsDark() {
-        return BlockerHUD::Instance().blockers[static_cast<int>(BlockerType::Black)]->GetObject().IsLive();
-    }
-
     static bool Says(std::string_view words) {
         return std::ranges::any_of(Play::ScreenItems(), [&](const Play::ScreenItem& item) {
             return item.path.ends_with("dialogueText") && item.text.find(words) != std::string::npos;
@@ -23,21 +18,12 @@ struct JourneyTest : StoryTest {
     }
 
     void FollowTheTutorial() {
-        if (Object* target = Play::TutorialTarget()) {
-            EXPECT_THAT(Play::TappableButtons(), testing::ElementsAre(target)) << target->Path() << " is taught";
+        StoryTest::FollowTheTutorial([this](Object& target) {
+            EXPECT_THAT(Play::TappableButtons(), testing::ElementsAre(&target)) << target.Path() << " is taught";
             ExpectTheFingerInSight();
-            player.Tap(*target);
-        } else if (Object* next = Play::StoryButton()) {
-            player.Tap(*next);
-        } else if (const auto lit = Play::TappableButtons(); IsDark() && lit.size() == 1) {
-            player.Tap(*lit.front());
-        } else if (IsDark()) {
-            player.Tap(CanvasSize * 0.5f);
-        } else {
-            Do("autoplay 1");  // the advisor's popup, the offering's reward
-            return;
-        }
-        player.Wait(0.5);
+            player.Tap(target);
+            return true;
+        });
     }
 };
 

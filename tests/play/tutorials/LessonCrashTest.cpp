@@ -7,7 +7,6 @@
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/features/freerewards/PlayerLogin.h"
 #include "game/progression/videobonus/VideoBonus.h"
-#include "game/ui/blockers/BlockerHUD.h"
 #include "game/variables/SharedAssets.h"
 #include "play/tutorials/LessonTest.h"
 
@@ -53,33 +52,21 @@ struct LessonCrashTest : LessonTest {
                          [this](const JourneyEvent&) { stepBegan = Holdings::Now(); });
     }
 
-    static bool IsDark() {
-        return BlockerHUD::Instance().blockers[static_cast<int>(BlockerType::Black)]->GetObject().IsLive();
-    }
     static BaseTutorialStateMachine* Running() {
         return World::Current().Scene().FindBelow<BaseTutorialStateMachine>();
     }
 
-    // One input of a player who does what the lesson asks.
+    // One input of a player who does what the lesson asks. A control may be pointed at while it still moves into place,
+    // and take no tap yet.
     void FollowTheLesson() {
-        if (Object* target = Play::TutorialTarget()) {
-            // A control may be pointed at while it still moves into place, and take no tap yet.
+        FollowTheTutorial([this](Object& target) {
             try {
-                player.Tap(*target);
+                player.Tap(target);
+                return true;
             } catch (const std::runtime_error&) {
-                return player.Wait(0.2);
+                return false;
             }
-        } else if (Object* next = Play::StoryButton()) {
-            player.Tap(*next);
-        } else if (const auto lit = Play::TappableButtons(); IsDark() && lit.size() == 1) {
-            player.Tap(*lit.front());
-        } else if (IsDark()) {
-            player.Tap(CanvasSize * 0.5f);
-        } else {
-            Do("autoplay 1");  // the advisor's popup, a reward, or the game that the lesson waits for
-            return;
-        }
-        player.Wait(0.5);
+        });
     }
 
     // Plays until these lessons are completed, crashing once at each of their steps.
