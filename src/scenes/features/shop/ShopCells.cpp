@@ -89,12 +89,14 @@ namespace {
 struct FreeRowParts {
     Object& card;
     FSM::StateMachine& states;
-    Object& active;   // holds the claim button
-    Object& resting;  // holds the time until the next claim
+    Tarnvale::Button& claim;  // shown while it can be claimed
+    Ref<LocalizedText> watchText;
+    Ref<Object> adsIcon;
+    Text& timer;  // the time until the next claim, shown meanwhile
 };
 
 // A row of something free now and then: its picture and title on the left, the claim or the wait on the right.
-FreeRowParts FreeRow(Object& card, std::string_view icon, std::string titleTerm, Color color) {
+FreeRowParts FreeRow(Object& card, std::string_view icon, std::string titleTerm, Color color, std::string timerName) {
     const Kit::Box row = Kit::Tall(220);
     card.Place(row.anchor, row.offset, row.size);
     Kit::Surface(card, "plate", Kit::Surfaces::GoldRow);
@@ -106,40 +108,39 @@ FreeRowParts FreeRow(Object& card, std::string_view icon, std::string titleTerm,
     Object& resting = states.AddState("Inactive").GetObject();
     Kit::Label(resting, "caption", Kit::Plain(30, Kit::FadedInk), Kit::At(Anchor::AlongTop, {0, 24}, {0, 40}),
                Term("Shop/Back In"));
-    return {card, states, active, resting};
+    Ref<LocalizedText> watchText;
+    Ref<Object> adsIcon;
+    Tarnvale::Button& claim = WatchButton(active, Kit::At(Anchor::Center, {}, {360, 120}), watchText, adsIcon);
+    Text& timer = Kit::Label(resting, std::move(timerName), Kit::Loud(50), Kit::At(Anchor::AlongTop, {0, 70}, {0, 70}));
+    return {card, states, claim, watchText, adsIcon, timer};
 }
 
 }  // namespace
 
 FreeTimewarp& AddFreeTimewarp(Object& card) {
-    const FreeRowParts row = FreeRow(card, "Icons/hourglass", "Shop/Free Warp", Kit::Gold);
+    const FreeRowParts row = FreeRow(card, "Icons/hourglass", "Shop/Free Warp", Kit::Gold, "freeTimeWarpTimerText");
     auto& entry = row.card.Add<FreeTimewarp>();
     entry.freeTimeWarpStateMachine = row.states;
     entry.rewardText =
         Kit::Amount(row.card, "rewardText", "Icons/coin", Kit::Loud(56, Kit::Gold), Kit::At(200, 100, 300, 84));
-    Ref<LocalizedText> label;
-    Ref<Object> icon;
-    entry.claimTimeWarpButton = WatchButton(row.active, Kit::At(Anchor::Center, {}, {360, 120}), label, icon);
-    entry.watchText = label;
-    entry.adsIcon = icon;
-    entry.freeTimeWarpTimerText =
-        Kit::Label(row.resting, "freeTimeWarpTimerText", Kit::Loud(50), Kit::At(Anchor::AlongTop, {0, 70}, {0, 70}));
+    entry.claimTimeWarpButton = row.claim;
+    entry.watchText = row.watchText;
+    entry.adsIcon = row.adsIcon;
+    entry.freeTimeWarpTimerText = row.timer;
     return entry;
 }
 
 FreeGems& AddFreeGems(Object& section) {
-    const FreeRowParts row = FreeRow(section.AddChild("freeGems"), "Icons/gems", "Shop/Free Gems", Kit::Pink);
+    const FreeRowParts row =
+        FreeRow(section.AddChild("freeGems"), "Icons/gems", "Shop/Free Gems", Kit::Pink, "freeGemsTimerText");
     auto& entry = row.card.Add<FreeGems>();
     entry.rewardText =
         Kit::Amount(row.card, "freeGemsRewardText", "Icons/gem", Kit::Loud(56), Kit::At(200, 100, 200, 84));
     entry.stateMachine = row.states;
-    Ref<LocalizedText> label;
-    Ref<Object> icon;
-    entry.claimButton = WatchButton(row.active, Kit::At(Anchor::Center, {}, {360, 120}), label, icon);
-    entry.watchText = label;
-    entry.adsIcon = icon;
-    entry.timerText =
-        Kit::Label(row.resting, "freeGemsTimerText", Kit::Loud(50), Kit::At(Anchor::AlongTop, {0, 70}, {0, 70}));
+    entry.claimButton = row.claim;
+    entry.watchText = row.watchText;
+    entry.adsIcon = row.adsIcon;
+    entry.timerText = row.timer;
     return entry;
 }
 
