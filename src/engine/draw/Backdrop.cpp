@@ -1,7 +1,9 @@
 #include "engine/draw/Backdrop.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace Tarnvale {
 namespace {
@@ -19,7 +21,7 @@ bool Backdrop::Batch::operator==(const DrawList::Batch& batch) const {
            std::equal(quads.begin(), quads.end(), batch.quads.begin(), batch.quads.end(), SameQuad);
 }
 
-std::size_t Backdrop::Follow(const DrawList& list, PixelSize size) {
+std::size_t Backdrop::Follow(const DrawList& list, PixelSize pictureSize) {
     const auto batches = list.Batches();
     sameLists.resize(batches.size());
     previous.resize(batches.size());
@@ -34,36 +36,90 @@ std::size_t Backdrop::Follow(const DrawList& list, PixelSize size) {
         if (settled == i && sameLists[i] >= SettledLists) ++settled;
     }
 
-    if (settled != depth || picture.size != size) {
-        depth = settled;
-        picture.size = size;
-        picture.bytes.assign(static_cast<std::size_t>(size.width * size.height * PixelBytes), 0);
+    ++lists;
+    if (size != pictureSize) {
+        size = pictureSize;
         columns = (size.width + TileSize - 1) / TileSize;
-        composed.assign(static_cast<std::size_t>(columns * ((size.height + TileSize - 1) / TileSize)), false);
+        squares.clear();
+        squares.resize(static_cast<std::size_t>(columns * ((size.height + TileSize - 1) / TileSize)));
+        composedCount = 0;
+    } else if (settled != depth) {
+        for (Square& square : squares) square.pixels.reset();
+        composedCount = 0;
     }
+    depth = settled;
+    LetGoOfLapsed();
     return depth;
 }
 
 std::vector<Raster::PixelRect> Backdrop::TakeSquaresToCompose(const Raster::PixelRect& area) {
-    std::vector<Raster::PixelRect> squares;
+    std::vector<Raster::PixelRect> taken;
     for (int row = area.y / TileSize; row * TileSize < area.Bottom(); ++row) {
         for (int column = area.x / TileSize; column * TileSize < area.Right(); ++column) {
-            auto tile = composed.begin() + row * columns + column;
-            if (*tile) continue;
-            squares.push_back({column * TileSize, row * TileSize,
-                               std::min(TileSize, picture.size.width - column * TileSize),
-                               std::min(TileSize, picture.size.height - row * TileSize)});
-            *tile = true;
+            Square& square = squares[static_cast<std::size_t>(row * columns + column)];
+            const bool isAskedAgain = square.lastAsked > 0 && lists - square.lastAsked <= LapseLists;
+            square.lastAsked = lists;
+            if (square.pixels || !isAskedAgain) continue;
+            square.pixels = std::make_unique_for_overwrite<Raster::Pixel[]>(std::size_t{TileSize} * TileSize);
+            ++composedCount;
+            taken.push_back({column * TileSize, row * TileSize, std::min(TileSize, size.width - column * TileSize),
+                             std::min(TileSize, size.height - row * TileSize)});
         }
     }
-    return squares;
+    return taken;
 }
 
-void Backdrop::CopyInto(const Raster::Target& target, const Raster::PixelRect& area) const {
-    const auto rowBytes = static_cast<std::size_t>(area.width * PixelBytes);
-    for (int y = area.y; y < area.Bottom(); ++y) {
-        const std::size_t offset = static_cast<std::size_t>((y * picture.size.width + area.x) * PixelBytes);
-        std::memcpy(target.Row(y) + area.x, picture.bytes.data() + offset, rowBytes);
+// A square's rows are TileSize pixels apart. The target's origin lies outside the square's memory, so it is reckoned
+// as a number: only the square's own pixels are ever reached through it.
+Raster::Target Backdrop::Into(const Raster::PixelRect& square) const {
+    const auto origin = reinterpret_cast<std::uintptr_t>(PixelAt(square.x, square.y)) -
+                        (static_cast<std::uintptr_t>(square.y) * TileSize + static_cast<std::uintptr_t>(square.x)) *
+                            sizeof(Raster::Pixel);
+    return {reinterpret_cast<Raster::Pixel*>(origin), TileSize, size};
+}
+
+const Backdrop::Square& Backdrop::SquareOf(int x, int y) const {
+    return squares[static_cast<std::size_t>(y / TileSize * columns + x / TileSize)];
+}
+
+const Raster::Pixel* Backdrop::PixelAt(int x, int y) const {
+    return SquareOf(x, y).pixels.get() + (y % TileSize) * TileSize + x % TileSize;
+}
+
+std::vector<Raster::PixelRect> Backdrop::CopyInto(const Raster::Target& target, const Raster::PixelRect& area) const {
+    std::vector<Raster::PixelRect> bare;
+    for (int top = area.y; top < area.Bottom();) {
+        const int bottom = std::min(area.Bottom(), (top / TileSize + 1) * TileSize);
+        for (int x = area.x; x < area.Right();) {
+            const int end = std::min(area.Right(), (x / TileSize + 1) * TileSize);
+            if (!SquareOf(x, top).pixels) {
+                // Joined with the bare square on its left.
+                if (!bare.empty() && bare.back().y == top && bare.back().Right() == x) {
+                    bare.back().width = end - bare.back().x;
+                } else {
+                    bare.push_back({x, top, end - x, bottom - top});
+                }
+            } else {
+                for (int y = top; y < bottom; ++y)
+                    std::memcpy(target.Row(y) + x, PixelAt(x, y), static_cast<std::size_t>((end - x) * PixelBytes));
+            }
+            x = end;
+        }
+        top = bottom;
+    }
+    return bare;
+}
+
+std::int64_t Backdrop::Bytes() const {
+    return composedCount * TileSize * TileSize * PixelBytes;
+}
+
+void Backdrop::LetGoOfLapsed() {
+    for (Square& square : squares) {
+        if (square.pixels && lists - square.lastAsked > LapseLists) {
+            square.pixels.reset();
+            --composedCount;
+        }
     }
 }
 

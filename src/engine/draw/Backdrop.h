@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -11,7 +12,8 @@
 namespace Tarnvale {
 
 // The bottom of the draw lists, as long as it stays still, composed once and kept: an area to draw starts from a copy
-// of it, and only what lies above is drawn again. On the map that is the land, under everything that moves.
+// of it, and only what lies above is drawn again. On the map that is the land, under everything that moves. Only the
+// squares that areas ask for again and again are kept: most of the picture is drawn only when it is drawn whole.
 class Backdrop {
 public:
     // A batch belongs to it once it has been the same in this many lists in a row.
@@ -21,15 +23,24 @@ public:
 
     // Compares `list` with the one before, and answers how many of its first batches the backdrop holds from now on.
     // None where the backdrop would hold a batch that moved.
-    std::size_t Follow(const DrawList& list, PixelSize size);
+    std::size_t Follow(const DrawList& list, PixelSize pictureSize);
 
-    // The squares that `area` needs and that were not composed yet, which count as composed from now on. Each is to be
-    // drawn into `Picture()` before the area is copied; they share no pixel, so they may be drawn side by side.
+    // A square is composed when an area asks for it a second time, within this many lists of the first, and let go
+    // once none has asked for it for as long.
+    static constexpr int LapseLists = 4;
+
+    // The squares under `area` that are to be composed now, which count as composed from now on. Each is to be drawn
+    // into `Into(square)` before the area is copied; they share no pixel, so they may be drawn side by side.
     std::vector<Raster::PixelRect> TakeSquaresToCompose(const Raster::PixelRect& area);
-    Bitmap& Picture() { return picture; }
+    // The pixels of one of those squares, placed as in the picture: only those inside it may be drawn.
+    Raster::Target Into(const Raster::PixelRect& square) const;
 
-    // Copies the backdrop into `area` of `target`.
-    void CopyInto(const Raster::Target& target, const Raster::PixelRect& area) const;
+    // Copies the backdrop into `area` of `target` where it is composed, and answers the rest of `area`, where its
+    // batches are to be drawn on black instead.
+    std::vector<Raster::PixelRect> CopyInto(const Raster::Target& target, const Raster::PixelRect& area) const;
+
+    // The memory of the squares kept.
+    std::int64_t Bytes() const;
 
 private:
     struct Batch {
@@ -38,13 +49,24 @@ private:
 
         bool operator==(const DrawList::Batch& batch) const;
     };
+    struct Square {
+        std::unique_ptr<Raster::Pixel[]> pixels;
+        std::int64_t lastAsked = 0;
+    };
+
+    const Square& SquareOf(int x, int y) const;
+    const Raster::Pixel* PixelAt(int x, int y) const;
+    void LetGoOfLapsed();
 
     std::vector<Batch> previous;
     std::vector<int> sameLists;
     std::size_t depth = 0;
-    Bitmap picture;
+    PixelSize size;
     int columns = 0;
-    std::vector<bool> composed;
+    std::int64_t lists = 0;
+    // Row by row, with no pixels where not composed.
+    std::vector<Square> squares;
+    std::int64_t composedCount = 0;
 };
 
 }  // namespace Tarnvale

@@ -245,14 +245,17 @@ std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Re
     };
     run(squares.size(), [&](int i) {
         const PixelRect& square = squares[static_cast<std::size_t>(i)];
-        const Raster::Target into = Raster::TargetOf(backdrop.Picture());
+        const Raster::Target into = backdrop.Into(square);
         FillBlack(into, square);
         drawBatches(0, still, square, into);
     });
     run(bands.size(), [&](int i) {
         const PixelRect& band = bands[static_cast<std::size_t>(i)];
         if (still > 0) {
-            backdrop.CopyInto(picture, band);
+            for (const PixelRect& bare : backdrop.CopyInto(picture, band)) {
+                FillBlack(picture, bare);
+                drawBatches(0, still, bare, picture);
+            }
         } else {
             FillBlack(picture, band);
         }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/draw/Damage.h"
 #include "engine/draw/OffscreenRenderer.h"
@@ -33,6 +35,35 @@ TEST(Backdrop, HoldsTheBottomWhileItStaysStill) {
     EXPECT_EQ(backdrop.Follow(Scene(card, Color::Hex(0xeeeeee), 50), size), 0u) << "the land changed";
     for (int list = 0; list < Backdrop::SettledLists; ++list) backdrop.Follow(Scene(card, Colors::White, 50), size);
     EXPECT_EQ(backdrop.Follow(Scene(card, Colors::White, 50), size), 2u) << "all of it";
+}
+
+TEST(Backdrop, KeepsOnlyTheSquaresThatAreasAskForAgainAndLetsThemGo) {
+    const TestTexture card({0, 100, 0, 200});
+    const PixelSize size{540, 960};
+    constexpr std::int64_t SquareBytes = Backdrop::TileSize * Backdrop::TileSize * 4;
+    Backdrop backdrop;
+    for (int list = 0; list < Backdrop::SettledLists; ++list) backdrop.Follow(Scene(card, Colors::White, 50), size);
+    Bitmap picture{size, std::vector<std::uint8_t>(540 * 960 * 4)};
+    const Raster::PixelRect whole{0, 0, 540, 960}, small{40, 40, 50, 20};
+
+    EXPECT_TRUE(backdrop.TakeSquaresToCompose(whole).empty()) << "drawn once, as when the window opens";
+    std::int64_t bare = 0;
+    for (const auto& rect : backdrop.CopyInto(Raster::TargetOf(picture), whole)) bare += rect.width * rect.height;
+    EXPECT_EQ(bare, 540 * 960) << "all of it drawn on black";
+
+    backdrop.Follow(Scene(card, Colors::White, 50), size);
+    const std::vector<Raster::PixelRect> asked = backdrop.TakeSquaresToCompose(small);
+    EXPECT_EQ(asked, (std::vector<Raster::PixelRect>{{32, 32, 32, 32}, {64, 32, 32, 32}})) << "asked again";
+    EXPECT_EQ(backdrop.Bytes(), 2 * SquareBytes);
+    EXPECT_TRUE(backdrop.CopyInto(Raster::TargetOf(picture), small).empty()) << "all of it copied";
+
+    for (int list = 0; list <= Backdrop::LapseLists; ++list) {
+        backdrop.Follow(Scene(card, Colors::White, 50), size);
+        EXPECT_TRUE(backdrop.TakeSquaresToCompose({40, 40, 10, 10}).empty());
+    }
+    EXPECT_EQ(backdrop.Bytes(), SquareBytes) << "the square asked for lately, and not the other";
+    for (int list = 0; list <= Backdrop::LapseLists; ++list) backdrop.Follow(Scene(card, Colors::White, 50), size);
+    EXPECT_EQ(backdrop.Bytes(), 0);
 }
 
 // The land changes once it has been held for a while, and the card stops for a few frames.
