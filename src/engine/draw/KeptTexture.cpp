@@ -6,6 +6,11 @@
 #include <utility>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace Tarnvale {
 namespace {
 
@@ -14,6 +19,10 @@ constexpr int BytesPerPixel = 4;
 // How much sharper than a copy of the right size to draw: a copy is taken only where the target's pixels cover four
 // or more of the kept ones.
 constexpr float SharpnessBias = -1;
+
+// Rows beyond those that a quad's corners reach that are kept of a copy: filtering reads the row below the one it
+// falls on, and corners that a cut left out of line with the others may reach a little further.
+constexpr int FilterMargin = 3;
 
 using Reduction = KeptTexture::Reduction;
 
@@ -82,6 +91,25 @@ void CopyInto(Bitmap& sheet, int left, int top, const Bitmap& piece) {
     }
 }
 
+PixelSize HalfOf(PixelSize size) {
+    return {std::max(1, size.width / 2), std::max(1, size.height / 2)};
+}
+
+// Gives the memory of the whole pages between `from` and `to` back to the system, which reads as zeros from then on.
+// Answers whether it could.
+bool LetGo(std::uint8_t* from, std::uint8_t* to) {
+#if defined(__linux__)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(from) + page - 1) / page * page,
+                         end = reinterpret_cast<std::uintptr_t>(to) / page * page;
+    if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    return true;
+#else
+    static_cast<void>(from), static_cast<void>(to);
+    return false;
+#endif
+}
+
 }  // namespace
 
 KeptTexture::KeptTexture(const Texture& texture, Reduction reduction, Raster::Order order)
@@ -92,7 +120,7 @@ KeptTexture::KeptTexture(const Texture& texture, Reduction reduction, Raster::Or
 }
 
 // A texture drawn reduced is painted in one piece, from which its reduced pixels and its copies are made.
-void KeptTexture::CatchUp(const Texture& texture, bool isDrawnSmall) {
+void KeptTexture::CatchUp(const Texture& texture) {
     for (; takenPieces < texture.PieceCount(); ++takenPieces) {
         auto [x, y, painted] = texture.Paint(takenPieces);
         if (painted.bytes.empty()) continue;
@@ -100,7 +128,37 @@ void KeptTexture::CatchUp(const Texture& texture, bool isDrawnSmall) {
                  Reduce(std::move(painted)));
         if (levels.size() > 1) MakeReducedCopies();
     }
-    if (isDrawnSmall && texture.IsDrawnReduced() && levels.size() == 1 && takenPieces > 0) MakeReducedCopies();
+}
+
+void KeptTexture::Want(float density, float top, float bottom) {
+    const int level = LevelFor(density);
+    if (level == 0) return;
+    if (wanted.empty()) {
+        PixelSize size = levels.front().size;
+        for (int copy = 0; copy < ReducedCopies(); ++copy) {
+            size = HalfOf(size);
+            wanted.emplace_back(static_cast<std::size_t>(size.height), false);
+        }
+    }
+    std::vector<bool>& rows = wanted[static_cast<std::size_t>(level - 1)];
+    const int height = static_cast<int>(rows.size());
+    // As the rasteriser places them: from 0 to 1 down the texture, less half a pixel.
+    const auto row = [&](float edge) {
+        return static_cast<int>(
+            std::floor(std::clamp(edge / Span().y, 0.0f, 1.0f) * static_cast<float>(height) - 0.5f));
+    };
+    const int first = std::max(0, row(top) - FilterMargin), last = std::min(height - 1, row(bottom) + 1 + FilterMargin);
+    for (int y = first; y <= last; ++y) {
+        if (rows[static_cast<std::size_t>(y)]) continue;
+        rows[static_cast<std::size_t>(y)] = true;
+        isWantingMore = true;
+    }
+}
+
+void KeptTexture::MakeWanted() {
+    if (!isWantingMore) return;
+    isWantingMore = false;
+    MakeReducedCopies();
 }
 
 Vec2 KeptTexture::Span() const {
@@ -110,14 +168,21 @@ Vec2 KeptTexture::Span() const {
 
 std::int64_t KeptTexture::Bytes() const {
     std::int64_t bytes = 0;
-    for (const Bitmap& level : levels) bytes += static_cast<std::int64_t>(level.bytes.size());
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Bitmap& bitmap = levels[level];
+        const auto rowBytes = static_cast<std::int64_t>(bitmap.size.width) * BytesPerPixel;
+        const auto rows = level == 0 || !isLettingGo
+                              ? bitmap.size.height
+                              : std::count(wanted[level - 1].begin(), wanted[level - 1].end(), true);
+        bytes += rowBytes * rows;
+    }
     return bytes;
 }
 
 int KeptTexture::LevelFor(float density) const {
     const float level = std::log2(density) + SharpnessBias;
     if (!(level > 0.5f)) return 0;
-    return std::min(static_cast<int>(levels.size()) - 1, static_cast<int>(std::ceil(level + 0.5f)) - 1);
+    return std::min(ReducedCopies(), static_cast<int>(std::ceil(level + 0.5f)) - 1);
 }
 
 Bitmap KeptTexture::Reduce(Bitmap painted) const {
@@ -134,8 +199,24 @@ void KeptTexture::MakeReducedCopies() {
     levels.resize(1);
     for (int level = 1; level <= ReducedCopies(); ++level) {
         const Bitmap& larger = levels.back();
-        levels.push_back(
-            Shrunk(larger, {std::max(1, larger.size.width / 2), std::max(1, larger.size.height / 2)}, Halved));
+        levels.push_back(Shrunk(larger, HalfOf(larger.size), Halved));
+    }
+    LetGoOfRowsNotWanted();
+}
+
+// Each run of rows that no quad reads.
+void KeptTexture::LetGoOfRowsNotWanted() {
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        Bitmap& bitmap = levels[level];
+        const std::vector<bool>& rows = wanted[level - 1];
+        const std::size_t rowBytes = static_cast<std::size_t>(bitmap.size.width) * BytesPerPixel;
+        for (std::size_t y = 0; y < rows.size();) {
+            const std::size_t start = y;
+            while (y < rows.size() && !rows[y]) ++y;
+            if (start < y)
+                isLettingGo = LetGo(bitmap.bytes.data() + start * rowBytes, bitmap.bytes.data() + y * rowBytes);
+            while (y < rows.size() && rows[y]) ++y;
+        }
     }
 }
 

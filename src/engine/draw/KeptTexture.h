@@ -27,10 +27,17 @@ public:
     // texture's that it covers, which look the same where the full ones would be drawn as small.
     KeptTexture(const Texture& texture, Reduction reduction, Raster::Order order = Raster::Order::RedFirst);
 
-    // Takes in the pieces that `texture` has gained. A texture that may be drawn reduced gets its reduced copies only
-    // once it is drawn at more than twice the density of the target's pixels: until then those filter alike, and the
-    // copies would cost memory and time for nothing.
-    void CatchUp(const Texture& texture, bool isDrawnSmall);
+    // Takes in the pieces that `texture` has gained.
+    void CatchUp(const Texture& texture);
+
+    // Asks for the rows of the copy that a quad is drawn from, where one of the target's pixels covers `density` of the
+    // kept pixels and the quad spans `top` to `bottom` of the texture's own pixels, with the rows beside them that
+    // filtering reads. A texture that may be drawn reduced gets its reduced copies only once a quad is drawn at more
+    // than twice the density of the target's pixels: until then those filter alike. Of the copies only the rows asked
+    // for are kept, since most of a page is seldom drawn small.
+    void Want(float density, float top, float bottom);
+    // Makes the copies anew once rows that were not kept are asked for. Rows once asked for stay.
+    void MakeWanted();
 
     Reduction Reduced() const { return reduction; }
 
@@ -39,22 +46,30 @@ public:
     Vec2 Span() const;
     std::int64_t Bytes() const;
 
-    // The kept pixels first, then each copy at half the size of the one before.
+    // The kept pixels first, then each copy at half the size of the one before. Of a copy, only the rows asked for
+    // may be read.
     const std::vector<Bitmap>& Levels() const { return levels; }
 
     // The copy to draw from where one of the target's pixels covers `density` of the kept pixels, along the side where
-    // it covers most. Down to half size the full pixels filter well and are the sharpest; below, the copies take over.
+    // it covers most, once the copies are made. Down to half size the full pixels filter well and are the sharpest;
+    // below, the copies take over.
     int LevelFor(float density) const;
 
 private:
     Bitmap Reduce(Bitmap painted) const;
     void MakeReducedCopies();
+    void LetGoOfRowsNotWanted();
     int ReducedCopies() const;
 
     Reduction reduction;
     Raster::Order order;
     std::vector<Bitmap> levels;
     int takenPieces = 0;
+    // Of each copy, from the largest, whether a row is asked for.
+    std::vector<std::vector<bool>> wanted;
+    bool isWantingMore = false;
+    // Whether the rows not wanted have been given back.
+    bool isLettingGo = false;
 };
 
 }  // namespace Tarnvale

@@ -56,11 +56,8 @@ float DensityOf(const DrawList::Quad& quad, float pixelsPerUnit) {
     return density;
 }
 
-// Whether any quad shows more than two of the kept pixels in one of the target's, along either of its sides.
-bool IsDrawnSmall(const DrawList::Batch& batch, float pixelsPerUnit, Reduction reduction) {
-    return std::any_of(batch.quads.begin(), batch.quads.end(), [&](const DrawList::Quad& quad) {
-        return DensityOf(quad, pixelsPerUnit) * reduction.Scale() > 2;
-    });
+float DensityIn(const DrawList::Quad& quad, float pixelsPerUnit, const KeptTexture& texture) {
+    return DensityOf(quad, pixelsPerUnit) * texture.Reduced().Scale();
 }
 
 bool Overlaps(const std::array<Polygon::Corner, 4>& corners, const Rect& area) {
@@ -117,11 +114,23 @@ struct Renderer::State {
         const auto kept = residents.find(texture.Id());
         if (kept != residents.end() && kept->second.texture.Reduced() != reduction) residents.erase(kept);
         Resident& resident = residents.try_emplace(texture.Id(), texture, reduction, order).first->second;
-        // Only one that has no reduced copies yet can want them.
-        const bool mayWantCopies = texture.IsDrawnReduced() && resident.texture.Levels().size() == 1;
-        resident.texture.CatchUp(texture, mayWantCopies && IsDrawnSmall(batch, pixelsPerUnit, reduction));
+        resident.texture.CatchUp(texture);
+        if (texture.IsDrawnReduced()) {
+            for (const DrawList::Quad& quad : batch.quads) {
+                const auto [top, bottom] = std::minmax({quad.corners[0].source.y, quad.corners[1].source.y,
+                                                        quad.corners[2].source.y, quad.corners[3].source.y});
+                resident.texture.Want(DensityIn(quad, pixelsPerUnit, resident.texture), top, bottom);
+            }
+        }
         resident.lastFrame = frame;
         return resident.texture;
+    }
+
+    // Once every batch has asked for the rows of the copies it draws from.
+    void MakeWanted() {
+        for (auto& [id, resident] : residents) {
+            if (resident.lastFrame == frame) resident.texture.MakeWanted();
+        }
     }
 
     // Only the quads that overlap `area`, inside `clip`. It changes nothing but the pixels inside `clip`, so that
@@ -135,9 +144,7 @@ struct Renderer::State {
             if (texture) {
                 // Most textures have no smaller copies to choose from.
                 const auto& levels = texture->Levels();
-                const auto density = [&] {
-                    return DensityOf({corners, color}, pixelsPerUnit) * texture->Reduced().Scale();
-                };
+                const auto density = [&] { return DensityIn({corners, color}, pixelsPerUnit, *texture); };
                 level = &levels[levels.size() > 1 ? static_cast<std::size_t>(texture->LevelFor(density())) : 0];
             }
             Raster::Vertex vertices[4];
@@ -210,6 +217,7 @@ std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Re
     for (std::size_t b = 0; b < batches.size(); ++b) {
         if (batches[b].texture) textures[b] = &state->Load(batches[b], scale);
     }
+    state->MakeWanted();
 
     std::vector<PixelRect> drawn, squares, bands;
     std::int64_t pixelCount = 0;

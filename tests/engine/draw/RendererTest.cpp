@@ -197,6 +197,46 @@ TEST(Renderer, KeepsAPageOfFewerPixelsPerUnitAtTwoThirdsWhereHalvingWouldBlurIt)
     }
 }
 
+// A page of noise large enough that rows of its reduced copies fill pages of memory.
+class LargeNoise final : public Texture {
+public:
+    static constexpr int Side = 512;
+
+    PixelSize Size() const override { return {Side, Side}; }
+    int PieceCount() const override { return 1; }
+    bool IsDrawnReduced() const override { return true; }
+    Piece Paint(int) const override {
+        Piece piece{.bitmap = {Size()}};
+        std::uint32_t state = 777;
+        for (int i = 0; i < Side * Side; ++i) {
+            state = state * 1664525 + 1013904223;
+            piece.bitmap.bytes.insert(piece.bitmap.bytes.end(), {std::uint8_t(state >> 24), std::uint8_t(state >> 16),
+                                                                 std::uint8_t(state >> 8), 255});
+        }
+        return piece;
+    }
+};
+
+TEST(Renderer, KeepsOfThePageCopiesOnlyTheRowsDrawnSmallAndDrawsThemAlike) {
+    constexpr std::int64_t whole = LargeNoise::Side * LargeNoise::Side * 4;
+    const LargeNoise page;
+    const auto draw = [&](OffscreenRenderer& renderer, std::initializer_list<Patch> patches) {
+        DrawList list(1);
+        list.AddPatches({}, &page, {patches.begin(), patches.size()}, Colors::White);
+        return renderer.Render(list);
+    };
+    // A band across the page at an eighth of its size, part of one at a quarter, and a piece at full size.
+    const std::initializer_list<Patch> parts{{{10, 10, 64, 8}, {0, 40, 512, 64}},
+                                             {{100, 100, 32, 8}, {50, 301, 128, 32}},
+                                             {{200, 200, 300, 200}, {0, 0, 300, 200}}};
+    OffscreenRenderer partly, wholly;
+    draw(wholly, {{{0, 0, 128, 128}, {0, 0, 512, 512}}, {{0, 200, 64, 64}, {0, 0, 512, 512}}});
+    EXPECT_EQ(wholly.TextureBytes(), whole + whole / 4 + whole / 16) << "both copies whole";
+    EXPECT_EQ(draw(partly, parts).bytes, draw(wholly, parts).bytes);
+    EXPECT_LT(partly.TextureBytes(), whole + whole / 16) << "of the copies, little more than the rows drawn";
+    EXPECT_GT(partly.TextureBytes(), whole);
+}
+
 // At two thirds, each pixel of the target covers one and a half of the noise's each way.
 TEST(Renderer, APageKeptAtTwoThirdsDrawsTheMeansOfThePixelsThatEachCovers) {
     const Noise page(true, 1);
