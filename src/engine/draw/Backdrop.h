@@ -27,7 +27,7 @@ public:
 
     // A square is composed when an area asks for it a second time, within this many lists of the first, and let go
     // once none has asked for it for as long.
-    static constexpr int LapseLists = 4;
+    static constexpr int LapseLists = 40;
 
     // The squares under `area` that are to be composed now, which count as composed from now on. Each is to be drawn
     // into `Into(square)` before the area is copied; they share no pixel, so they may be drawn side by side.
