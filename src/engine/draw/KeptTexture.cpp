@@ -95,6 +95,18 @@ PixelSize HalfOf(PixelSize size) {
     return {std::max(1, size.width / 2), std::max(1, size.height / 2)};
 }
 
+// Rows `top` to `bottom` of the copy `level` halvings below `full`, as the whole copy has them: each halved row is made
+// of the two above it, the last row standing in for a missing one.
+Bitmap HalvedRows(const Bitmap& full, const std::vector<PixelSize>& sizes, std::size_t level, int top, int bottom) {
+    if (level == 0) {
+        const auto rowBytes = static_cast<std::ptrdiff_t>(full.size.width) * BytesPerPixel;
+        return {{full.size.width, bottom - top},
+                {full.bytes.begin() + top * rowBytes, full.bytes.begin() + bottom * rowBytes}};
+    }
+    const Bitmap larger = HalvedRows(full, sizes, level - 1, 2 * top, std::min(2 * bottom, sizes[level - 1].height));
+    return Shrunk(larger, {sizes[level].width, bottom - top}, KeptTexture::Halved);
+}
+
 // Gives the memory of the whole pages between `from` and `to` back to the system, which reads as zeros from then on.
 // Answers whether it could.
 bool LetGo(std::uint8_t* from, std::uint8_t* to) {
@@ -126,7 +138,9 @@ void KeptTexture::CatchUp(const Texture& texture) {
         if (painted.bytes.empty()) continue;
         CopyInto(levels.front(), x * reduction.kept / reduction.of, y * reduction.kept / reduction.of,
                  Reduce(std::move(painted)));
-        if (levels.size() > 1) MakeReducedCopies();
+        // Its copies are made anew.
+        for (std::vector<bool>& rows : made) rows.assign(rows.size(), false);
+        if (!made.empty()) isWantingMore = true;
     }
 }
 
@@ -155,10 +169,38 @@ void KeptTexture::Want(float density, float top, float bottom) {
     }
 }
 
+// The copies start with no rows made, and each run of rows wanted is made apart from the rest.
 void KeptTexture::MakeWanted() {
     if (!isWantingMore) return;
     isWantingMore = false;
-    MakeReducedCopies();
+    std::vector<PixelSize> sizes{levels.front().size};
+    for (std::size_t copy = 0; copy < wanted.size(); ++copy) sizes.push_back(HalfOf(sizes.back()));
+    if (levels.size() == 1) {
+        for (std::size_t level = 1; level < sizes.size(); ++level) {
+            const auto bytes = static_cast<std::size_t>(sizes[level].width * sizes[level].height * BytesPerPixel);
+            Bitmap& copy = levels.emplace_back(Bitmap{sizes[level], std::vector<std::uint8_t>(bytes)});
+            isLettingGo = LetGo(copy.bytes.data(), copy.bytes.data() + bytes);
+            made.emplace_back(static_cast<std::size_t>(sizes[level].height), false);
+        }
+    }
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        const std::vector<bool>& rows = wanted[level - 1];
+        std::vector<bool>& present = made[level - 1];
+        const auto isToMake = [&](int y) {
+            return rows[static_cast<std::size_t>(y)] && !present[static_cast<std::size_t>(y)];
+        };
+        const int height = sizes[level].height;
+        for (int y = 0; y < height;) {
+            const int top = y;
+            while (y < height && isToMake(y)) present[static_cast<std::size_t>(y++)] = true;
+            if (top < y) {
+                const Bitmap band = HalvedRows(levels.front(), sizes, level, top, y);
+                std::copy(band.bytes.begin(), band.bytes.end(),
+                          levels[level].bytes.begin() + top * sizes[level].width * BytesPerPixel);
+            }
+            while (y < height && !isToMake(y)) ++y;
+        }
+    }
 }
 
 Vec2 KeptTexture::Span() const {
@@ -171,9 +213,8 @@ std::int64_t KeptTexture::Bytes() const {
     for (std::size_t level = 0; level < levels.size(); ++level) {
         const Bitmap& bitmap = levels[level];
         const auto rowBytes = static_cast<std::int64_t>(bitmap.size.width) * BytesPerPixel;
-        const auto rows = level == 0 || !isLettingGo
-                              ? bitmap.size.height
-                              : std::count(wanted[level - 1].begin(), wanted[level - 1].end(), true);
+        const auto rows = level == 0 || !isLettingGo ? bitmap.size.height
+                                                     : std::count(made[level - 1].begin(), made[level - 1].end(), true);
         bytes += rowBytes * rows;
     }
     return bytes;
@@ -193,31 +234,6 @@ Bitmap KeptTexture::Reduce(Bitmap painted) const {
             std::swap(kept.bytes[i], kept.bytes[i + 2]);
     }
     return kept;
-}
-
-void KeptTexture::MakeReducedCopies() {
-    levels.resize(1);
-    for (int level = 1; level <= ReducedCopies(); ++level) {
-        const Bitmap& larger = levels.back();
-        levels.push_back(Shrunk(larger, HalfOf(larger.size), Halved));
-    }
-    LetGoOfRowsNotWanted();
-}
-
-// Each run of rows that no quad reads.
-void KeptTexture::LetGoOfRowsNotWanted() {
-    for (std::size_t level = 1; level < levels.size(); ++level) {
-        Bitmap& bitmap = levels[level];
-        const std::vector<bool>& rows = wanted[level - 1];
-        const std::size_t rowBytes = static_cast<std::size_t>(bitmap.size.width) * BytesPerPixel;
-        for (std::size_t y = 0; y < rows.size();) {
-            const std::size_t start = y;
-            while (y < rows.size() && !rows[y]) ++y;
-            if (start < y)
-                isLettingGo = LetGo(bitmap.bytes.data() + start * rowBytes, bitmap.bytes.data() + y * rowBytes);
-            while (y < rows.size() && rows[y]) ++y;
-        }
-    }
 }
 
 // The smallest copy is a quarter of the texture's size, or a third when it is kept reduced: smaller ones would blend

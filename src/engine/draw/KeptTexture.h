@@ -36,7 +36,7 @@ public:
     // than twice the density of the target's pixels: until then those filter alike. Of the copies only the rows asked
     // for are kept, since most of a page is seldom drawn small.
     void Want(float density, float top, float bottom);
-    // Makes the copies anew once rows that were not kept are asked for. Rows once asked for stay.
+    // Makes the rows asked for that are not made yet. Rows once asked for stay.
     void MakeWanted();
 
     Reduction Reduced() const { return reduction; }
@@ -57,16 +57,14 @@ public:
 
 private:
     Bitmap Reduce(Bitmap painted) const;
-    void MakeReducedCopies();
-    void LetGoOfRowsNotWanted();
     int ReducedCopies() const;
 
     Reduction reduction;
     Raster::Order order;
     std::vector<Bitmap> levels;
     int takenPieces = 0;
-    // Of each copy, from the largest, whether a row is asked for.
-    std::vector<std::vector<bool>> wanted;
+    // Of each copy, from the largest, whether a row is asked for, and whether it is made.
+    std::vector<std::vector<bool>> wanted, made;
     bool isWantingMore = false;
     // Whether the rows not wanted have been given back.
     bool isLettingGo = false;

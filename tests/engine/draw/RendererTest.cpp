@@ -225,13 +225,17 @@ TEST(Renderer, KeepsOfThePageCopiesOnlyTheRowsDrawnSmallAndDrawsThemAlike) {
         list.AddPatches({}, &page, {patches.begin(), patches.size()}, Colors::White);
         return renderer.Render(list);
     };
-    // A band across the page at an eighth of its size, part of one at a quarter, and a piece at full size.
-    const std::initializer_list<Patch> parts{{{10, 10, 64, 8}, {0, 40, 512, 64}},
+    // A band across the page at an eighth of its size, part of one at a quarter, its foot at an eighth, and a piece at
+    // full size. The band's rows are made first, the others' later.
+    const Patch band{{10, 10, 64, 8}, {0, 40, 512, 64}};
+    const std::initializer_list<Patch> parts{band,
                                              {{100, 100, 32, 8}, {50, 301, 128, 32}},
+                                             {{10, 400, 64, 4}, {0, 480, 512, 32}},
                                              {{200, 200, 300, 200}, {0, 0, 300, 200}}};
     OffscreenRenderer partly, wholly;
     draw(wholly, {{{0, 0, 128, 128}, {0, 0, 512, 512}}, {{0, 200, 64, 64}, {0, 0, 512, 512}}});
     EXPECT_EQ(wholly.TextureBytes(), whole + whole / 4 + whole / 16) << "both copies whole";
+    draw(partly, {band});
     EXPECT_EQ(draw(partly, parts).bytes, draw(wholly, parts).bytes);
     EXPECT_LT(partly.TextureBytes(), whole + whole / 16) << "of the copies, little more than the rows drawn";
     EXPECT_GT(partly.TextureBytes(), whole);
