@@ -189,14 +189,24 @@ __m128i TintedPair(__m128i pixels, __m128i tint) {
 }
 
 __m128i OverPair(__m128i under, __m128i over) {
+    static_assert(AlphaShift == 24, "the alpha is the fourth lane of each pixel");
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, 0xFF), 0xFF);
     const __m128i product =
         _mm_add_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha)), _mm_set1_epi16(128));
     return _mm_add_epi16(over, _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8));
 }
 
+// The weights across of two positions, each in the four lanes of its pixel.
+__m128i AcrossWeights(std::int32_t first, std::int32_t second) {
+    const auto weight = [](std::int32_t u) {
+        return _mm_set1_epi16(static_cast<short>((u >> (FractionBits - 8)) & 0xFF));
+    };
+    return _mm_unpacklo_epi64(weight(first), weight(second));
+}
+
 // Most of the time goes to level rows wholly on the texture: there the vector unit takes two pixels at once, and
-// leaves `pixel` and `u` at the one that is left over, if any.
+// leaves `pixel` and `u` at the one that is left over, if any. Rows that are not level drew no faster this way than
+// one pixel at a time, so they stay with that.
 void ShadeInPairs(Pixel*& pixel, Pixel* end, const Sampler::Rows& rows, std::int64_t& u, std::int64_t uStep,
                   Pixel tint) {
     const __m128i down = _mm_set1_epi16(static_cast<short>(rows.down));
@@ -205,11 +215,7 @@ void ShadeInPairs(Pixel*& pixel, Pixel* end, const Sampler::Rows& rows, std::int
     for (; end - pixel >= 2; pixel += 2, u += 2 * uStep) {
         const auto u0 = static_cast<std::int32_t>(u >> ExtraBits),
                    u1 = static_cast<std::int32_t>((u + uStep) >> ExtraBits);
-        const auto weight = [](std::int32_t at) {
-            return _mm_set1_epi16(static_cast<short>((at >> (FractionBits - 8)) & 0xFF));
-        };
-        __m128i texels = FilteredPair(rows, u0 >> FractionBits, u1 >> FractionBits, down,
-                                      _mm_unpacklo_epi64(weight(u0), weight(u1)));
+        __m128i texels = FilteredPair(rows, u0 >> FractionBits, u1 >> FractionBits, down, AcrossWeights(u0, u1));
         if (!isWhite) texels = TintedPair(texels, tints);
         const __m128i drawn = OverPair(UnpackedPair(pixel), texels);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(drawn, drawn));
@@ -218,6 +224,7 @@ void ShadeInPairs(Pixel*& pixel, Pixel* end, const Sampler::Rows& rows, std::int
 
 #else
 
+// Elsewhere each pixel is taken alone.
 void ShadeInPairs(Pixel*&, Pixel*, const Sampler::Rows&, std::int64_t&, std::int64_t, Pixel) {}
 
 #endif
