@@ -181,13 +181,14 @@ __m128i FilteredPair(const Sampler::Rows& rows, int x0, int x1, __m128i down, __
     return MixedByLanes(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second), across);
 }
 
-// As `Tinted` and `Over`, with the same sums, for the two pixels. With no branch on the alpha: a clear pixel leaves
-// what is under as it was, and an opaque one covers it, by the sums alone.
+// As `Tinted`, with the same sums, for two pixels.
 __m128i TintedPair(__m128i pixels, __m128i tint) {
     const __m128i product = _mm_add_epi16(_mm_mullo_epi16(pixels, tint), _mm_set1_epi16(128));
     return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
 }
 
+// As `Over`, with the same sums, for two pixels, and with no branch on the alpha: the sums alone leave what is under a
+// clear pixel as it was, and cover it with an opaque one.
 __m128i OverPair(__m128i under, __m128i over) {
     static_assert(AlphaShift == 24, "the alpha is the fourth lane of each pixel");
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, 0xFF), 0xFF);
