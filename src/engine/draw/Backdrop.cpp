@@ -100,8 +100,17 @@ std::vector<Raster::PixelRect> Backdrop::CopyInto(const Raster::Target& target, 
                     bare.push_back({x, top, end - x, bottom - top});
                 }
             } else {
-                for (int y = top; y < bottom; ++y)
-                    std::memcpy(target.Row(y) + x, PixelAt(x, y), static_cast<std::size_t>((end - x) * PixelBytes));
+                // A whole square's row is copied as a constant size, which takes no call.
+                constexpr auto WholeRow = static_cast<std::size_t>(TileSize * PixelBytes);
+                const auto bytes = static_cast<std::size_t>((end - x) * PixelBytes);
+                const Raster::Pixel* from = PixelAt(x, top);
+                for (int y = top; y < bottom; ++y, from += TileSize) {
+                    if (bytes == WholeRow) {
+                        std::memcpy(target.Row(y) + x, from, WholeRow);
+                    } else {
+                        std::memcpy(target.Row(y) + x, from, bytes);
+                    }
+                }
             }
             x = end;
         }
