@@ -179,7 +179,8 @@ float Window::PixelsPerUnit() const {
     return std::min(pixels.x / DrawList::Canvas.width, pixels.y / DrawList::Canvas.height);
 }
 
-bool Window::Show(const DrawList& list) {
+bool Window::Show(const DrawList& list, bool isHurried) {
+    renderer.SetHurried(isHurried);
     // A new size leaves the surface out of date, and this makes another.
     SDL_Surface* screen = SDL_GetWindowSurface(window.get());
     if (!screen) throw SdlFailure("Cannot draw in the window");

@@ -29,8 +29,9 @@ public:
     void WaitUntilShownOrClosed();
 
     float PixelsPerUnit() const;
-    // Answers whether there was anything new to show.
-    bool Show(const DrawList& list);
+    // Answers whether there was anything new to show. A picture that follows the player is hurried; one that shows
+    // only what moves by itself can take longer for less processor.
+    bool Show(const DrawList& list, bool isHurried = true);
 
 private:
     struct Video {
