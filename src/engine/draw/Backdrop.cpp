@@ -54,12 +54,13 @@ std::size_t Backdrop::Follow(const DrawList& list, PixelSize pictureSize) {
 
 std::vector<Raster::PixelRect> Backdrop::TakeSquaresToCompose(const Raster::PixelRect& area) {
     std::vector<Raster::PixelRect> taken;
+    // The whole picture is drawn when the window opens or changes, and what of it is drawn again is asked for apart.
+    const bool isWhole = area == Raster::PixelRect{0, 0, size.width, size.height};
     for (int row = area.y / TileSize; row * TileSize < area.Bottom(); ++row) {
         for (int column = area.x / TileSize; column * TileSize < area.Right(); ++column) {
             Square& square = squares[static_cast<std::size_t>(row * columns + column)];
-            const bool isAskedAgain = square.lastAsked > 0 && lists - square.lastAsked <= LapseLists;
             square.lastAsked = lists;
-            if (square.pixels || !isAskedAgain) continue;
+            if (square.pixels || isWhole) continue;
             square.pixels = std::make_unique_for_overwrite<Raster::Pixel[]>(std::size_t{TileSize} * TileSize);
             ++composedCount;
             taken.push_back({column * TileSize, row * TileSize, std::min(TileSize, size.width - column * TileSize),

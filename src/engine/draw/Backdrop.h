@@ -13,7 +13,7 @@ namespace Tarnvale {
 
 // The bottom of the draw lists, as long as it stays still, composed once and kept: an area to draw starts from a copy
 // of it, and only what lies above is drawn again. On the map that is the land, under everything that moves. Only the
-// squares that areas ask for again and again are kept: most of the picture is drawn only when it is drawn whole.
+// squares that parts of the picture ask for are kept, while they do: most of it is drawn only when it is drawn whole.
 class Backdrop {
 public:
     // A batch belongs to it once it has been the same in this many lists in a row.
@@ -25,8 +25,8 @@ public:
     // None where the backdrop would hold a batch that moved.
     std::size_t Follow(const DrawList& list, PixelSize pictureSize);
 
-    // A square is composed when an area asks for it a second time, within this many lists of the first, and let go
-    // once none has asked for it for as long.
+    // A square is composed when an area other than the whole picture asks for it, and let go once none has asked for
+    // it for this many lists.
     static constexpr int LapseLists = 40;
 
     // The squares under `area` that are to be composed now, which count as composed from now on. Each is to be drawn

@@ -37,7 +37,7 @@ TEST(Backdrop, HoldsTheBottomWhileItStaysStill) {
     EXPECT_EQ(backdrop.Follow(Scene(card, Colors::White, 50), size), 2u) << "all of it";
 }
 
-TEST(Backdrop, KeepsOnlyTheSquaresThatAreasAskForAgainAndLetsThemGo) {
+TEST(Backdrop, KeepsOnlyTheSquaresThatPartsOfThePictureAskForAndLetsThemGo) {
     const TestTexture card({0, 100, 0, 200});
     const PixelSize size{540, 960};
     constexpr std::int64_t SquareBytes = Backdrop::TileSize * Backdrop::TileSize * 4;
@@ -53,7 +53,7 @@ TEST(Backdrop, KeepsOnlyTheSquaresThatAreasAskForAgainAndLetsThemGo) {
 
     backdrop.Follow(Scene(card, Colors::White, 50), size);
     const std::vector<Raster::PixelRect> asked = backdrop.TakeSquaresToCompose(small);
-    EXPECT_EQ(asked, (std::vector<Raster::PixelRect>{{32, 32, 32, 32}, {64, 32, 32, 32}})) << "asked again";
+    EXPECT_EQ(asked, (std::vector<Raster::PixelRect>{{32, 32, 32, 32}, {64, 32, 32, 32}})) << "asked for apart";
     EXPECT_EQ(backdrop.Bytes(), 2 * SquareBytes);
     EXPECT_TRUE(backdrop.CopyInto(Raster::TargetOf(picture), small).empty()) << "all of it copied";
 
