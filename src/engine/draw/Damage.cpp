@@ -236,9 +236,9 @@ void Damage::Keep(const DrawList& list) {
     }
 }
 
-// Runs of changed cells in each row, of which those that overlap in neighbouring rows join into one rectangle. Runs
-// join only where they touch: drawing the pixels between them would cost more than going through the batches again for
-// another rectangle.
+// Rectangles that cover the changed cells and nothing else: the runs of changed cells in each row, of which a run
+// carries on the rectangle above it where it spans the same columns. Another rectangle costs a pass over the quads,
+// which is cheap next to drawing the cells between runs again.
 std::vector<Rect> Damage::AreasOf(const Cells& changed) {
     struct Area {
         int left, right, top, bottom;  // in cells, inclusive
@@ -255,18 +255,15 @@ std::vector<Rect> Damage::AreasOf(const Cells& changed) {
             }
             int right = column;
             while (right + 1 < Columns && changed[row][right + 1]) ++right;
-            const auto joins = std::find_if(open.begin(), open.end(), [&](std::size_t index) {
-                return areas[index].left <= right && column <= areas[index].right;
+            const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t index) {
+                return areas[index].left == column && areas[index].right == right;
             });
-            if (joins == open.end()) {
+            if (above == open.end()) {
                 areas.push_back({column, right, row, row});
                 stillOpen.push_back(areas.size() - 1);
             } else {
-                Area& area = areas[*joins];
-                area = {std::min(area.left, column), std::max(area.right, right), area.top, row};
-                if (std::find(stillOpen.begin(), stillOpen.end(), *joins) == stillOpen.end()) {
-                    stillOpen.push_back(*joins);
-                }
+                areas[*above].bottom = row;
+                stillOpen.push_back(*above);
             }
             column = right + 1;
         }

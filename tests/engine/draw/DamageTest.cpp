@@ -79,6 +79,22 @@ TEST(Damage, DrawingOnlyTheChangedAreasGivesTheWholePicture) {
     }
 }
 
+TEST(Damage, TheAreasCoverOnlyTheChangedCells) {
+    // An upright bar and a lying one, recoloured, meet in the corner of an L.
+    const auto scene = [](Color tint) {
+        DrawList list(0.5f);
+        list.AddRect({}, DrawList::Canvas, Color::Hex(0x336699));
+        list.AddRect({}, {300, 300, 300, 30}, tint);
+        list.AddRect({}, {300, 330, 30, 300}, tint);
+        return list;
+    };
+    Damage damage;
+    damage.Take(scene(Colors::White));
+    const std::vector<Rect> areas = damage.Take(scene(Color::Hex(0xffcc00)));
+    EXPECT_TRUE(Contains(areas, {590, 310}) && Contains(areas, {310, 620}));
+    EXPECT_FALSE(Contains(areas, {450, 450})) << "inside the L's corner, where nothing changed";
+}
+
 // Sparks that come and go in a batch of their own and in the card's, among quads that stay and one that moves `creep`
 // units a frame.
 DrawList Sparks(const TestTexture& texture, int frame, float creep) {
