@@ -52,17 +52,47 @@ bool LooksTheSame(const Quad& quad, const Quad& before, float step) {
     return true;
 }
 
-struct CellSpan {
-    int top, bottom, left, right;  // inclusive
-};
+// In pixels: what the corners may move where the raster rounds them to its grid.
+constexpr float RoundingMargin = 0.125f;
 
-template <int Rows, int Columns>
-CellSpan CellsUnder(const Rect& bounds) {
-    const auto cell = [](float at, int count) { return std::clamp(Saturate(at / Damage::CellSize), 0, count - 1); };
-    return {cell(bounds.y, Rows), cell(bounds.Bottom(), Rows), cell(bounds.x, Columns), cell(bounds.Right(), Columns)};
+int CellAt(float at, int count) {
+    return std::clamp(Saturate(std::floor(at / Damage::CellSize)), 0, count - 1);
 }
 
 }  // namespace
+
+// The outline's part in each row of cells, which for a turned quad is much less than its bounds. It is widened by the
+// most that a quad may have moved unseen since it was drawn where it shows, and by a little for the rounding of its
+// corners to the raster's grid.
+template <typename Visit>
+void Damage::ForCellsUnder(const Quad& quad, const Visit& visit) const {
+    const float margin = (LeastVisibleStep + RoundingMargin) / pixelsPerUnit;
+    const Rect bounds = BoundsOf(quad);
+    const int top = CellAt(bounds.y - margin, Rows), bottom = CellAt(bounds.Bottom() + margin, Rows);
+    for (int row = top; row <= bottom; ++row) {
+        const float from = static_cast<float>(row * CellSize) - margin;
+        const float to = static_cast<float>((row + 1) * CellSize) + margin;
+        float left = bounds.Right(), right = bounds.x;
+        for (std::size_t c = 0; c < quad.corners.size(); ++c) {
+            Vec2 one = quad.corners[c].position, other = quad.corners[(c + 1) % quad.corners.size()].position;
+            if (one.y > other.y) std::swap(one, other);
+            if (other.y < from || one.y > to) continue;
+            // The side's ends, or where it leaves the row.
+            const auto xAt = [&](float y) {
+                return one.x + (other.x - one.x) * std::clamp((y - one.y) / (other.y - one.y), 0.0f, 1.0f);
+            };
+            const float first = one.y >= from ? one.x : xAt(from), last = other.y <= to ? other.x : xAt(to);
+            left = std::min({left, first, last});
+            right = std::max({right, first, last});
+        }
+        if (left <= right) visit(row, CellAt(left - margin, Columns), CellAt(right + margin, Columns));
+    }
+}
+
+void Damage::Mark(const Quad& quad, Cells& changed) const {
+    ForCellsUnder(
+        quad, [&](int row, int left, int right) { std::fill(&changed[row][left], &changed[row][right] + 1, true); });
+}
 
 std::vector<Rect> Damage::Take(const DrawList& list) {
     Cells changed{};
@@ -91,10 +121,6 @@ bool Damage::HasSameShape(const DrawList& list) const {
 // Both where each moved quad was drawn and where it is now.
 bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
     const float step = LeastVisibleStep / pixelsPerUnit;
-    const auto mark = [&](const Rect& bounds) {
-        const auto [top, bottom, left, right] = CellsUnder<Rows, Columns>(bounds);
-        for (int row = top; row <= bottom; ++row) std::fill(&changed[row][left], &changed[row][right] + 1, true);
-    };
     bool anyMoved = false;
     const auto batches = list.Batches();
     for (std::size_t b = 0; b < batches.size(); ++b) {
@@ -102,8 +128,8 @@ bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
             Quad& before = drawn[b].quads[q];
             const Quad& quad = batches[b].quads[q];
             if (LooksTheSame(quad, before, step)) continue;
-            mark(BoundsOf(before));
-            mark(BoundsOf(quad));
+            Mark(before, changed);
+            Mark(quad, changed);
             before = quad;
             anyMoved = true;
         }
@@ -164,15 +190,11 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
         if (unmatched > MostUnmatched) return false;
     }
 
-    const auto mark = [&](const Rect& bounds) {
-        const auto [top, bottom, left, right] = CellsUnder<Rows, Columns>(bounds);
-        for (int row = top; row <= bottom; ++row) std::fill(&changed[row][left], &changed[row][right] + 1, true);
-    };
     for (std::size_t old = 0; old < oldCount; ++old) {
-        if (!oldPaired[old]) mark(BoundsOf(*before[old].quad));
+        if (!oldPaired[old]) Mark(*before[old].quad, changed);
     }
     for (std::size_t fresh = 0; fresh < newCount; ++fresh) {
-        if (!newPaired[fresh]) mark(BoundsOf(*now[fresh].quad));
+        if (!newPaired[fresh]) Mark(*now[fresh].quad, changed);
     }
     drawn.swap(next);
     KeepWhollyChanged(list, changed);
@@ -181,18 +203,18 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
 
 // A quad that lies wholly in what is drawn again is drawn where it is now, which becomes its place as drawn.
 void Damage::KeepWhollyChanged(const DrawList& list, const Cells& changed) {
-    const auto isWhollyChanged = [&](const Rect& bounds) {
-        const auto [top, bottom, left, right] = CellsUnder<Rows, Columns>(bounds);
-        for (int row = top; row <= bottom; ++row) {
-            if (!std::all_of(&changed[row][left], &changed[row][right] + 1, [](bool cell) { return cell; }))
-                return false;
-        }
-        return true;
+    const auto isWhollyChanged = [&](const Quad& quad) {
+        bool wholly = true;
+        ForCellsUnder(quad, [&](int row, int left, int right) {
+            wholly =
+                wholly && std::all_of(&changed[row][left], &changed[row][right] + 1, [](bool cell) { return cell; });
+        });
+        return wholly;
     };
     const auto batches = list.Batches();
     for (std::size_t b = 0; b < batches.size(); ++b) {
         for (std::size_t q = 0; q < batches[b].quads.size(); ++q) {
-            if (isWhollyChanged(BoundsOf(batches[b].quads[q]))) drawn[b].quads[q] = batches[b].quads[q];
+            if (isWhollyChanged(batches[b].quads[q])) drawn[b].quads[q] = batches[b].quads[q];
         }
     }
 }
@@ -200,20 +222,19 @@ void Damage::KeepWhollyChanged(const DrawList& list, const Cells& changed) {
 // When quads came or went, each cell is compared by all that lies in it.
 void Damage::MarkChangedCells(const DrawList& list, Cells& changed) const {
     using Hashes = std::array<std::array<std::uint64_t, Columns>, Rows>;
-    const auto hashesOf = [](auto batches, auto textureOf) {
+    const auto hashesOf = [this](auto batches, auto textureOf) {
         Hashes hashes;
         for (auto& row : hashes) row.fill(Seed);
         for (const auto& batch : batches) {
             const std::uint64_t texture = textureOf(batch);
             for (const Quad& quad : batch.quads) {
                 const std::uint64_t hash = HashOf(quad, texture);
-                const auto [top, bottom, left, right] = CellsUnder<Rows, Columns>(BoundsOf(quad));
-                for (int row = top; row <= bottom; ++row) {
+                ForCellsUnder(quad, [&](int row, int left, int right) {
                     for (int column = left; column <= right; ++column) {
                         std::uint64_t& mixed = hashes[row][column];
                         mixed = (mixed ^ hash) * 0x100000001b3 + (mixed >> 31);
                     }
-                }
+                });
             }
         }
         return hashes;

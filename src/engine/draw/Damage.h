@@ -38,6 +38,11 @@ private:
         std::vector<DrawList::Quad> quads;
     };
 
+    // Calls `visit(row, left, right)` for each row of the cells in which `quad` may change a pixel, with the first and
+    // last of them.
+    template <typename Visit>
+    void ForCellsUnder(const DrawList::Quad& quad, const Visit& visit) const;
+    void Mark(const DrawList::Quad& quad, Cells& changed) const;
     bool HasSameShape(const DrawList& list) const;
     bool MarkMovedQuads(const DrawList& list, Cells& changed);
     bool MarkUnmatchedQuads(const DrawList& list, Cells& changed);

@@ -95,6 +95,54 @@ TEST(Damage, TheAreasCoverOnlyTheChangedCells) {
     EXPECT_FALSE(Contains(areas, {450, 450})) << "inside the L's corner, where nothing changed";
 }
 
+// Blades turning about a hub at `degrees`, one of them creeping a tenth of that, over a row of upright cards; `sparks`
+// come and go in a batch of their own.
+DrawList Windmill(const TestTexture& texture, float pixelsPerUnit, float degrees, int sparks = 0) {
+    DrawList list(pixelsPerUnit);
+    list.AddRect({}, DrawList::Canvas, Color::Hex(0x336699));
+    for (int card = 0; card < 5; ++card) {
+        const Patch patch{{150 + 160.0f * static_cast<float>(card), 850, 120, 200}, {0, 0, 4, 4}};
+        list.AddPatches({}, &texture, {&patch, 1}, Color::Hex(0xffeecc));
+    }
+    for (int blade = 0; blade < 4; ++blade) {
+        const Affine turned = Affine::From({540, 960}, degrees + 90.0f * static_cast<float>(blade), {1, 1});
+        list.AddRect(turned, {20, -25, 300, 50}, Color::Hex(0xeeeeee, 0.8f));
+    }
+    list.AddRect(Affine::From({300, 400}, degrees / 10, {1, 1}), {-200, -8, 400, 16}, Color::Hex(0xcc3300));
+    for (int spark = 0; spark < sparks; ++spark) {
+        const auto at = [spark](int step, int range) { return static_cast<float>(spark * step % range); };
+        list.AddRect({}, {20 + at(37, 1000), 1300 + at(13, 500), 12, 12}, Colors::White);
+    }
+    return list;
+}
+
+TEST(Damage, ATurnedQuadMarksOnlyWhatItsOutlineTouches) {
+    const TestTexture texture({0, 128, 0, 255});
+    Damage damage;
+    damage.Take(Windmill(texture, 0.5f, 45));
+    const std::vector<Rect> areas = damage.Take(Windmill(texture, 0.5f, 47));
+    const Affine blade = Affine::From({540, 960}, 45, {1, 1});
+    EXPECT_TRUE(Contains(areas, blade({300, 0})));
+    // Its bounds' corners off the blade.
+    EXPECT_FALSE(Contains(areas, blade({300, 0}) + Vec2{-150, 0}) || Contains(areas, blade({300, 0}) + Vec2{0, -150}));
+}
+
+TEST(Damage, TurningComingAndGoingQuadsDrawnInTheAreasGiveTheWholePicture) {
+    const TestTexture texture({0, 128, 0, 255});
+    // At a scale where the cells' edges fall inside pixels, too.
+    for (const float pixelsPerUnit : {0.5f, 549.0f / 1080}) {
+        Damage damage;
+        OffscreenRenderer kept, whole;
+        for (int frame = 0; frame < 30; ++frame) {
+            // Now and then too many sparks come or go to pair what stayed.
+            const int sparks = frame % 10 == 4 ? 1000 : frame % 3;
+            const DrawList list = Windmill(texture, pixelsPerUnit, 3.7f * static_cast<float>(frame), sparks);
+            EXPECT_EQ(kept.Redraw(list, damage.Take(list)).bytes, whole.Render(list).bytes)
+                << pixelsPerUnit << " pixels per unit, frame " << frame;
+        }
+    }
+}
+
 // Sparks that come and go in a batch of their own and in the card's, among quads that stay and one that moves `creep`
 // units a frame.
 DrawList Sparks(const TestTexture& texture, int frame, float creep) {
