@@ -61,12 +61,12 @@ int CellAt(float at, int count) {
 
 }  // namespace
 
-// The outline's part in each row of cells, which for a turned quad is much less than its bounds. It is widened by the
-// most that a quad may have moved unseen since it was drawn where it shows, and by a little for the rounding of its
-// corners to the raster's grid.
+// The outline's part in each row of cells, which for a turned quad is much less than its bounds, widened by a little
+// for the rounding of its corners to the raster's grid. Where it was drawn, it may show anywhere it has moved unseen
+// since, as what else was drawn again drew it where it was then.
 template <typename Visit>
-void Damage::ForCellsUnder(const Quad& quad, const Visit& visit) const {
-    const float margin = (LeastVisibleStep + RoundingMargin) / pixelsPerUnit;
+void Damage::ForCellsUnder(const Quad& quad, Place place, const Visit& visit) const {
+    const float margin = (RoundingMargin + (place == Place::AsDrawn ? LeastVisibleStep : 0)) / pixelsPerUnit;
     const Rect bounds = BoundsOf(quad);
     const int top = CellAt(bounds.y - margin, Rows), bottom = CellAt(bounds.Bottom() + margin, Rows);
     for (int row = top; row <= bottom; ++row) {
@@ -89,9 +89,10 @@ void Damage::ForCellsUnder(const Quad& quad, const Visit& visit) const {
     }
 }
 
-void Damage::Mark(const Quad& quad, Cells& changed) const {
-    ForCellsUnder(
-        quad, [&](int row, int left, int right) { std::fill(&changed[row][left], &changed[row][right] + 1, true); });
+void Damage::Mark(const Quad& quad, Place place, Cells& changed) const {
+    ForCellsUnder(quad, place, [&](int row, int left, int right) {
+        std::fill(&changed[row][left], &changed[row][right] + 1, true);
+    });
 }
 
 std::vector<Rect> Damage::Take(const DrawList& list) {
@@ -128,8 +129,8 @@ bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
             Quad& before = drawn[b].quads[q];
             const Quad& quad = batches[b].quads[q];
             if (LooksTheSame(quad, before, step)) continue;
-            Mark(before, changed);
-            Mark(quad, changed);
+            Mark(before, Place::AsDrawn, changed);
+            Mark(quad, Place::Now, changed);
             before = quad;
             anyMoved = true;
         }
@@ -191,10 +192,10 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
     }
 
     for (std::size_t old = 0; old < oldCount; ++old) {
-        if (!oldPaired[old]) Mark(*before[old].quad, changed);
+        if (!oldPaired[old]) Mark(*before[old].quad, Place::AsDrawn, changed);
     }
     for (std::size_t fresh = 0; fresh < newCount; ++fresh) {
-        if (!newPaired[fresh]) Mark(*now[fresh].quad, changed);
+        if (!newPaired[fresh]) Mark(*now[fresh].quad, Place::Now, changed);
     }
     drawn.swap(next);
     KeepWhollyChanged(list, changed);
@@ -205,7 +206,7 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
 void Damage::KeepWhollyChanged(const DrawList& list, const Cells& changed) {
     const auto isWhollyChanged = [&](const Quad& quad) {
         bool wholly = true;
-        ForCellsUnder(quad, [&](int row, int left, int right) {
+        ForCellsUnder(quad, Place::AsDrawn, [&](int row, int left, int right) {
             wholly =
                 wholly && std::all_of(&changed[row][left], &changed[row][right] + 1, [](bool cell) { return cell; });
         });
@@ -229,7 +230,7 @@ void Damage::MarkChangedCells(const DrawList& list, Cells& changed) const {
             const std::uint64_t texture = textureOf(batch);
             for (const Quad& quad : batch.quads) {
                 const std::uint64_t hash = HashOf(quad, texture);
-                ForCellsUnder(quad, [&](int row, int left, int right) {
+                ForCellsUnder(quad, Place::AsDrawn, [&](int row, int left, int right) {
                     for (int column = left; column <= right; ++column) {
                         std::uint64_t& mixed = hashes[row][column];
                         mixed = (mixed ^ hash) * 0x100000001b3 + (mixed >> 31);

@@ -38,11 +38,13 @@ private:
         std::vector<DrawList::Quad> quads;
     };
 
-    // Calls `visit(row, left, right)` for each row of the cells in which `quad` may change a pixel, with the first and
+    // Where a quad is now, or where it was drawn.
+    enum class Place { Now, AsDrawn };
+    // Calls `visit(row, left, right)` for each row of the cells in which `quad` may show a pixel, with the first and
     // last of them.
     template <typename Visit>
-    void ForCellsUnder(const DrawList::Quad& quad, const Visit& visit) const;
-    void Mark(const DrawList::Quad& quad, Cells& changed) const;
+    void ForCellsUnder(const DrawList::Quad& quad, Place place, const Visit& visit) const;
+    void Mark(const DrawList::Quad& quad, Place place, Cells& changed) const;
     bool HasSameShape(const DrawList& list) const;
     bool MarkMovedQuads(const DrawList& list, Cells& changed);
     bool MarkUnmatchedQuads(const DrawList& list, Cells& changed);

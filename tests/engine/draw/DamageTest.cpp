@@ -95,7 +95,7 @@ TEST(Damage, TheAreasCoverOnlyTheChangedCells) {
     EXPECT_FALSE(Contains(areas, {450, 450})) << "inside the L's corner, where nothing changed";
 }
 
-// Blades turning about a hub at `degrees`, one of them creeping a tenth of that, over a row of upright cards; `sparks`
+// Blades turning about a hub at `degrees`, and a bar turning a tenth as fast, over a row of upright cards; `sparks`
 // come and go in a batch of their own.
 DrawList Windmill(const TestTexture& texture, float pixelsPerUnit, float degrees, int sparks = 0) {
     DrawList list(pixelsPerUnit);
@@ -125,6 +125,21 @@ TEST(Damage, ATurnedQuadMarksOnlyWhatItsOutlineTouches) {
     EXPECT_TRUE(Contains(areas, blade({300, 0})));
     // Its bounds' corners off the blade.
     EXPECT_FALSE(Contains(areas, blade({300, 0}) + Vec2{-150, 0}) || Contains(areas, blade({300, 0}) + Vec2{0, -150}));
+}
+
+// Where it was drawn, a quad may show as far as it has moved unseen since; where it is now, it is drawn as it lies.
+TEST(Damage, WhereAQuadIsNowIsMarkedAsItLies) {
+    const auto scene = [](float x) {
+        DrawList list(1);
+        list.AddRect({}, DrawList::Canvas, Color::Hex(0x336699));
+        list.AddRect({}, {x, 300, 96.6f, 40}, Colors::White);
+        return list;
+    };
+    Damage damage;
+    damage.Take(scene(200));
+    const std::vector<Rect> areas = damage.Take(scene(203));
+    EXPECT_TRUE(Contains(areas, {201, 320}) && Contains(areas, {299.5f, 320}));
+    EXPECT_FALSE(Contains(areas, {300.5f, 320})) << "past its right edge, four tenths of a pixel from the next cell";
 }
 
 TEST(Damage, TurningComingAndGoingQuadsDrawnInTheAreasGiveTheWholePicture) {
