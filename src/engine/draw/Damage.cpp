@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Numbers.h"
@@ -52,6 +55,48 @@ bool LooksTheSame(const Quad& quad, const Quad& before, float step) {
     return true;
 }
 
+// Whether the quad is an upright rectangle, whose pixels lie just inside its bounds.
+bool IsUpright(const Quad& quad) {
+    const auto& c = quad.corners;
+    const auto isRectangle = [&](std::size_t along, std::size_t across) {
+        return c[0].position.y == c[along].position.y && c[across].position.x == c[0].position.x &&
+               c[2].position.x == c[along].position.x && c[2].position.y == c[across].position.y;
+    };
+    return isRectangle(1, 3) || isRectangle(3, 1);
+}
+
+// Where on its texture a quad shows each point of the canvas, as its corners place it.
+struct Mapping {
+    Vec2 origin, perX, perY;
+
+    static std::optional<Mapping> Of(const Quad& quad) {
+        const auto& [p0, s0] = quad.corners[0];
+        const Vec2 across = quad.corners[1].position - p0, down = quad.corners[3].position - p0;
+        const float determinant = across.x * down.y - across.y * down.x;
+        if (determinant == 0) return std::nullopt;
+        const Vec2 sourceAcross = quad.corners[1].source - s0, sourceDown = quad.corners[3].source - s0;
+        const Vec2 perX = (sourceAcross * down.y - sourceDown * across.y) * (1 / determinant);
+        const Vec2 perY = (sourceDown * across.x - sourceAcross * down.x) * (1 / determinant);
+        return Mapping{s0 - perX * p0.x - perY * p0.y, perX, perY};
+    }
+
+    Vec2 At(Vec2 point) const { return origin + perX * point.x + perY * point.y; }
+};
+
+// A texture position that differs by less than this is the same one.
+constexpr float SameSource = 1.0f / 64;
+
+// Whether two upright quads show the same picture in the same colour, of which one may be clipped otherwise, so
+// that the pixels that both cover are the same.
+bool ShowsTheSame(const Quad& quad, const Quad& before) {
+    if (quad.color != before.color || !IsUpright(quad) || !IsUpright(before)) return false;
+    const std::optional<Mapping> mapping = Mapping::Of(before);
+    return mapping && std::all_of(quad.corners.begin(), quad.corners.end(), [&](const Polygon::Corner& corner) {
+               const Vec2 off = mapping->At(corner.position) - corner.source;
+               return std::abs(off.x) < SameSource && std::abs(off.y) < SameSource;
+           });
+}
+
 // In pixels: what the corners may move where the raster rounds them to its grid.
 constexpr float RoundingMargin = 0.125f;
 
@@ -89,25 +134,133 @@ void Damage::ForCellsUnder(const Quad& quad, Place place, const Visit& visit) co
     }
 }
 
-void Damage::Mark(const Quad& quad, Place place, Cells& changed) const {
+void Damage::MarkOutline(const Quad& quad, Place place, Cells& changed) const {
     ForCellsUnder(quad, place, [&](int row, int left, int right) {
         std::fill(&changed[row][left], &changed[row][right] + 1, true);
     });
 }
 
 std::vector<Rect> Damage::Take(const DrawList& list) {
+    return Compare(list, false).areas;
+}
+
+Damage::Changes Damage::TakeMoving(const DrawList& list) {
+    return Compare(list, true);
+}
+
+Damage::Changes Damage::Compare(const DrawList& list, bool mayMove) {
     Cells changed{};
     if (isBlank || pixelsPerUnit != list.PixelsPerUnit()) {
         Keep(list);
-        return {DrawList::Canvas};
+        return {.areas = {DrawList::Canvas}};
+    }
+    Move move;
+    pictureMoved = {};
+    if (mayMove) {
+        move = FindMove(list).value_or(Move{});
+        if (move != Move{}) FollowMove(move, changed);
     }
     if (HasSameShape(list)) {
-        if (!MarkMovedQuads(list, changed)) return {};
+        if (!MarkMovedQuads(list, changed) && move == Move{}) return {};
     } else if (!MarkUnmatchedQuads(list, changed)) {
         MarkChangedCells(list, changed);
         Keep(list);
     }
-    return AreasOf(changed);
+    return {move, AreasOf(changed)};
+}
+
+// A quad that shows the same part of the same texture in the same colour as one drawn may be the same one, and votes
+// with its area for each of the whole pixels that it may have gone: the true move gathers the votes of all. Pictures
+// that recur too often, such as tiles, are left out of the vote.
+std::optional<Damage::Move> Damage::FindMove(const DrawList& list) const {
+    const auto keyOf = [](const Quad& quad, std::uint64_t texture) {
+        Quad looks = quad;
+        for (auto& corner : looks.corners) corner.position = {};
+        return HashOf(looks, texture);
+    };
+    std::unordered_map<std::uint64_t, std::vector<Vec2>> drawnAt;
+    for (const Batch& batch : drawn) {
+        for (const Quad& quad : batch.quads) {
+            std::vector<Vec2>& places = drawnAt[keyOf(quad, batch.texture)];
+            if (places.size() <= MostRecurring) places.push_back(quad.corners[0].position);
+        }
+    }
+    std::map<std::pair<int, int>, float> votes;
+    for (const auto& batch : list.Batches()) {
+        for (const Quad& quad : batch.quads) {
+            const auto was = drawnAt.find(keyOf(quad, TextureOf(batch)));
+            if (was == drawnAt.end() || was->second.size() > MostRecurring) continue;
+            const Rect bounds = BoundsOf(quad);
+            for (const Vec2 place : was->second) {
+                const Vec2 went = (quad.corners[0].position - place) * pixelsPerUnit;
+                votes[{Saturate(std::round(went.x)), Saturate(std::round(went.y))}] += bounds.width * bounds.height;
+            }
+        }
+    }
+    const auto most = std::max_element(votes.begin(), votes.end(),
+                                       [](const auto& one, const auto& other) { return one.second < other.second; });
+    const float canvas = DrawList::Canvas.width * DrawList::Canvas.height;
+    if (most == votes.end() || most->second < LeastMovedCanvases * canvas) return std::nullopt;
+    const auto [x, y] = most->first;
+    const PixelSize size{Saturate(std::round(DrawList::Canvas.width * pixelsPerUnit)),
+                         Saturate(std::round(DrawList::Canvas.height * pixelsPerUnit))};
+    if (std::abs(x) >= size.width || std::abs(y) >= size.height) return std::nullopt;
+    return Move{x, y};
+}
+
+// What was drawn now lies `move` further on, and what the move uncovers is to be drawn again: the pixels of the
+// picture that no pixel of the one before is moved into, and a pixel more for those that lie across a cell's edge.
+void Damage::FollowMove(Move move, Cells& changed) {
+    const Vec2 went = Vec2{static_cast<float>(move.x), static_cast<float>(move.y)} * (1 / pixelsPerUnit);
+    pictureMoved = went;
+    for (Batch& batch : drawn) {
+        for (Quad& quad : batch.quads) {
+            for (auto& corner : quad.corners) corner.position += went;
+        }
+    }
+    const float pixel = 1 / pixelsPerUnit;
+    const Rect canvas = DrawList::Canvas;
+    const auto mark = [&](const Rect& bounds) { Mark(changed, bounds); };
+    if (move.x > 0) mark({0, 0, went.x + pixel, canvas.height});
+    if (move.x < 0) mark({canvas.Right() + went.x - pixel, 0, pixel - went.x, canvas.height});
+    if (move.y > 0) mark({0, 0, canvas.width, went.y + pixel});
+    if (move.y < 0) mark({0, canvas.Bottom() + went.y - pixel, canvas.width, pixel - went.y});
+}
+
+// Whether the quad stayed where it was drawn while the picture under it moved, as a bar over a dragged map does: it
+// is to be drawn again both where the move took its pixels and where it is.
+bool Damage::StayedAsPictureMoved(const Quad& quad, const Quad& before, float step) const {
+    if (pictureMoved == Vec2{}) return false;
+    Quad stayed = before;
+    for (auto& corner : stayed.corners) corner.position = corner.position - pictureMoved;
+    return LooksTheSame(quad, stayed, step);
+}
+
+// Where `quad` shows what `before` did, clipped otherwise, only the pixels that one of them covers and the other does
+// not are marked; else all that either covers.
+void Damage::MarkChange(const Quad& before, const Quad& quad, Cells& changed) const {
+    const Rect was = BoundsOf(before), is = BoundsOf(quad);
+    if (!ShowsTheSame(quad, before) || !was.Overlaps(is)) {
+        MarkOutline(before, Place::AsDrawn, changed);
+        MarkOutline(quad, Place::Now, changed);
+        return;
+    }
+    for (const auto& [from, without] : {std::pair{was, is}, std::pair{is, was}}) {
+        const float top = std::max(from.y, without.y), bottom = std::min(from.Bottom(), without.Bottom());
+        if (from.y < without.y) Mark(changed, {from.x, from.y, from.width, without.y - from.y});
+        if (from.Bottom() > without.Bottom())
+            Mark(changed, {from.x, without.Bottom(), from.width, from.Bottom() - without.Bottom()});
+        if (from.x < without.x) Mark(changed, {from.x, top, without.x - from.x, bottom - top});
+        if (from.Right() > without.Right())
+            Mark(changed, {without.Right(), top, from.Right() - without.Right(), bottom - top});
+    }
+}
+
+void Damage::Mark(Cells& changed, const Rect& bounds) {
+    const int left = CellAt(bounds.x, Columns), right = CellAt(bounds.Right(), Columns);
+    for (int row = CellAt(bounds.y, Rows); row <= CellAt(bounds.Bottom(), Rows); ++row) {
+        std::fill(&changed[row][left], &changed[row][right] + 1, true);
+    }
 }
 
 bool Damage::HasSameShape(const DrawList& list) const {
@@ -129,8 +282,7 @@ bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
             Quad& before = drawn[b].quads[q];
             const Quad& quad = batches[b].quads[q];
             if (LooksTheSame(quad, before, step)) continue;
-            Mark(before, Place::AsDrawn, changed);
-            Mark(quad, Place::Now, changed);
+            MarkChange(before, quad, changed);
             before = quad;
             anyMoved = true;
         }
@@ -165,15 +317,21 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
     const float step = LeastVisibleStep / pixelsPerUnit;
     const std::size_t oldCount = before.size(), newCount = now.size();
     const auto same = [&](std::size_t old, std::size_t fresh) {
-        return old < oldCount && fresh < newCount && before[old].texture == now[fresh].texture &&
-               LooksTheSame(*now[fresh].quad, *before[old].quad, step);
+        if (old >= oldCount || fresh >= newCount || before[old].texture != now[fresh].texture) return false;
+        const Quad &quad = *now[fresh].quad, &drawnQuad = *before[old].quad;
+        return LooksTheSame(quad, drawnQuad, step) || ShowsTheSame(quad, drawnQuad) ||
+               StayedAsPictureMoved(quad, drawnQuad, step);
     };
     std::vector<bool> oldPaired(oldCount), newPaired(newCount);
     int unmatched = 0;
     for (std::size_t old = 0, fresh = 0; old < oldCount || fresh < newCount;) {
         if (same(old, fresh)) {
             // As drawn, until it has moved visibly.
-            *now[fresh].quad = *before[old].quad;
+            if (LooksTheSame(*now[fresh].quad, *before[old].quad, step)) {
+                *now[fresh].quad = *before[old].quad;
+            } else {
+                MarkChange(*before[old].quad, *now[fresh].quad, changed);
+            }
             oldPaired[old++] = newPaired[fresh++] = true;
             continue;
         }
@@ -192,10 +350,10 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
     }
 
     for (std::size_t old = 0; old < oldCount; ++old) {
-        if (!oldPaired[old]) Mark(*before[old].quad, Place::AsDrawn, changed);
+        if (!oldPaired[old]) MarkOutline(*before[old].quad, Place::AsDrawn, changed);
     }
     for (std::size_t fresh = 0; fresh < newCount; ++fresh) {
-        if (!newPaired[fresh]) Mark(*now[fresh].quad, Place::Now, changed);
+        if (!newPaired[fresh]) MarkOutline(*now[fresh].quad, Place::Now, changed);
     }
     drawn.swap(next);
     KeepWhollyChanged(list, changed);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/DrawList.h"
@@ -22,8 +23,26 @@ public:
     static constexpr int CellSize = 15;
     static constexpr float LeastVisibleStep = 0.5f;  // in pixels
 
+    // Whole pixels to the right and down.
+    struct Move {
+        int x = 0;
+        int y = 0;
+
+        constexpr bool operator==(const Move&) const = default;
+    };
+
+    // The picture as last drawn is to be moved by `move`, and then drawn again in `areas`.
+    struct Changes {
+        Move move;
+        std::vector<Rect> areas;
+    };
+
     // Compares `list` with what was last drawn. When it answers any areas, `list` counts as drawn in them from then on.
     std::vector<Rect> Take(const DrawList& list);
+
+    // As `Take`, but where most of what is drawn moved by whole pixels, as when the player drags the map, it answers
+    // that move, and as areas only what the move uncovers and what did not move with the rest.
+    Changes TakeMoving(const DrawList& list);
 
     // Lets the next list count as new everywhere, as after the window changed its size or lost its picture.
     void Forget() { isBlank = true; }
@@ -40,11 +59,18 @@ private:
 
     // Where a quad is now, or where it was drawn.
     enum class Place { Now, AsDrawn };
+
+    Changes Compare(const DrawList& list, bool mayMove);
+    std::optional<Move> FindMove(const DrawList& list) const;
+    void FollowMove(Move move, Cells& changed);
+    bool StayedAsPictureMoved(const DrawList::Quad& quad, const DrawList::Quad& before, float step) const;
+    void MarkChange(const DrawList::Quad& before, const DrawList::Quad& quad, Cells& changed) const;
+    static void Mark(Cells& changed, const Rect& bounds);
     // Calls `visit(row, left, right)` for each row of the cells in which `quad` may show a pixel, with the first and
     // last of them.
     template <typename Visit>
     void ForCellsUnder(const DrawList::Quad& quad, Place place, const Visit& visit) const;
-    void Mark(const DrawList::Quad& quad, Place place, Cells& changed) const;
+    void MarkOutline(const DrawList::Quad& quad, Place place, Cells& changed) const;
     bool HasSameShape(const DrawList& list) const;
     bool MarkMovedQuads(const DrawList& list, Cells& changed);
     bool MarkUnmatchedQuads(const DrawList& list, Cells& changed);
@@ -57,9 +83,14 @@ private:
     // so far ahead for its partner.
     static constexpr int MostUnmatched = 800;
     static constexpr std::size_t LookAhead = 48;
+    // The picture is moved only where the quads that went one way cover so many canvases, counting each quad's area.
+    static constexpr float LeastMovedCanvases = 0.5f;
+    static constexpr std::size_t MostRecurring = 64;
 
     bool isBlank = true;
     float pixelsPerUnit = 0;
+    // How far the picture as drawn was moved in this comparison, in units.
+    Vec2 pictureMoved;
     // As drawn: a quad that has not moved visibly keeps the place where it was drawn.
     std::vector<Batch> drawn;
 };

@@ -11,6 +11,13 @@ const Bitmap& OffscreenRenderer::Redraw(const DrawList& list, std::span<const Re
     return kept;
 }
 
+const Bitmap& OffscreenRenderer::Redraw(const DrawList& list, const Damage::Changes& changes) {
+    if (kept.size == Renderer::CanvasPixels(list.PixelsPerUnit())) {
+        Renderer::Move(Raster::TargetOf(kept), changes.move.x, changes.move.y);
+    }
+    return Redraw(list, changes.areas);
+}
+
 void OffscreenRenderer::SavePng(const DrawList& list, const std::string& file) {
     auto [size, bytes] = Render(list);
     const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), size.width, size.height, 32,

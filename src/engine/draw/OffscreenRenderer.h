@@ -6,6 +6,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Geometry.h"
+#include "engine/draw/Damage.h"
 #include "engine/draw/Renderer.h"
 
 namespace Tarnvale {
@@ -20,6 +21,8 @@ public:
     // Draws anew only `areas` of an image that it keeps from one call to the next, as a window does. The first call,
     // and any at another size, starts from black.
     const Bitmap& Redraw(const DrawList& list, std::span<const Rect> areas);
+    // The same after moving the image kept as `changes` asks.
+    const Bitmap& Redraw(const DrawList& list, const Damage::Changes& changes);
 
     // Throws std::runtime_error when the file cannot be written.
     void SavePng(const DrawList& list, const std::string& file);

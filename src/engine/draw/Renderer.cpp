@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -260,6 +262,21 @@ std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Re
     });
     state->ReleaseUnused();
     return drawn;
+}
+
+// Each row is moved before any row that it lands on, so that none is overwritten before it has been moved.
+void Renderer::Move(const Raster::Target& picture, int x, int y) {
+    const auto [width, height] = picture.size;
+    if ((x == 0 && y == 0) || std::abs(x) >= width || std::abs(y) >= height) return;
+    const auto rowBytes = static_cast<std::size_t>(width - std::abs(x)) * sizeof(Raster::Pixel);
+    const auto moveRow = [&](int row) {
+        std::memmove(picture.Row(row + y) + std::max(x, 0), picture.Row(row) + std::max(-x, 0), rowBytes);
+    };
+    if (y > 0) {
+        for (int row = height - 1 - y; row >= 0; --row) moveRow(row);
+    } else {
+        for (int row = -y; row < height; ++row) moveRow(row);
+    }
 }
 
 std::int64_t Renderer::TextureBytes() const {

@@ -37,6 +37,10 @@ public:
     // The same into pixels kept elsewhere, such as a window's surface, of the list's size.
     std::vector<PixelRect> Redraw(const DrawList& list, std::span<const Rect> areas, const Raster::Target& picture);
 
+    // Moves the pixels of `picture` `x` to the right and `y` down. Those that it uncovers keep what they showed, to be
+    // drawn again.
+    static void Move(const Raster::Target& picture, int x, int y);
+
     std::int64_t TextureBytes() const;
 
 private:

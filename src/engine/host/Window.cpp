@@ -191,9 +191,10 @@ bool Window::Show(const DrawList& list) {
     // all.
     picture = {};
     if (!isShowing || shownSize != size) damage.Forget();
-    const std::vector<Rect> areas = damage.Take(list);
+    const auto [move, areas] = damage.TakeMoving(list);
     if (areas.empty()) return false;
     if (!isShowing || shownSize != size) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    Renderer::Move(*direct, move.x, move.y);
     const std::vector<PixelRect> drawn = renderer.Redraw(list, areas, *direct);
     if (!isShowing || shownSize != size) {
         if (SDL_UpdateWindowSurface(window.get()) != 0) throw SdlFailure("Cannot show the window");
@@ -202,8 +203,9 @@ bool Window::Show(const DrawList& list) {
         return true;
     }
     const Vec2 corner = CanvasCorner();
+    const PixelRect whole{0, 0, size.width, size.height};
     std::vector<SDL_Rect> shown;
-    for (const PixelRect& area : drawn) {
+    for (const PixelRect& area : move == Damage::Move{} ? std::span<const PixelRect>(drawn) : std::span(&whole, 1)) {
         shown.push_back({Saturate(corner.x) + area.x, Saturate(corner.y) + area.y, area.width, area.height});
     }
     if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window.get(), shown.data(), static_cast<int>(shown.size()));
@@ -227,16 +229,17 @@ std::optional<Raster::Target> Window::DirectTarget(SDL_Surface& screen, PixelSiz
 bool Window::ShowCopied(const DrawList& list, SDL_Surface& screen) {
     // A picture at a new size is drawn anew whole.
     if (picture.size != Renderer::CanvasPixels(list.PixelsPerUnit())) damage.Forget();
-    const std::vector<Rect> areas = damage.Take(list);
+    const auto [move, areas] = damage.TakeMoving(list);
     if (areas.empty() && isShowing) return false;
+    Renderer::Move(Raster::TargetOf(picture), move.x, move.y);
     const std::vector<PixelRect> drawn = renderer.Redraw(list, areas, picture);
+    const PixelRect whole{0, 0, picture.size.width, picture.size.height};
     if (isShowing) {
-        CopyToScreen(screen, drawn);
+        CopyToScreen(screen, move == Damage::Move{} ? std::span<const PixelRect>(drawn) : std::span(&whole, 1));
         return true;
     }
     // Anew everywhere, bars included.
     SDL_FillRect(&screen, nullptr, SDL_MapRGB(screen.format, 0, 0, 0));
-    const PixelRect whole{0, 0, picture.size.width, picture.size.height};
     CopyToScreen(screen, {&whole, 1});
     if (SDL_UpdateWindowSurface(window.get()) != 0) throw SdlFailure("Cannot show the window");
     isShowing = true;

@@ -221,5 +221,57 @@ TEST(Damage, AnAreaDrawsAllThatCoversItsPixelsPastTheCellsEdges) {
     }
 }
 
+// A map dragged `scroll` units, between a top and a bottom bar that stay: stripes of land clipped to the part between
+// the bars, cards on it, and a badge on the bottom bar that moves by itself.
+DrawList Map(const TestTexture& texture, Vec2 scroll, float badgeX = 900) {
+    DrawList list(0.5f);
+    list.SetClip({0, 200, 1080, 1500});
+    for (int stripe = -2; stripe < 12; ++stripe) {
+        const Rect land{scroll.x - 200, scroll.y + 250.0f * static_cast<float>(stripe), 1480, 250};
+        list.AddRect({}, land, Color::Hex(stripe % 2 ? 0x557733 : 0x668844));
+    }
+    std::vector<Patch> cards;
+    for (int card = 0; card < 40; ++card) {
+        const Vec2 at =
+            scroll + Vec2{60 + 250.0f * static_cast<float>(card % 4), 120 + 190.0f * static_cast<float>(card / 4)};
+        cards.push_back({{at.x, at.y, 130, 90}, {0, 0, 4, 4}});
+    }
+    list.AddPatches({}, &texture, cards, Colors::White);
+    list.SetClip(DrawList::Canvas);
+    list.AddRect({}, {0, 0, 1080, 200}, Color::Hex(0x202040));
+    list.AddRect({}, {0, 1700, 1080, 220}, Color::Hex(0x402020));
+    list.AddRect({}, {badgeX, 1750, 40, 40}, Color::Hex(0xff0000, 0.5f));
+    return list;
+}
+
+TEST(Damage, ADragMovesThePictureAndDrawsOnlyWhatItUncoversAndWhatStayed) {
+    const TestTexture texture({200, 180, 40, 255});
+    Damage damage;
+    damage.TakeMoving(Map(texture, {0, 0}));
+    const auto [move, areas] = damage.TakeMoving(Map(texture, {0, -40}));
+    EXPECT_EQ(move, (Damage::Move{0, -20})) << "40 units at half a pixel to the unit";
+    EXPECT_FALSE(Contains(areas, {540, 900}) || Contains(areas, {100, 300})) << "what moved with the map";
+    EXPECT_TRUE(Contains(areas, {540, 1690}) && Contains(areas, {540, 1910})) << "the edges of the bar that stayed";
+    EXPECT_FALSE(Contains(areas, {540, 1800})) << "where the bar's own pixels were moved into it";
+    EXPECT_TRUE(Contains(areas, {540, 195})) << "where the map came under the top bar";
+
+    EXPECT_EQ(damage.TakeMoving(Map(texture, {0, -40}, 950)).move, Damage::Move{})
+        << "what moves alone moves no picture";
+    Damage still;
+    still.TakeMoving(Map(texture, {0, 0}));
+    EXPECT_TRUE(Contains(still.Take(Map(texture, {0, -40})), {125, 940})) << "unasked, it draws again where a card was";
+}
+
+TEST(Damage, APictureMovedAndDrawnWhereItAsksIsTheWholePicture) {
+    const TestTexture texture({200, 180, 40, 255});
+    const Vec2 scrolls[] = {{0, 0}, {0, -40}, {0, -42}, {0, -42}, {0, -300}, {0, -100}, {0, 120}, {16, 60}, {0, 60}};
+    Damage damage;
+    OffscreenRenderer kept, whole;
+    for (std::size_t frame = 0; frame < std::size(scrolls); ++frame) {
+        const DrawList list = Map(texture, scrolls[frame], 900 - 30.0f * static_cast<float>(frame));
+        EXPECT_EQ(kept.Redraw(list, damage.TakeMoving(list)).bytes, whole.Render(list).bytes) << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace Tarnvale
