@@ -1,6 +1,7 @@
 #include "engine/draw/Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -160,14 +161,85 @@ struct Sampler {
     }
 };
 
+#if defined(__SSE2__)
+
+// The bytes of two neighbouring pixels, a lane of sixteen bits for each.
+__m128i UnpackedPair(const Pixel* pixels) {
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels)), _mm_setzero_si128());
+}
+
+// As `Mixed`, with a weight for each lane. The sum a * 256 + (b - a) * weight is the same, and sixteen bits hold it.
+__m128i MixedByLanes(__m128i a, __m128i b, __m128i weights) {
+    const __m128i sum = _mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), weights));
+    return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+}
+
+// Two pixels of a level row, `Sampler::At` for each: down the columns at `x0` and `x1`, then across each pair.
+__m128i FilteredPair(const Sampler::Rows& rows, int x0, int x1, __m128i down, __m128i across) {
+    const __m128i first = MixedByLanes(UnpackedPair(rows.top + x0), UnpackedPair(rows.bottom + x0), down);
+    const __m128i second = MixedByLanes(UnpackedPair(rows.top + x1), UnpackedPair(rows.bottom + x1), down);
+    return MixedByLanes(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second), across);
+}
+
+// As `Tinted`, with the same sums, for two pixels.
+__m128i TintedPair(__m128i pixels, __m128i tint) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(pixels, tint), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+}
+
+// As `Over`, with the same sums, for two pixels, and with no branch on the alpha: the sums alone leave what is under a
+// clear pixel as it was, and cover it with an opaque one.
+__m128i OverPair(__m128i under, __m128i over) {
+    static_assert(AlphaShift == 24, "the alpha is the fourth lane of each pixel");
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, 0xFF), 0xFF);
+    const __m128i product =
+        _mm_add_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha)), _mm_set1_epi16(128));
+    return _mm_add_epi16(over, _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8));
+}
+
+// The weights across of two positions, each in the four lanes of its pixel.
+__m128i AcrossWeights(std::int32_t first, std::int32_t second) {
+    const auto weight = [](std::int32_t u) {
+        return _mm_set1_epi16(static_cast<short>((u >> (FractionBits - 8)) & 0xFF));
+    };
+    return _mm_unpacklo_epi64(weight(first), weight(second));
+}
+
+// Most of the time goes to level rows wholly on the texture: there the vector unit takes two pixels at once, and
+// leaves `pixel` and `u` at the one that is left over, if any. Rows that are not level drew no faster this way than
+// one pixel at a time, so they stay with that.
+void ShadeInPairs(Pixel*& pixel, Pixel* end, const Sampler::Rows& rows, std::int64_t& u, std::int64_t uStep,
+                  Pixel tint) {
+    const __m128i down = _mm_set1_epi16(static_cast<short>(rows.down));
+    const bool isWhite = tint == 0xFFFFFFFF;
+    const __m128i tints = UnpackedPair(std::array{tint, tint}.data());
+    for (; end - pixel >= 2; pixel += 2, u += 2 * uStep) {
+        const auto u0 = static_cast<std::int32_t>(u >> ExtraBits),
+                   u1 = static_cast<std::int32_t>((u + uStep) >> ExtraBits);
+        __m128i texels = FilteredPair(rows, u0 >> FractionBits, u1 >> FractionBits, down, AcrossWeights(u0, u1));
+        if (!isWhite) texels = TintedPair(texels, tints);
+        const __m128i drawn = OverPair(UnpackedPair(pixel), texels);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(drawn, drawn));
+    }
+}
+
+#else
+
+// Elsewhere each pixel is taken alone.
+void ShadeInPairs(Pixel*&, Pixel*, const Sampler::Rows&, std::int64_t&, std::int64_t, Pixel) {}
+
+#endif
+
 // Along a row that keeps to the same two rows of the texture, as an upright picture's does, those are found once.
 template <bool IsInside, bool IsLevel>
 void Shade(Pixel* pixel, Pixel* end, const Sampler& sampler, std::int64_t u, std::int64_t v, std::int64_t uStep,
            std::int64_t vStep, Pixel tint) {
     const bool isWhite = tint == 0xFFFFFFFF;
     Sampler::Rows rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
-    if constexpr (IsLevel && IsInside)
+    if constexpr (IsLevel && IsInside) {
         sampler.PrefetchRowAfter(rows, u >> ExtraBits, (u + uStep * (end - pixel)) >> ExtraBits);
+        ShadeInPairs(pixel, end, rows, u, uStep, tint);
+    }
     for (; pixel < end; ++pixel, u += uStep, v += vStep) {
         if constexpr (!IsLevel) rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
         Pixel texel = sampler.At<IsInside>(rows, static_cast<std::int32_t>(u >> ExtraBits));

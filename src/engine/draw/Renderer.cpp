@@ -12,6 +12,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/base/Workers.h"
 #include "engine/draw/Backdrop.h"
+#include "engine/draw/Bands.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/KeptTexture.h"
 
@@ -20,11 +21,6 @@ namespace {
 
 constexpr std::int64_t IdleFramesUntilRelease = 60 * 60;
 constexpr std::int64_t TextureBudget = 96 << 20;
-
-// An area is drawn in bands of at least this many rows, side by side. A frame that draws fewer pixels than this is not
-// worth waking other threads for.
-constexpr int LeastBandRows = 16;
-constexpr std::int64_t LeastSharedPixels = 1 << 16;
 
 using Reduction = KeptTexture::Reduction;
 
@@ -65,16 +61,19 @@ bool IsDrawnSmall(const DrawList::Batch& batch, float pixelsPerUnit, Reduction r
     });
 }
 
-bool Overlaps(const std::array<Polygon::Corner, 4>& corners, const Rect& area) {
-    float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
-    for (const auto& [position, source] : corners) {
-        left = std::min(left, position.x);
-        right = std::max(right, position.x);
-        top = std::min(top, position.y);
-        bottom = std::max(bottom, position.y);
+// A quad as the rasteriser takes it, with the box of its corners in the target's pixels.
+struct Shape {
+    Raster::Vertex vertices[4];
+    const Bitmap* level = nullptr;
+    Raster::Pixel pixel = 0;
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    // Whether it may cover a pixel whose centre lies in `area`.
+    bool Overlaps(const PixelRect& area) const {
+        return left < static_cast<float>(area.Right()) && static_cast<float>(area.x) < right &&
+               top < static_cast<float>(area.Bottom()) && static_cast<float>(area.y) < bottom;
     }
-    return left < area.Right() && area.x < right && top < area.Bottom() && area.y < bottom;
-}
+};
 
 struct Resident {
     Resident(const Texture& source, Reduction reduction, Raster::Order order) : texture(source, reduction, order) {}
@@ -82,11 +81,6 @@ struct Resident {
     KeptTexture texture;
     std::int64_t lastFrame = 0;
 };
-
-Rect UnitsOf(const PixelRect& pixels, float scale) {
-    const auto units = [scale](int count) { return static_cast<float>(count) / scale; };
-    return {units(pixels.x), units(pixels.y), units(pixels.width), units(pixels.height)};
-}
 
 // The pixels whose centres lie inside `area`, so that areas that meet share none.
 PixelRect PixelsOf(const Rect& area, float scale, PixelSize size) {
@@ -126,32 +120,37 @@ struct Renderer::State {
         return resident.texture;
     }
 
-    // Only the quads that overlap `area`, inside `clip`. It changes nothing but the pixels inside `clip`, so that
-    // threads may draw apart.
-    void Draw(std::span<const DrawList::Quad> quads, const KeptTexture* texture, float pixelsPerUnit, const Rect& area,
-              const PixelRect& clip, const Raster::Target& target) const {
+    // Each quad once a frame, however many areas and bands it is drawn into.
+    void Prepare(std::span<const DrawList::Quad> quads, const KeptTexture* texture, float pixelsPerUnit,
+                 std::vector<Shape>& shapes) const {
         const Vec2 span = texture ? texture->Span() : Vec2{1, 1};
         for (const auto& [corners, color] : quads) {
-            if (!Overlaps(corners, area)) continue;
-            const Bitmap* level = nullptr;
+            Shape& shape = shapes.emplace_back();
             if (texture) {
                 // Most textures have no smaller copies to choose from.
                 const auto& levels = texture->Levels();
                 const auto density = [&] {
                     return DensityOf({corners, color}, pixelsPerUnit) * texture->Reduced().Scale();
                 };
-                level = &levels[levels.size() > 1 ? static_cast<std::size_t>(texture->LevelFor(density())) : 0];
+                shape.level = &levels[levels.size() > 1 ? static_cast<std::size_t>(texture->LevelFor(density())) : 0];
             }
-            Raster::Vertex vertices[4];
             for (int i = 0; i < 4; ++i) {
                 const auto& [position, source] = corners[static_cast<std::size_t>(i)];
-                vertices[i] = {position.x * pixelsPerUnit, position.y * pixelsPerUnit,
-                               std::clamp(source.x / span.x, 0.0f, 1.0f), std::clamp(source.y / span.y, 0.0f, 1.0f)};
+                shape.vertices[i] = {position.x * pixelsPerUnit, position.y * pixelsPerUnit,
+                                     std::clamp(source.x / span.x, 0.0f, 1.0f),
+                                     std::clamp(source.y / span.y, 0.0f, 1.0f)};
+            }
+            shape.left = shape.right = shape.vertices[0].x;
+            shape.top = shape.bottom = shape.vertices[0].y;
+            for (const Raster::Vertex& vertex : shape.vertices) {
+                shape.left = std::min(shape.left, vertex.x);
+                shape.right = std::max(shape.right, vertex.x);
+                shape.top = std::min(shape.top, vertex.y);
+                shape.bottom = std::max(shape.bottom, vertex.y);
             }
             const auto [first, second, third, alpha] = color;
-            const Raster::Pixel pixel = order == Raster::Order::RedFirst ? Raster::PixelOf(first, second, third, alpha)
-                                                                         : Raster::PixelOf(third, second, first, alpha);
-            Raster::Fill(target, clip, vertices, level, pixel);
+            shape.pixel = order == Raster::Order::RedFirst ? Raster::PixelOf(first, second, third, alpha)
+                                                           : Raster::PixelOf(third, second, first, alpha);
         }
     }
 
@@ -174,6 +173,10 @@ struct Renderer::State {
 };
 
 Renderer::Renderer(Raster::Order order, int threads) : state(std::make_unique<State>(order, threads)) {}
+
+void Renderer::SetHurried(bool hurried) {
+    isHurried = hurried;
+}
 
 Renderer::~Renderer() = default;
 
@@ -213,52 +216,58 @@ std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Re
         if (batches[b].texture) textures[b] = &state->Load(batches[b], scale);
     }
 
-    std::vector<PixelRect> drawn, squares, bands;
-    std::int64_t pixelCount = 0;
+    std::vector<PixelRect> drawn, squares;
     for (const Rect& area : areas) {
         const PixelRect pixels = PixelsOf(area, scale, size);
         if (pixels.width <= 0 || pixels.height <= 0) continue;
         drawn.push_back(pixels);
-        pixelCount += std::int64_t{pixels.width} * pixels.height;
         if (still > 0) {
             for (const PixelRect& square : backdrop.TakeSquaresToCompose(pixels)) squares.push_back(square);
         }
     }
-    Workers& workers = state->workers;
-    const int threads = pixelCount < LeastSharedPixels ? 1 : workers.Count();
-    for (const PixelRect& pixels : drawn) {
-        const int count = std::clamp(pixels.height / LeastBandRows, 1, threads);
-        for (int band = 0; band < count; ++band) {
-            const int top = pixels.y + pixels.height * band / count;
-            bands.push_back({pixels.x, top, pixels.width, pixels.y + pixels.height * (band + 1) / count - top});
+    if (drawn.empty()) {
+        state->ReleaseUnused();
+        return drawn;
+    }
+    std::vector<Shape> shapes;
+    std::size_t firstAbove = 0;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        state->Prepare(batches[b].quads, textures[b], scale, shapes);
+        if (b + 1 == still) firstAbove = shapes.size();
+    }
+    // Those above the backdrop that each area meets, so that its bands look at no others.
+    std::vector<std::vector<std::uint32_t>> meeting(drawn.size());
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+        for (std::size_t i = firstAbove; i < shapes.size(); ++i) {
+            if (shapes[i].Overlaps(drawn[a])) meeting[a].push_back(static_cast<std::uint32_t>(i));
         }
     }
+    const Bands plan = Bands::For(drawn, state->workers.Count(), isHurried);
 
-    const auto drawBatches = [&](std::size_t from, std::size_t to, const PixelRect& clip, const Raster::Target& into) {
-        const Rect units = UnitsOf(clip, scale);
-        for (std::size_t b = from; b < to; ++b) state->Draw(batches[b].quads, textures[b], scale, units, clip, into);
+    const auto fill = [&](const Shape& shape, const PixelRect& clip, const Raster::Target& into) {
+        if (shape.Overlaps(clip)) Raster::Fill(into, clip, shape.vertices, shape.level, shape.pixel);
     };
     const auto run = [&](std::size_t parts, const std::function<void(int)>& part) {
-        if (threads == 1) {
+        if (plan.threads == 1) {
             for (std::size_t i = 0; i < parts; ++i) part(static_cast<int>(i));
         } else {
-            workers.Run(static_cast<int>(parts), part);
+            state->workers.Run(static_cast<int>(parts), part);
         }
     };
     run(squares.size(), [&](int i) {
         const PixelRect& square = squares[static_cast<std::size_t>(i)];
         const Raster::Target into = Raster::TargetOf(backdrop.Picture());
         FillBlack(into, square);
-        drawBatches(0, still, square, into);
+        for (std::size_t s = 0; s < firstAbove; ++s) fill(shapes[s], square, into);
     });
-    run(bands.size(), [&](int i) {
-        const PixelRect& band = bands[static_cast<std::size_t>(i)];
+    run(plan.bands.size(), [&](int i) {
+        const auto& [band, area] = plan.bands[static_cast<std::size_t>(i)];
         if (still > 0) {
             backdrop.CopyInto(picture, band);
         } else {
             FillBlack(picture, band);
         }
-        drawBatches(still, batches.size(), band, picture);
+        for (const std::uint32_t s : meeting[area]) fill(shapes[s], band, picture);
     });
     state->ReleaseUnused();
     return drawn;

@@ -43,10 +43,15 @@ public:
 
     std::int64_t TextureBytes() const;
 
+    // Whether the next frames must be drawn soon, as when they follow the player. Those that need not be are shared
+    // among the threads only when they are large, which costs less processor.
+    void SetHurried(bool hurried);
+
 private:
     struct State;
 
     std::unique_ptr<State> state;
+    bool isHurried = true;
 };
 
 }  // namespace Tarnvale

@@ -179,19 +179,20 @@ float Window::PixelsPerUnit() const {
     return std::min(pixels.x / DrawList::Canvas.width, pixels.y / DrawList::Canvas.height);
 }
 
-bool Window::Show(const DrawList& list) {
+bool Window::Show(const DrawList& list, bool isHurried) {
+    renderer.SetHurried(isHurried);
     // A new size leaves the surface out of date, and this makes another.
     SDL_Surface* screen = SDL_GetWindowSurface(window.get());
     if (!screen) throw SdlFailure("Cannot draw in the window");
     const PixelSize size = Renderer::CanvasPixels(list.PixelsPerUnit());
     const std::optional<Raster::Target> direct = DirectTarget(*screen, size);
-    if (!direct) return ShowCopied(list, *screen);
+    if (!direct) return ShowCopied(list, *screen, isHurried);
 
     // The surface is the picture as last drawn. One that may have lost it, or is new, is drawn anew whole, bars and
     // all.
     picture = {};
     if (!isShowing || shownSize != size) damage.Forget();
-    const auto [move, areas] = damage.TakeMoving(list);
+    const auto [move, areas] = TakeChanges(list, isHurried);
     if (areas.empty()) return false;
     if (!isShowing || shownSize != size) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     Renderer::Move(*direct, move.x, move.y);
@@ -226,10 +227,16 @@ std::optional<Raster::Target> Window::DirectTarget(SDL_Surface& screen, PixelSiz
     return Raster::Target{pixels + static_cast<std::ptrdiff_t>(top) * pitch + left, pitch, size};
 }
 
-bool Window::ShowCopied(const DrawList& list, SDL_Surface& screen) {
+// Only the player's finger moves the whole picture, so a frame in no hurry is not looked at for a move.
+Damage::Changes Window::TakeChanges(const DrawList& list, bool isHurried) {
+    if (isHurried) return damage.TakeMoving(list);
+    return {.areas = damage.Take(list)};
+}
+
+bool Window::ShowCopied(const DrawList& list, SDL_Surface& screen, bool isHurried) {
     // A picture at a new size is drawn anew whole.
     if (picture.size != Renderer::CanvasPixels(list.PixelsPerUnit())) damage.Forget();
-    const auto [move, areas] = damage.TakeMoving(list);
+    const auto [move, areas] = TakeChanges(list, isHurried);
     if (areas.empty() && isShowing) return false;
     Renderer::Move(Raster::TargetOf(picture), move.x, move.y);
     const std::vector<PixelRect> drawn = renderer.Redraw(list, areas, picture);

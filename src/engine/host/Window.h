@@ -29,8 +29,9 @@ public:
     void WaitUntilShownOrClosed();
 
     float PixelsPerUnit() const;
-    // Answers whether there was anything new to show.
-    bool Show(const DrawList& list);
+    // Answers whether there was anything new to show. A picture that follows the player is hurried; one that shows
+    // only what moves by itself can take longer for less processor.
+    bool Show(const DrawList& list, bool isHurried = true);
 
 private:
     struct Video {
@@ -42,7 +43,8 @@ private:
     static SdlHandle<SDL_Window, SDL_DestroyWindow> Open(const std::string& title);
     void Take(const SDL_Event& event, std::vector<InputEvent>& input);
     std::optional<Raster::Target> DirectTarget(SDL_Surface& screen, PixelSize size) const;
-    bool ShowCopied(const DrawList& list, SDL_Surface& screen);
+    Damage::Changes TakeChanges(const DrawList& list, bool isHurried);
+    bool ShowCopied(const DrawList& list, SDL_Surface& screen, bool isHurried);
     void CopyToScreen(SDL_Surface& screen, std::span<const PixelRect> areas) const;
     Vec2 SizeInPixels() const;
     Vec2 CanvasCorner() const;

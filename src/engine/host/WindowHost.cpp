@@ -89,7 +89,7 @@ void WindowHost::Run(Engine& engine, const std::function<void(DrawList&)>& draw)
         if (now - lastShown > period - ShortestFrame / 2) {
             list.Reset(window->PixelsPerUnit());
             Guarded("drawing", [&] { draw(list); });
-            if (window->Show(list)) {
+            if (window->Show(list, isAnswering)) {
                 ++framesShown;
                 lastShown = now;
             }

@@ -54,13 +54,16 @@ TEST(Backdrop, DrawingOnItGivesTheWholePicture) {
 TEST(Backdrop, DrawingOnManyThreadsGivesTheSamePixels) {
     const TestTexture card({0, 100, 0, 200});
     Damage damage;
-    Renderer alone, shared(Raster::Order::RedFirst, 4);
-    Bitmap byOne, byMany;
+    Renderer alone, shared(Raster::Order::RedFirst, 4), leisurely(Raster::Order::RedFirst, 4);
+    leisurely.SetHurried(false);
+    Bitmap byOne, byMany, atLeisure;
     for (int frame = 0; frame < 12; ++frame) {
         const DrawList list = Frame(card, frame);
         const std::vector<Rect> areas = damage.Take(list);
         EXPECT_EQ(shared.Redraw(list, areas, byMany), alone.Redraw(list, areas, byOne)) << "frame " << frame;
+        leisurely.Redraw(list, areas, atLeisure);
         EXPECT_EQ(byMany.bytes, byOne.bytes) << "frame " << frame;
+        EXPECT_EQ(atLeisure.bytes, byOne.bytes) << "frame " << frame;
     }
 }
 

@@ -117,6 +117,11 @@ TEST(Raster, APixelIsDrawnAlikeWhateverClipItIsDrawnIn) {
         DrawScene(parts, clip);
     }
     EXPECT_EQ(parts.bytes, whole.bytes);
+
+    // In columns of one pixel, each pixel is drawn alone, where wider spans draw neighbours together.
+    Bitmap columns = Black(64, 64);
+    for (int x = 0; x < 64; ++x) DrawScene(columns, {x, 0, 1, 64});
+    EXPECT_EQ(columns.bytes, whole.bytes) << "in columns of one pixel";
 }
 
 TEST(Raster, BlendsPremultipliedAndAddedLightStopsAtWhite) {

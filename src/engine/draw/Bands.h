@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/draw/Raster.h"
+
+namespace Tarnvale {
+
+// How the areas of a redraw are shared among threads: each is cut across into bands of whole rows, which threads
+// draw side by side. Each band costs its own setting up of every quad that crosses it, and waking threads costs too,
+// so work is shared only where it is worth the time saved.
+struct Bands {
+    // A frame in a hurry, as when it follows the player's finger, is shared from a few pixels on. One that only shows
+    // what moves by itself comes seldom and has time to spare: one thread draws it for less processor, unless it is so
+    // large that one thread could fall behind.
+    static constexpr std::int64_t LeastSharedInAHurry = 1 << 16;
+    static constexpr std::int64_t LeastSharedAtLeisure = 1 << 20;
+    // A band has at least this many rows, and at least this many pixels.
+    static constexpr int LeastRows = 16;
+    static constexpr std::int64_t LeastPixels = 1 << 14;
+
+    // For `areas`, which share no pixel, on at most `threads`.
+    static Bands For(std::span<const Raster::PixelRect> areas, int threads, bool isHurried);
+
+    struct Band {
+        Raster::PixelRect pixels;
+        std::size_t area = 0;  // the index of the one that it is cut from
+    };
+
+    int threads = 1;
+    std::vector<Band> bands;
+};
+
+}  // namespace Tarnvale
