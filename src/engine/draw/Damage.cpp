@@ -97,17 +97,48 @@ bool ShowsTheSame(const Quad& quad, const Quad& before) {
            });
 }
 
-struct CellSpan {
-    int top, bottom, left, right;  // inclusive
-};
+// In pixels: what the corners may move where the raster rounds them to its grid.
+constexpr float RoundingMargin = 0.125f;
 
-template <int Rows, int Columns>
-CellSpan CellsUnder(const Rect& bounds) {
-    const auto cell = [](float at, int count) { return std::clamp(Saturate(at / Damage::CellSize), 0, count - 1); };
-    return {cell(bounds.y, Rows), cell(bounds.Bottom(), Rows), cell(bounds.x, Columns), cell(bounds.Right(), Columns)};
+int CellAt(float at, int count) {
+    return std::clamp(Saturate(std::floor(at / Damage::CellSize)), 0, count - 1);
 }
 
 }  // namespace
+
+// The outline's part in each row of cells, which for a turned quad is much less than its bounds, widened by a little
+// for the rounding of its corners to the raster's grid. Where it was drawn, it may show anywhere it has moved unseen
+// since, as what else was drawn again drew it where it was then.
+template <typename Visit>
+void Damage::ForCellsUnder(const Quad& quad, Place place, const Visit& visit) const {
+    const float margin = (RoundingMargin + (place == Place::AsDrawn ? LeastVisibleStep : 0)) / pixelsPerUnit;
+    const Rect bounds = BoundsOf(quad);
+    const int top = CellAt(bounds.y - margin, Rows), bottom = CellAt(bounds.Bottom() + margin, Rows);
+    for (int row = top; row <= bottom; ++row) {
+        const float from = static_cast<float>(row * CellSize) - margin;
+        const float to = static_cast<float>((row + 1) * CellSize) + margin;
+        float left = bounds.Right(), right = bounds.x;
+        for (std::size_t c = 0; c < quad.corners.size(); ++c) {
+            Vec2 one = quad.corners[c].position, other = quad.corners[(c + 1) % quad.corners.size()].position;
+            if (one.y > other.y) std::swap(one, other);
+            if (other.y < from || one.y > to) continue;
+            // The side's ends, or where it leaves the row.
+            const auto xAt = [&](float y) {
+                return one.x + (other.x - one.x) * std::clamp((y - one.y) / (other.y - one.y), 0.0f, 1.0f);
+            };
+            const float first = one.y >= from ? one.x : xAt(from), last = other.y <= to ? other.x : xAt(to);
+            left = std::min({left, first, last});
+            right = std::max({right, first, last});
+        }
+        if (left <= right) visit(row, CellAt(left - margin, Columns), CellAt(right + margin, Columns));
+    }
+}
+
+void Damage::MarkOutline(const Quad& quad, Place place, Cells& changed) const {
+    ForCellsUnder(quad, place, [&](int row, int left, int right) {
+        std::fill(&changed[row][left], &changed[row][right] + 1, true);
+    });
+}
 
 std::vector<Rect> Damage::Take(const DrawList& list) {
     return Compare(list, false).areas;
@@ -207,11 +238,11 @@ bool Damage::StayedAsPictureMoved(const Quad& quad, const Quad& before, float st
 
 // Where `quad` shows what `before` did, clipped otherwise, only the pixels that one of them covers and the other does
 // not are marked; else all that either covers.
-void Damage::MarkChange(const Quad& before, const Quad& quad, Cells& changed) {
+void Damage::MarkChange(const Quad& before, const Quad& quad, Cells& changed) const {
     const Rect was = BoundsOf(before), is = BoundsOf(quad);
     if (!ShowsTheSame(quad, before) || !was.Overlaps(is)) {
-        Mark(changed, was);
-        Mark(changed, is);
+        MarkOutline(before, Place::AsDrawn, changed);
+        MarkOutline(quad, Place::Now, changed);
         return;
     }
     for (const auto& [from, without] : {std::pair{was, is}, std::pair{is, was}}) {
@@ -226,8 +257,10 @@ void Damage::MarkChange(const Quad& before, const Quad& quad, Cells& changed) {
 }
 
 void Damage::Mark(Cells& changed, const Rect& bounds) {
-    const auto [top, bottom, left, right] = CellsUnder<Rows, Columns>(bounds);
-    for (int row = top; row <= bottom; ++row) std::fill(&changed[row][left], &changed[row][right] + 1, true);
+    const int left = CellAt(bounds.x, Columns), right = CellAt(bounds.Right(), Columns);
+    for (int row = CellAt(bounds.y, Rows); row <= CellAt(bounds.Bottom(), Rows); ++row) {
+        std::fill(&changed[row][left], &changed[row][right] + 1, true);
+    }
 }
 
 bool Damage::HasSameShape(const DrawList& list) const {
@@ -317,10 +350,10 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
     }
 
     for (std::size_t old = 0; old < oldCount; ++old) {
-        if (!oldPaired[old]) Mark(changed, BoundsOf(*before[old].quad));
+        if (!oldPaired[old]) MarkOutline(*before[old].quad, Place::AsDrawn, changed);
     }
     for (std::size_t fresh = 0; fresh < newCount; ++fresh) {
-        if (!newPaired[fresh]) Mark(changed, BoundsOf(*now[fresh].quad));
+        if (!newPaired[fresh]) MarkOutline(*now[fresh].quad, Place::Now, changed);
     }
     drawn.swap(next);
     KeepWhollyChanged(list, changed);
@@ -329,18 +362,18 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
 
 // A quad that lies wholly in what is drawn again is drawn where it is now, which becomes its place as drawn.
 void Damage::KeepWhollyChanged(const DrawList& list, const Cells& changed) {
-    const auto isWhollyChanged = [&](const Rect& bounds) {
-        const auto [top, bottom, left, right] = CellsUnder<Rows, Columns>(bounds);
-        for (int row = top; row <= bottom; ++row) {
-            if (!std::all_of(&changed[row][left], &changed[row][right] + 1, [](bool cell) { return cell; }))
-                return false;
-        }
-        return true;
+    const auto isWhollyChanged = [&](const Quad& quad) {
+        bool wholly = true;
+        ForCellsUnder(quad, Place::AsDrawn, [&](int row, int left, int right) {
+            wholly =
+                wholly && std::all_of(&changed[row][left], &changed[row][right] + 1, [](bool cell) { return cell; });
+        });
+        return wholly;
     };
     const auto batches = list.Batches();
     for (std::size_t b = 0; b < batches.size(); ++b) {
         for (std::size_t q = 0; q < batches[b].quads.size(); ++q) {
-            if (isWhollyChanged(BoundsOf(batches[b].quads[q]))) drawn[b].quads[q] = batches[b].quads[q];
+            if (isWhollyChanged(batches[b].quads[q])) drawn[b].quads[q] = batches[b].quads[q];
         }
     }
 }
@@ -348,20 +381,19 @@ void Damage::KeepWhollyChanged(const DrawList& list, const Cells& changed) {
 // When quads came or went, each cell is compared by all that lies in it.
 void Damage::MarkChangedCells(const DrawList& list, Cells& changed) const {
     using Hashes = std::array<std::array<std::uint64_t, Columns>, Rows>;
-    const auto hashesOf = [](auto batches, auto textureOf) {
+    const auto hashesOf = [this](auto batches, auto textureOf) {
         Hashes hashes;
         for (auto& row : hashes) row.fill(Seed);
         for (const auto& batch : batches) {
             const std::uint64_t texture = textureOf(batch);
             for (const Quad& quad : batch.quads) {
                 const std::uint64_t hash = HashOf(quad, texture);
-                const auto [top, bottom, left, right] = CellsUnder<Rows, Columns>(BoundsOf(quad));
-                for (int row = top; row <= bottom; ++row) {
+                ForCellsUnder(quad, Place::AsDrawn, [&](int row, int left, int right) {
                     for (int column = left; column <= right; ++column) {
                         std::uint64_t& mixed = hashes[row][column];
                         mixed = (mixed ^ hash) * 0x100000001b3 + (mixed >> 31);
                     }
-                }
+                });
             }
         }
         return hashes;
@@ -384,9 +416,9 @@ void Damage::Keep(const DrawList& list) {
     }
 }
 
-// Runs of changed cells in each row, of which those that overlap in neighbouring rows join into one rectangle. Runs
-// join only where they touch: drawing the pixels between them would cost more than going through the batches again for
-// another rectangle.
+// Rectangles that cover the changed cells and nothing else: the runs of changed cells in each row, of which a run
+// carries on the rectangle above it where it spans the same columns. Another rectangle costs a pass over the quads,
+// which is cheap next to drawing the cells between runs again.
 std::vector<Rect> Damage::AreasOf(const Cells& changed) {
     struct Area {
         int left, right, top, bottom;  // in cells, inclusive
@@ -403,18 +435,15 @@ std::vector<Rect> Damage::AreasOf(const Cells& changed) {
             }
             int right = column;
             while (right + 1 < Columns && changed[row][right + 1]) ++right;
-            const auto joins = std::find_if(open.begin(), open.end(), [&](std::size_t index) {
-                return areas[index].left <= right && column <= areas[index].right;
+            const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t index) {
+                return areas[index].left == column && areas[index].right == right;
             });
-            if (joins == open.end()) {
+            if (above == open.end()) {
                 areas.push_back({column, right, row, row});
                 stillOpen.push_back(areas.size() - 1);
             } else {
-                Area& area = areas[*joins];
-                area = {std::min(area.left, column), std::max(area.right, right), area.top, row};
-                if (std::find(stillOpen.begin(), stillOpen.end(), *joins) == stillOpen.end()) {
-                    stillOpen.push_back(*joins);
-                }
+                areas[*above].bottom = row;
+                stillOpen.push_back(*above);
             }
             column = right + 1;
         }

@@ -57,12 +57,20 @@ private:
         std::vector<DrawList::Quad> quads;
     };
 
+    // Where a quad is now, or where it was drawn.
+    enum class Place { Now, AsDrawn };
+
     Changes Compare(const DrawList& list, bool mayMove);
     std::optional<Move> FindMove(const DrawList& list) const;
     void FollowMove(Move move, Cells& changed);
     bool StayedAsPictureMoved(const DrawList::Quad& quad, const DrawList::Quad& before, float step) const;
-    static void MarkChange(const DrawList::Quad& before, const DrawList::Quad& quad, Cells& changed);
+    void MarkChange(const DrawList::Quad& before, const DrawList::Quad& quad, Cells& changed) const;
     static void Mark(Cells& changed, const Rect& bounds);
+    // Calls `visit(row, left, right)` for each row of the cells in which `quad` may show a pixel, with the first and
+    // last of them.
+    template <typename Visit>
+    void ForCellsUnder(const DrawList::Quad& quad, Place place, const Visit& visit) const;
+    void MarkOutline(const DrawList::Quad& quad, Place place, Cells& changed) const;
     bool HasSameShape(const DrawList& list) const;
     bool MarkMovedQuads(const DrawList& list, Cells& changed);
     bool MarkUnmatchedQuads(const DrawList& list, Cells& changed);

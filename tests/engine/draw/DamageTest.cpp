@@ -79,6 +79,85 @@ TEST(Damage, DrawingOnlyTheChangedAreasGivesTheWholePicture) {
     }
 }
 
+TEST(Damage, TheAreasCoverOnlyTheChangedCells) {
+    // An upright bar and a lying one, recoloured, meet in the corner of an L.
+    const auto scene = [](Color tint) {
+        DrawList list(0.5f);
+        list.AddRect({}, DrawList::Canvas, Color::Hex(0x336699));
+        list.AddRect({}, {300, 300, 300, 30}, tint);
+        list.AddRect({}, {300, 330, 30, 300}, tint);
+        return list;
+    };
+    Damage damage;
+    damage.Take(scene(Colors::White));
+    const std::vector<Rect> areas = damage.Take(scene(Color::Hex(0xffcc00)));
+    EXPECT_TRUE(Contains(areas, {590, 310}) && Contains(areas, {310, 620}));
+    EXPECT_FALSE(Contains(areas, {450, 450})) << "inside the L's corner, where nothing changed";
+}
+
+// Blades turning about a hub at `degrees`, and a bar turning a tenth as fast, over a row of upright cards; `sparks`
+// come and go in a batch of their own.
+DrawList Windmill(const TestTexture& texture, float pixelsPerUnit, float degrees, int sparks = 0) {
+    DrawList list(pixelsPerUnit);
+    list.AddRect({}, DrawList::Canvas, Color::Hex(0x336699));
+    for (int card = 0; card < 5; ++card) {
+        const Patch patch{{150 + 160.0f * static_cast<float>(card), 850, 120, 200}, {0, 0, 4, 4}};
+        list.AddPatches({}, &texture, {&patch, 1}, Color::Hex(0xffeecc));
+    }
+    for (int blade = 0; blade < 4; ++blade) {
+        const Affine turned = Affine::From({540, 960}, degrees + 90.0f * static_cast<float>(blade), {1, 1});
+        list.AddRect(turned, {20, -25, 300, 50}, Color::Hex(0xeeeeee, 0.8f));
+    }
+    list.AddRect(Affine::From({300, 400}, degrees / 10, {1, 1}), {-200, -8, 400, 16}, Color::Hex(0xcc3300));
+    for (int spark = 0; spark < sparks; ++spark) {
+        const auto at = [spark](int step, int range) { return static_cast<float>(spark * step % range); };
+        list.AddRect({}, {20 + at(37, 1000), 1300 + at(13, 500), 12, 12}, Colors::White);
+    }
+    return list;
+}
+
+TEST(Damage, ATurnedQuadMarksOnlyWhatItsOutlineTouches) {
+    const TestTexture texture({0, 128, 0, 255});
+    Damage damage;
+    damage.Take(Windmill(texture, 0.5f, 45));
+    const std::vector<Rect> areas = damage.Take(Windmill(texture, 0.5f, 47));
+    const Affine blade = Affine::From({540, 960}, 45, {1, 1});
+    EXPECT_TRUE(Contains(areas, blade({300, 0})));
+    // Its bounds' corners off the blade.
+    EXPECT_FALSE(Contains(areas, blade({300, 0}) + Vec2{-150, 0}) || Contains(areas, blade({300, 0}) + Vec2{0, -150}));
+}
+
+// Where it was drawn, a quad may show as far as it has moved unseen since; where it is now, it is drawn as it lies.
+TEST(Damage, WhereAQuadIsNowIsMarkedAsItLies) {
+    const auto scene = [](float x) {
+        DrawList list(1);
+        list.AddRect({}, DrawList::Canvas, Color::Hex(0x336699));
+        list.AddRect({}, {x, 300, 96.6f, 40}, Colors::White);
+        return list;
+    };
+    Damage damage;
+    damage.Take(scene(200));
+    const std::vector<Rect> areas = damage.Take(scene(203));
+    EXPECT_TRUE(Contains(areas, {201, 320}) && Contains(areas, {299.5f, 320}));
+    EXPECT_FALSE(Contains(areas, {300.5f, 320})) << "past its right edge, four tenths of a pixel from the next cell";
+}
+
+TEST(Damage, TurningComingAndGoingQuadsDrawnInTheAreasGiveTheWholePicture) {
+    const TestTexture texture({0, 128, 0, 255});
+    // At a scale where the cells' edges fall inside pixels, too.
+    for (const float pixelsPerUnit : {0.5f, 549.0f / 1080}) {
+        Damage damage;
+        OffscreenRenderer kept, whole;
+        for (int frame = 0; frame < 30; ++frame) {
+            // Now and then too many sparks come or go to pair what stayed.
+            const int sparks = frame % 10 == 4 ? 1000 : frame % 3;
+            const DrawList list = Windmill(texture, pixelsPerUnit, 3.7f * static_cast<float>(frame), sparks);
+            EXPECT_EQ(kept.Redraw(list, damage.Take(list)).bytes, whole.Render(list).bytes)
+                << pixelsPerUnit << " pixels per unit, frame " << frame;
+        }
+    }
+}
+
 // Sparks that come and go in a batch of their own and in the card's, among quads that stay and one that moves `creep`
 // units a frame.
 DrawList Sparks(const TestTexture& texture, int frame, float creep) {
@@ -180,7 +259,7 @@ TEST(Damage, ADragMovesThePictureAndDrawsOnlyWhatItUncoversAndWhatStayed) {
         << "what moves alone moves no picture";
     Damage still;
     still.TakeMoving(Map(texture, {0, 0}));
-    EXPECT_TRUE(Contains(still.Take(Map(texture, {0, -40})), {540, 900})) << "unasked, it draws the map again";
+    EXPECT_TRUE(Contains(still.Take(Map(texture, {0, -40})), {125, 940})) << "unasked, it draws again where a card was";
 }
 
 TEST(Damage, APictureMovedAndDrawnWhereItAsksIsTheWholePicture) {
