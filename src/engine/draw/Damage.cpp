@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <span>
-#include <unordered_map>
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Numbers.h"
@@ -172,36 +170,45 @@ Damage::Changes Damage::Compare(const DrawList& list, bool mayMove) {
 // A quad that shows the same part of the same texture in the same colour as one drawn may be the same one, and votes
 // with its area for each of the whole pixels that it may have gone: the true move gathers the votes of all. Pictures
 // that recur too often, such as tiles, are left out of the vote.
-std::optional<Damage::Move> Damage::FindMove(const DrawList& list) const {
+std::optional<Damage::Move> Damage::FindMove(const DrawList& list) {
     const auto keyOf = [](const Quad& quad, std::uint64_t texture) {
         Quad looks = quad;
         for (auto& corner : looks.corners) corner.position = {};
         return HashOf(looks, texture);
     };
-    std::unordered_map<std::uint64_t, std::vector<Vec2>> drawnAt;
+    // Sorted by what each shows, in vectors kept from frame to frame, as a drag asks every frame.
+    placesDrawn.clear();
     for (const Batch& batch : drawn) {
-        for (const Quad& quad : batch.quads) {
-            std::vector<Vec2>& places = drawnAt[keyOf(quad, batch.texture)];
-            if (places.size() <= MostRecurring) places.push_back(quad.corners[0].position);
-        }
+        for (const Quad& quad : batch.quads)
+            placesDrawn.push_back({keyOf(quad, batch.texture), quad.corners[0].position});
     }
-    std::map<std::pair<int, int>, float> votes;
+    const auto byKey = [](const PlaceDrawn& one, const PlaceDrawn& other) { return one.key < other.key; };
+    std::sort(placesDrawn.begin(), placesDrawn.end(), byKey);
+    votes.clear();
     for (const auto& batch : list.Batches()) {
         for (const Quad& quad : batch.quads) {
-            const auto was = drawnAt.find(keyOf(quad, TextureOf(batch)));
-            if (was == drawnAt.end() || was->second.size() > MostRecurring) continue;
+            const auto [first, last] = std::equal_range(placesDrawn.begin(), placesDrawn.end(),
+                                                        PlaceDrawn{keyOf(quad, TextureOf(batch))}, byKey);
+            if (first == last || static_cast<std::size_t>(last - first) > MostRecurring) continue;
             const Rect bounds = BoundsOf(quad);
-            for (const Vec2 place : was->second) {
-                const Vec2 went = (quad.corners[0].position - place) * pixelsPerUnit;
-                votes[{Saturate(std::round(went.x)), Saturate(std::round(went.y))}] += bounds.width * bounds.height;
+            for (auto place = first; place != last; ++place) {
+                const Vec2 went = (quad.corners[0].position - place->position) * pixelsPerUnit;
+                votes.push_back(
+                    {{Saturate(std::round(went.x)), Saturate(std::round(went.y))}, bounds.width * bounds.height});
             }
         }
     }
-    const auto most = std::max_element(votes.begin(), votes.end(),
-                                       [](const auto& one, const auto& other) { return one.second < other.second; });
+    // The votes for each move, added up.
+    std::sort(votes.begin(), votes.end(), [](const Vote& one, const Vote& other) { return one.went < other.went; });
+    const Vote* most = nullptr;
+    for (std::size_t from = 0, to = 0; from < votes.size(); from = to) {
+        for (to = from + 1; to < votes.size() && votes[to].went == votes[from].went; ++to)
+            votes[from].area += votes[to].area;
+        if (!most || votes[from].area > most->area) most = &votes[from];
+    }
     const float canvas = DrawList::Canvas.width * DrawList::Canvas.height;
-    if (most == votes.end() || most->second < LeastMovedCanvases * canvas) return std::nullopt;
-    const auto [x, y] = most->first;
+    if (!most || most->area < LeastMovedCanvases * canvas) return std::nullopt;
+    const auto [x, y] = most->went;
     const PixelSize size{Saturate(std::round(DrawList::Canvas.width * pixelsPerUnit)),
                          Saturate(std::round(DrawList::Canvas.height * pixelsPerUnit))};
     if (std::abs(x) >= size.width || std::abs(y) >= size.height) return std::nullopt;

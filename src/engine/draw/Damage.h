@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/DrawList.h"
@@ -61,7 +62,7 @@ private:
     enum class Place { Now, AsDrawn };
 
     Changes Compare(const DrawList& list, bool mayMove);
-    std::optional<Move> FindMove(const DrawList& list) const;
+    std::optional<Move> FindMove(const DrawList& list);
     void FollowMove(Move move, Cells& changed);
     bool StayedAsPictureMoved(const DrawList::Quad& quad, const DrawList::Quad& before, float step) const;
     void MarkChange(const DrawList::Quad& before, const DrawList::Quad& quad, Cells& changed) const;
@@ -93,6 +94,18 @@ private:
     Vec2 pictureMoved;
     // As drawn: a quad that has not moved visibly keeps the place where it was drawn.
     std::vector<Batch> drawn;
+
+    // What looking for a move works in.
+    struct PlaceDrawn {
+        std::uint64_t key = 0;  // what the quad shows, wherever it lies
+        Vec2 position;
+    };
+    struct Vote {
+        std::pair<int, int> went;  // whole pixels
+        float area = 0;
+    };
+    std::vector<PlaceDrawn> placesDrawn;
+    std::vector<Vote> votes;
 };
 
 }  // namespace Tarnvale
