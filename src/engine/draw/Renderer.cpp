@@ -101,6 +101,7 @@ struct Renderer::State {
     Workers workers;
     std::map<std::uint64_t, Resident> residents;
     std::int64_t frame = 0;
+    std::int64_t sceneStart = 0;
     Backdrop backdrop;
 
     // One kept at another size than the canvas's scale asks for is taken in anew, so that none is drawn blurred.
@@ -167,13 +168,17 @@ struct Renderer::State {
         return bytes;
     }
 
+    // Those of an earlier scene are the oldest, and are let go once this one has settled.
     void ReleaseUnused() {
         while (!residents.empty()) {
             const auto oldest = std::min_element(residents.begin(), residents.end(), [](const auto& a, const auto& b) {
                 return a.second.lastFrame < b.second.lastFrame;
             });
-            const std::int64_t idleFrames = frame - oldest->second.lastFrame;
-            if (idleFrames <= (TextureBytes() > TextureBudget ? 0 : IdleFramesUntilRelease)) return;
+            const std::int64_t lastFrame = oldest->second.lastFrame;
+            const bool isUnused = TextureBytes() > TextureBudget ? lastFrame < frame
+                                  : lastFrame < sceneStart       ? frame - sceneStart >= SceneSettlingLists
+                                                                 : frame - lastFrame > IdleFramesUntilRelease;
+            if (!isUnused) return;
             residents.erase(oldest);
         }
     }
@@ -301,6 +306,10 @@ void Renderer::Move(const Raster::Target& picture, int x, int y) {
 
 std::int64_t Renderer::TextureBytes() const {
     return state->TextureBytes();
+}
+
+void Renderer::BeginScene() {
+    state->sceneStart = state->frame + 1;
 }
 
 }  // namespace Tarnvale

@@ -16,8 +16,8 @@ class DrawList;
 using Raster::PixelRect;
 
 // Rasterises draw lists on the processor, into a picture of the canvas. A texture is taken in when first drawn, and
-// let go when it has not been drawn for a long while or when newer ones need its memory, as they do after a change of
-// scene.
+// let go when it has not been drawn for a long while, when newer ones need its memory, or soon after a change of scene
+// that does not draw it.
 class Renderer {
 public:
     // Its pictures have their bytes in that order. It draws on so many threads at once, its caller's among them, and
@@ -42,6 +42,11 @@ public:
     static void Move(const Raster::Target& picture, int x, int y);
 
     std::int64_t TextureBytes() const;
+
+    // The lists from now on show another scene. The textures that none of its first lists draws are let go after
+    // those: a scene seldom shows what the one before it did, as the map never shows the title's.
+    void BeginScene();
+    static constexpr std::int64_t SceneSettlingLists = 60;
 
     // Whether the next frames must be drawn soon, as when they follow the player. Those that need not be are shared
     // among the threads only when they are large, which costs less processor.

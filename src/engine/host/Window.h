@@ -32,6 +32,8 @@ public:
     // Answers whether there was anything new to show. A picture that follows the player is hurried; one that shows
     // only what moves by itself can take longer for less processor.
     bool Show(const DrawList& list, bool isHurried = true);
+    // The lists from now on show another scene.
+    void BeginScene() { renderer.BeginScene(); }
 
 private:
     struct Video {

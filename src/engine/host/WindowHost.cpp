@@ -14,6 +14,7 @@
 #include "engine/host/Machine.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/World.h"
 
 namespace Tarnvale {
 namespace {
@@ -64,6 +65,7 @@ void WindowHost::Run(Engine& engine, const std::function<void(DrawList&)>& draw)
     double lastShown = -LongestGap;
     double idleWait = 0;
     DateTime lastFrameTime = Now();
+    Ref<Object> shownScene;
 
     while (!engine.IsQuitRequested()) {
         const std::vector<InputEvent> input = window->TakeInput(idleWait);
@@ -87,6 +89,10 @@ void WindowHost::Run(Engine& engine, const std::function<void(DrawList&)>& draw)
         const bool isAnswering = now - lastInput < AnsweringSeconds;
         const double period = (isAnswering ? ShortestFrame : AmbientFrame) * verticalSyncCount;
         if (now - lastShown > period - ShortestFrame / 2) {
+            if (Object& scene = World::Current().Scene(); shownScene.Get() != &scene) {
+                window->BeginScene();
+                shownScene = scene;
+            }
             list.Reset(window->PixelsPerUnit());
             Guarded("drawing", [&] { draw(list); });
             if (window->Show(list, isAnswering)) {

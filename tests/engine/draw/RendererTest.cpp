@@ -165,6 +165,31 @@ TEST(Renderer, ReleasesUnusedTexturesWhenNewOnesNeedTheMemory) {
     }
 }
 
+TEST(Renderer, LetsGoOfWhatOnlyAnEarlierSceneDrewOnceTheNextHasSettled) {
+    constexpr std::int64_t each = 37 * 23 * 4;
+    const Noise title(true), kit(true), map(true);
+    Renderer renderer;
+    const auto draw = [&](std::initializer_list<const Noise*> textures) {
+        DrawList list(1);
+        for (const Noise* noise : textures) {
+            const Rect whole{0, 0, float(Noise::Sides.width), float(Noise::Sides.height)};
+            const Patch patch{whole, whole};
+            list.AddPatches({}, noise, {&patch, 1}, Colors::White);
+        }
+        return renderer.Render(list);
+    };
+    const Bitmap first = draw({&title});
+    draw({&title, &kit});
+    renderer.BeginScene();
+    draw({&map, &kit});
+    for (int list = 1; list < Renderer::SceneSettlingLists; ++list) draw({&map});
+    EXPECT_EQ(renderer.TextureBytes(), 3 * each) << "kept while the scene settles";
+    draw({&map});
+    EXPECT_EQ(renderer.TextureBytes(), 2 * each) << "the kit, which this scene drew too, stays";
+    EXPECT_EQ(draw({&title}).bytes, first.bytes) << "taken in again alike";
+    EXPECT_EQ(renderer.TextureBytes(), 3 * each);
+}
+
 TEST(Renderer, KeepsAPageHalvedWhereTheCanvasIsDrawnAtHalfSizeAndItLooksTheSame) {
     constexpr std::int64_t whole = 37 * 23 * 4, halved = 19 * 12 * 4;
     const Noise page(true), text(false);
