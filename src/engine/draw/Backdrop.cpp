@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/base/Memory.h"
+
 namespace Tarnvale {
 namespace {
 
@@ -42,10 +44,11 @@ std::size_t Backdrop::Follow(const DrawList& list, PixelSize pictureSize) {
         columns = (size.width + TileSize - 1) / TileSize;
         squares.clear();
         squares.resize(static_cast<std::size_t>(columns * ((size.height + TileSize - 1) / TileSize)));
+        // The system lends the memory of a square only once it is written.
+        pixels = std::make_unique_for_overwrite<SquarePixels[]>(squares.size());
         composedCount = 0;
-    } else if (settled != depth) {
-        for (Square& square : squares) square.pixels.reset();
-        composedCount = 0;
+    } else if (settled != depth && composedCount > 0) {
+        LetGo(0, squares.size());
     }
     depth = settled;
     LetGoOfLapsed();
@@ -60,8 +63,8 @@ std::vector<Raster::PixelRect> Backdrop::TakeSquaresToCompose(const Raster::Pixe
         for (int column = area.x / TileSize; column * TileSize < area.Right(); ++column) {
             Square& square = squares[static_cast<std::size_t>(row * columns + column)];
             square.lastAsked = lists;
-            if (square.pixels || isWhole) continue;
-            square.pixels = std::make_unique_for_overwrite<Raster::Pixel[]>(std::size_t{TileSize} * TileSize);
+            if (square.isComposed || isWhole) continue;
+            square.isComposed = true;
             ++composedCount;
             taken.push_back({column * TileSize, row * TileSize, std::min(TileSize, size.width - column * TileSize),
                              std::min(TileSize, size.height - row * TileSize)});
@@ -79,12 +82,12 @@ Raster::Target Backdrop::Into(const Raster::PixelRect& square) const {
     return {reinterpret_cast<Raster::Pixel*>(origin), TileSize, size};
 }
 
-const Backdrop::Square& Backdrop::SquareOf(int x, int y) const {
-    return squares[static_cast<std::size_t>(y / TileSize * columns + x / TileSize)];
+std::size_t Backdrop::IndexOf(int x, int y) const {
+    return static_cast<std::size_t>(y / TileSize * columns + x / TileSize);
 }
 
-const Raster::Pixel* Backdrop::PixelAt(int x, int y) const {
-    return SquareOf(x, y).pixels.get() + (y % TileSize) * TileSize + x % TileSize;
+Raster::Pixel* Backdrop::PixelAt(int x, int y) const {
+    return pixels[IndexOf(x, y)].at + (y % TileSize) * TileSize + x % TileSize;
 }
 
 std::vector<Raster::PixelRect> Backdrop::CopyInto(const Raster::Target& target, const Raster::PixelRect& area) const {
@@ -93,7 +96,7 @@ std::vector<Raster::PixelRect> Backdrop::CopyInto(const Raster::Target& target, 
         const int bottom = std::min(area.Bottom(), (top / TileSize + 1) * TileSize);
         for (int x = area.x; x < area.Right();) {
             const int end = std::min(area.Right(), (x / TileSize + 1) * TileSize);
-            if (!SquareOf(x, top).pixels) {
+            if (!squares[IndexOf(x, top)].isComposed) {
                 // Joined with the bare square on its left.
                 if (!bare.empty() && bare.back().y == top && bare.back().Right() == x) {
                     bare.back().width = end - bare.back().x;
@@ -124,12 +127,27 @@ std::int64_t Backdrop::Bytes() const {
     return composedCount * TileSize * TileSize * PixelBytes;
 }
 
+// Runs of squares are given back together, as each call to the system costs more than a square's memory.
+void Backdrop::LetGo(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        if (squares[i].isComposed) --composedCount;
+        squares[i].isComposed = false;
+    }
+    Memory::LetGo(pixels.get() + from, pixels.get() + to);
+}
+
 void Backdrop::LetGoOfLapsed() {
-    for (Square& square : squares) {
-        if (square.pixels && lists - square.lastAsked > LapseLists) {
-            square.pixels.reset();
-            --composedCount;
+    const auto isLapsed = [&](const Square& square) {
+        return square.isComposed && lists - square.lastAsked > LapseLists;
+    };
+    for (std::size_t i = 0; i < squares.size();) {
+        if (!isLapsed(squares[i])) {
+            ++i;
+            continue;
         }
+        const std::size_t first = i;
+        while (i < squares.size() && isLapsed(squares[i])) ++i;
+        LetGo(first, i);
     }
 }
 

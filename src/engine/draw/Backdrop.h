@@ -50,12 +50,17 @@ private:
         bool operator==(const DrawList::Batch& batch) const;
     };
     struct Square {
-        std::unique_ptr<Raster::Pixel[]> pixels;
+        bool isComposed = false;
         std::int64_t lastAsked = 0;
     };
+    // A square's pixels fill a page of memory, which is given back to the system when the square is let go.
+    struct alignas(TileSize* TileSize * sizeof(Raster::Pixel)) SquarePixels {
+        Raster::Pixel at[TileSize * TileSize];
+    };
 
-    const Square& SquareOf(int x, int y) const;
-    const Raster::Pixel* PixelAt(int x, int y) const;
+    std::size_t IndexOf(int x, int y) const;
+    Raster::Pixel* PixelAt(int x, int y) const;
+    void LetGo(std::size_t from, std::size_t to);
     void LetGoOfLapsed();
 
     std::vector<Batch> previous;
@@ -64,8 +69,9 @@ private:
     PixelSize size;
     int columns = 0;
     std::int64_t lists = 0;
-    // Row by row, with no pixels where not composed.
+    // Row by row.
     std::vector<Square> squares;
+    std::unique_ptr<SquarePixels[]> pixels;
     std::int64_t composedCount = 0;
 };
 

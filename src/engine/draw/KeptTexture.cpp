@@ -6,10 +6,7 @@
 #include <utility>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
+#include "engine/base/Memory.h"
 
 namespace Tarnvale {
 namespace {
@@ -107,21 +104,6 @@ Bitmap HalvedRows(const Bitmap& full, const std::vector<PixelSize>& sizes, std::
     return Shrunk(larger, {sizes[level].width, bottom - top}, KeptTexture::Halved);
 }
 
-// Gives the memory of the whole pages between `from` and `to` back to the system, which reads as zeros from then on.
-// Answers whether it could.
-bool LetGo(std::uint8_t* from, std::uint8_t* to) {
-#if defined(__linux__)
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(from) + page - 1) / page * page,
-                         end = reinterpret_cast<std::uintptr_t>(to) / page * page;
-    if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
-    return true;
-#else
-    static_cast<void>(from), static_cast<void>(to);
-    return false;
-#endif
-}
-
 }  // namespace
 
 KeptTexture::KeptTexture(const Texture& texture, Reduction reduction, Raster::Order order)
@@ -179,7 +161,7 @@ void KeptTexture::MakeWanted() {
         for (std::size_t level = 1; level < sizes.size(); ++level) {
             const auto bytes = static_cast<std::size_t>(sizes[level].width * sizes[level].height * BytesPerPixel);
             Bitmap& copy = levels.emplace_back(Bitmap{sizes[level], std::vector<std::uint8_t>(bytes)});
-            isLettingGo = LetGo(copy.bytes.data(), copy.bytes.data() + bytes);
+            isLettingGo = Memory::LetGo(copy.bytes.data(), copy.bytes.data() + bytes);
             made.emplace_back(static_cast<std::size_t>(sizes[level].height), false);
         }
     }
