@@ -31,11 +31,25 @@ def decode(data):
     raise ValueError(image.message.decode())
 
 
+# The game may unpack a page a band of rows at a time: the data of each band starts afresh, byte-aligned, at the place
+# that the chunk "baNd" names (after the rows of a band, the IDAT offset of each). A band's rows divide by 2, 3 and 4,
+# which the game's smaller copies of a page take.
+BAND_ROWS = 96
+
+
 def encode(bitmap):
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
     header = struct.pack(">IIBBBBB", bitmap.width, bitmap.height, 8, 6, 0, 0, 0)
-    unfiltered = b"".join(b"\0" + row for row in bitmap.rows())
-    chunks = chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(unfiltered, 3)) + chunk(b"IEND", b"")
+    rows = list(bitmap.rows())
+    compressor = zlib.compressobj(3)
+    data, starts = b"", []
+    for top in range(0, len(rows), BAND_ROWS):
+        starts.append(len(data) if top else 2)  # past the stream's header
+        data += compressor.compress(b"".join(b"\0" + row for row in rows[top:top + BAND_ROWS]))
+        data += compressor.flush(zlib.Z_FULL_FLUSH)
+    data += compressor.flush()
+    bands = struct.pack(f">I{len(starts)}I", BAND_ROWS, *starts)
+    chunks = chunk(b"IHDR", header) + chunk(b"baNd", bands) + chunk(b"IDAT", data) + chunk(b"IEND", b"")
     return b"\x89PNG\r\n\x1a\n" + chunks

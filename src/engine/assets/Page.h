@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/Texture.h"
 
@@ -19,9 +22,24 @@ public:
     bool IsDrawnReduced() const override { return true; }
     float PixelsPerUnit() const override { return pixelsPerUnit; }
 
+    // Where the file says where each band's data starts afresh, as baking writes it.
+    int BandRows() const override;
+    Piece PaintBand(int index) const override;
+
 private:
+    // Where the pixels lie in the file.
+    struct Bands {
+        PixelSize size;
+        int rows = 0;
+        std::int64_t data = 0;              // where the file's image data starts
+        std::vector<std::uint32_t> starts;  // of each band, from there; the last is where it ends
+    };
+
+    const Bands& BandsOfFile() const;
+
     std::string file;
     float pixelsPerUnit;
+    mutable std::optional<Bands> bands;
 };
 
 }  // namespace Tarnvale

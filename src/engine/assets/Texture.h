@@ -50,6 +50,15 @@ public:
     // The fewest of its pixels that a picture on it has to a unit of the canvas.
     virtual float PixelsPerUnit() const { return 1; }
 
+    // A texture drawn reduced may also be painted in bands of this many rows, which divide by 2, 3 and 4, so that only
+    // the bands drawn need be kept. None where it cannot.
+    virtual int BandRows() const { return 0; }
+    // The rows of band `index` as `Paint` paints them, with their place on the sheet.
+    virtual Piece PaintBand(int index) const {
+        static_cast<void>(index);
+        return {};
+    }
+
 private:
     static inline std::uint64_t lastId = 0;
     std::uint64_t id = ++lastId;

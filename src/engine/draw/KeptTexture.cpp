@@ -107,14 +107,22 @@ Bitmap HalvedRows(const Bitmap& full, const std::vector<PixelSize>& sizes, std::
 }  // namespace
 
 KeptTexture::KeptTexture(const Texture& texture, Reduction reduction, Raster::Order order)
-    : reduction(reduction), order(order) {
+    : reduction(reduction), order(order), bandRows(texture.IsDrawnReduced() ? texture.BandRows() : 0) {
     const PixelSize size = ReducedSize(texture.Size(), reduction);
-    levels.push_back(
-        {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width * size.height) * BytesPerPixel)});
+    Bitmap& kept = levels.emplace_back(
+        Bitmap{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width * size.height) * BytesPerPixel)});
+    if (bandRows > 0) {
+        const auto bands = static_cast<std::size_t>((texture.Size().height + bandRows - 1) / bandRows);
+        bandsWanted.assign(bands, false);
+        bandsPainted.assign(bands, false);
+        // Until painted, a band takes no memory.
+        isLettingGo = Memory::LetGo(kept.bytes.data(), kept.bytes.data() + kept.bytes.size());
+    }
 }
 
-// A texture drawn reduced is painted in one piece, from which its reduced pixels and its copies are made.
+// A texture drawn reduced is painted in one piece, or in bands, from which its reduced pixels and its copies are made.
 void KeptTexture::CatchUp(const Texture& texture) {
+    if (bandRows > 0) return;
     for (; takenPieces < texture.PieceCount(); ++takenPieces) {
         auto [x, y, painted] = texture.Paint(takenPieces);
         if (painted.bytes.empty()) continue;
@@ -127,6 +135,7 @@ void KeptTexture::CatchUp(const Texture& texture) {
 }
 
 void KeptTexture::Want(float density, float top, float bottom) {
+    WantBands(top, bottom);
     const int level = LevelFor(density);
     if (level == 0) return;
     if (wanted.empty()) {
@@ -149,12 +158,38 @@ void KeptTexture::Want(float density, float top, float bottom) {
         rows[static_cast<std::size_t>(y)] = true;
         isWantingMore = true;
     }
+    // The copy's rows are made of those of the bands.
+    const float kept = static_cast<float>(1 << level) / reduction.Scale();
+    WantBands(static_cast<float>(first) * kept, static_cast<float>(last + 1) * kept);
+}
+
+// With the rows that filtering reads beside them.
+void KeptTexture::WantBands(float top, float bottom) {
+    if (bandRows == 0) return;
+    const float margin = static_cast<float>(FilterMargin) / reduction.Scale();
+    const int last = static_cast<int>(bandsWanted.size()) - 1;
+    const auto band = [&](float row) {
+        return std::clamp(static_cast<int>(std::floor(row / static_cast<float>(bandRows))), 0, last);
+    };
+    for (int each = band(top - margin); each <= band(bottom + margin); ++each) {
+        if (bandsWanted[static_cast<std::size_t>(each)]) continue;
+        bandsWanted[static_cast<std::size_t>(each)] = true;
+        isWantingMore = true;
+    }
 }
 
 // The copies start with no rows made, and each run of rows wanted is made apart from the rest.
-void KeptTexture::MakeWanted() {
+void KeptTexture::MakeWanted(const Texture& texture) {
     if (!isWantingMore) return;
     isWantingMore = false;
+    for (std::size_t band = 0; band < bandsWanted.size(); ++band) {
+        if (!bandsWanted[band] || bandsPainted[band]) continue;
+        bandsPainted[band] = true;
+        auto [x, y, painted] = texture.PaintBand(static_cast<int>(band));
+        if (painted.bytes.empty()) continue;
+        CopyInto(levels.front(), x * reduction.kept / reduction.of, y * reduction.kept / reduction.of,
+                 Reduce(std::move(painted)));
+    }
     std::vector<PixelSize> sizes{levels.front().size};
     for (std::size_t copy = 0; copy < wanted.size(); ++copy) sizes.push_back(HalfOf(sizes.back()));
     if (levels.size() == 1) {
@@ -195,11 +230,23 @@ std::int64_t KeptTexture::Bytes() const {
     for (std::size_t level = 0; level < levels.size(); ++level) {
         const Bitmap& bitmap = levels[level];
         const auto rowBytes = static_cast<std::int64_t>(bitmap.size.width) * BytesPerPixel;
-        const auto rows = level == 0 || !isLettingGo ? bitmap.size.height
-                                                     : std::count(made[level - 1].begin(), made[level - 1].end(), true);
+        std::int64_t rows = bitmap.size.height;
+        if (isLettingGo && level > 0) {
+            rows = std::count(made[level - 1].begin(), made[level - 1].end(), true);
+        } else if (isLettingGo && bandRows > 0) {
+            rows = 0;
+            for (std::size_t band = 0; band < bandsPainted.size(); ++band) {
+                if (bandsPainted[band]) rows += KeptRowsOfBand(band);
+            }
+        }
         bytes += rowBytes * rows;
     }
     return bytes;
+}
+
+int KeptTexture::KeptRowsOfBand(std::size_t band) const {
+    const int rows = bandRows * reduction.kept / reduction.of, top = static_cast<int>(band) * rows;
+    return std::min(rows, levels.front().size.height - top);
 }
 
 int KeptTexture::LevelFor(float density) const {

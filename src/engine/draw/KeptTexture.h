@@ -27,17 +27,18 @@ public:
     // texture's that it covers, which look the same where the full ones would be drawn as small.
     KeptTexture(const Texture& texture, Reduction reduction, Raster::Order order = Raster::Order::RedFirst);
 
-    // Takes in the pieces that `texture` has gained.
+    // Takes in the pieces that `texture` has gained. One painted in bands is painted only in those asked for.
     void CatchUp(const Texture& texture);
 
     // Asks for the rows of the copy that a quad is drawn from, where one of the target's pixels covers `density` of the
     // kept pixels and the quad spans `top` to `bottom` of the texture's own pixels, with the rows beside them that
     // filtering reads. A texture that may be drawn reduced gets its reduced copies only once a quad is drawn at more
     // than twice the density of the target's pixels: until then those filter alike. Of the copies only the rows asked
-    // for are kept, since most of a page is seldom drawn small.
+    // for are kept, since most of a page is seldom drawn small. Of a texture painted in bands, only the bands that
+    // quads are drawn from are painted, since most of a page is seldom drawn at all.
     void Want(float density, float top, float bottom);
-    // Makes the rows asked for that are not made yet. Rows once asked for stay.
-    void MakeWanted();
+    // Paints the bands and makes the rows of the copies asked for that are not yet. Those once asked for stay.
+    void MakeWanted(const Texture& texture);
 
     Reduction Reduced() const { return reduction; }
 
@@ -58,6 +59,8 @@ public:
 private:
     Bitmap Reduce(Bitmap painted) const;
     int ReducedCopies() const;
+    void WantBands(float top, float bottom);
+    int KeptRowsOfBand(std::size_t band) const;
 
     Reduction reduction;
     Raster::Order order;
@@ -68,6 +71,9 @@ private:
     bool isWantingMore = false;
     // Whether the rows not wanted have been given back.
     bool isLettingGo = false;
+    // Of the texture's own rows, where it is painted in bands; and of each band, whether it is asked for and painted.
+    int bandRows = 0;
+    std::vector<bool> bandsWanted, bandsPainted;
 };
 
 }  // namespace Tarnvale

@@ -123,10 +123,10 @@ struct Renderer::State {
         return resident.texture;
     }
 
-    // Once every batch has asked for the rows of the copies it draws from.
-    void MakeWanted() {
-        for (auto& [id, resident] : residents) {
-            if (resident.lastFrame == frame) resident.texture.MakeWanted();
+    // Once every batch has asked for the rows it draws from.
+    void MakeWanted(std::span<const DrawList::Batch> batches) {
+        for (const DrawList::Batch& batch : batches) {
+            if (batch.texture) residents.at(batch.texture->Id()).texture.MakeWanted(*batch.texture);
         }
     }
 
@@ -227,7 +227,7 @@ std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Re
     for (std::size_t b = 0; b < batches.size(); ++b) {
         if (batches[b].texture) textures[b] = &state->Load(batches[b], scale);
     }
-    state->MakeWanted();
+    state->MakeWanted(batches);
 
     std::vector<PixelRect> drawn, squares;
     for (const Rect& area : areas) {

@@ -266,6 +266,57 @@ TEST(Renderer, KeepsOfThePageCopiesOnlyTheRowsDrawnSmallAndDrawsThemAlike) {
     EXPECT_GT(partly.TextureBytes(), whole);
 }
 
+// The same noise, which may be painted in bands.
+class BandedNoise final : public Texture {
+public:
+    static constexpr int Rows = 96;
+
+    PixelSize Size() const override { return whole.Size(); }
+    int PieceCount() const override { return 1; }
+    bool IsDrawnReduced() const override { return true; }
+    Piece Paint(int) const override { return whole.Paint(0); }
+    int BandRows() const override { return Rows; }
+    Piece PaintBand(int index) const override {
+        ++painted;
+        const Bitmap all = whole.Paint(0).bitmap;
+        const int top = index * Rows, rows = std::min(Rows, all.size.height - top);
+        const auto rowBytes = std::ptrdiff_t(all.size.width) * 4;
+        return {0,
+                top,
+                {{all.size.width, rows},
+                 {all.bytes.begin() + top * rowBytes, all.bytes.begin() + (top + rows) * rowBytes}}};
+    }
+
+    mutable int painted = 0;
+
+private:
+    LargeNoise whole;
+};
+
+TEST(Renderer, PaintsOfAPageOnlyTheBandsDrawnAndDrawsThemAlike) {
+    const LargeNoise whole;
+    const BandedNoise banded;
+    // A piece near the top at full size, and one halfway down drawn small from the copies; then one at the foot.
+    const std::initializer_list<Patch> first{{{10, 10, 100, 40}, {0, 20, 100, 40}},
+                                             {{200, 300, 32, 8}, {50, 320, 128, 32}}},
+        more{{{10, 10, 100, 40}, {0, 20, 100, 40}},
+             {{200, 300, 32, 8}, {50, 320, 128, 32}},
+             {{300, 100, 200, 12}, {0, 500, 512, 12}}};
+    for (const float pixelsPerUnit : {1.0f, 0.7f, 0.5f}) {
+        const auto draw = [&](OffscreenRenderer& renderer, const Texture& page, std::initializer_list<Patch> patches) {
+            DrawList list(pixelsPerUnit);
+            list.AddPatches({}, &page, {patches.begin(), patches.size()}, Colors::White);
+            return renderer.Render(list);
+        };
+        OffscreenRenderer inBands, atOnce;
+        EXPECT_EQ(draw(inBands, banded, first).bytes, draw(atOnce, whole, first).bytes) << pixelsPerUnit;
+        EXPECT_LT(inBands.TextureBytes(), atOnce.TextureBytes() / 2) << "two bands of six, " << pixelsPerUnit;
+        EXPECT_EQ(draw(inBands, banded, more).bytes, draw(atOnce, whole, more).bytes) << pixelsPerUnit;
+        EXPECT_LT(inBands.TextureBytes(), atOnce.TextureBytes() * 2 / 3) << "three of six, " << pixelsPerUnit;
+    }
+    EXPECT_EQ(banded.painted, 9) << "each band once";
+}
+
 // At two thirds, each pixel of the target covers one and a half of the noise's each way.
 TEST(Renderer, APageKeptAtTwoThirdsDrawsTheMeansOfThePixelsThatEachCovers) {
     const Noise page(true, 1);
@@ -358,6 +409,19 @@ TEST(Renderer, SavesAPngOrSaysWhyNot) {
 TEST(Sprite, APageHasThePixelsPerUnitOfItsLeastDetailedPicture) {
     EXPECT_FLOAT_EQ(Sprite::Load("Icons/coin")->colored.page->PixelsPerUnit(), 1);
     EXPECT_NEAR(Sprite::Load("Districts/district_001/farm")->colored.page->PixelsPerUnit(), 0.75f, 0.001f);
+}
+
+TEST(Sprite, APageIsPaintedInBandsAsItIsWhole) {
+    const Texture& page = *Sprite::Load("Districts/district_001/farm")->colored.page;
+    ASSERT_GT(page.BandRows(), 0);
+    const Bitmap whole = page.Paint(0).bitmap;
+    std::vector<std::uint8_t> bands;
+    for (int band = 0; band * page.BandRows() < whole.size.height; ++band) {
+        const auto [x, y, bitmap] = page.PaintBand(band);
+        EXPECT_EQ(y, band * page.BandRows());
+        bands.insert(bands.end(), bitmap.bytes.begin(), bitmap.bytes.end());
+    }
+    EXPECT_TRUE(bands == whole.bytes);
 }
 
 TEST(Sprite, OnlyLoadingAnUnknownPictureIsAnError) {
