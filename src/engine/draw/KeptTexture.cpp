@@ -113,7 +113,7 @@ KeptTexture::KeptTexture(const Texture& texture, Reduction reduction, Raster::Or
         Bitmap{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width * size.height) * BytesPerPixel)});
     if (bandRows > 0) {
         const auto bands = static_cast<std::size_t>((texture.Size().height + bandRows - 1) / bandRows);
-        bandsWanted.assign(bands, false);
+        bandsAsked.assign(bands, 0);
         bandsPainted.assign(bands, false);
         // Until painted, a band takes no memory.
         isLettingGo = Memory::LetGo(kept.bytes.data(), kept.bytes.data() + kept.bytes.size());
@@ -167,14 +167,13 @@ void KeptTexture::Want(float density, float top, float bottom) {
 void KeptTexture::WantBands(float top, float bottom) {
     if (bandRows == 0) return;
     const float margin = static_cast<float>(FilterMargin) / reduction.Scale();
-    const int last = static_cast<int>(bandsWanted.size()) - 1;
+    const int last = static_cast<int>(bandsAsked.size()) - 1;
     const auto band = [&](float row) {
         return std::clamp(static_cast<int>(std::floor(row / static_cast<float>(bandRows))), 0, last);
     };
     for (int each = band(top - margin); each <= band(bottom + margin); ++each) {
-        if (bandsWanted[static_cast<std::size_t>(each)]) continue;
-        bandsWanted[static_cast<std::size_t>(each)] = true;
-        isWantingMore = true;
+        bandsAsked[static_cast<std::size_t>(each)] = lists;
+        if (!bandsPainted[static_cast<std::size_t>(each)]) isWantingMore = true;
     }
 }
 
@@ -182,8 +181,8 @@ void KeptTexture::WantBands(float top, float bottom) {
 void KeptTexture::MakeWanted(const Texture& texture) {
     if (!isWantingMore) return;
     isWantingMore = false;
-    for (std::size_t band = 0; band < bandsWanted.size(); ++band) {
-        if (!bandsWanted[band] || bandsPainted[band]) continue;
+    for (std::size_t band = 0; band < bandsAsked.size(); ++band) {
+        if (bandsAsked[band] != lists || bandsPainted[band]) continue;
         bandsPainted[band] = true;
         auto [x, y, painted] = texture.PaintBand(static_cast<int>(band));
         if (painted.bytes.empty()) continue;
@@ -217,6 +216,19 @@ void KeptTexture::MakeWanted(const Texture& texture) {
             }
             while (y < height && !isToMake(y)) ++y;
         }
+    }
+}
+
+void KeptTexture::BeginList() {
+    ++lists;
+    if (!isLettingGo) return;
+    Bitmap& kept = levels.front();
+    const auto rowBytes = static_cast<std::ptrdiff_t>(kept.size.width) * BytesPerPixel;
+    for (std::size_t band = 0; band < bandsAsked.size(); ++band) {
+        if (!bandsPainted[band] || lists - bandsAsked[band] <= BandLapseLists) continue;
+        bandsPainted[band] = false;
+        std::uint8_t* top = kept.bytes.data() + static_cast<std::ptrdiff_t>(band) * KeptRowsOfBand(0) * rowBytes;
+        Memory::LetGo(top, top + KeptRowsOfBand(band) * rowBytes);
     }
 }
 

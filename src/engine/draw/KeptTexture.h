@@ -37,8 +37,14 @@ public:
     // for are kept, since most of a page is seldom drawn small. Of a texture painted in bands, only the bands that
     // quads are drawn from are painted, since most of a page is seldom drawn at all.
     void Want(float density, float top, float bottom);
-    // Paints the bands and makes the rows of the copies asked for that are not yet. Those once asked for stay.
+    // Paints the bands and makes the rows of the copies asked for that are not yet. Rows of the copies once asked for
+    // stay.
     void MakeWanted(const Texture& texture);
+
+    // Starts another list that draws it, before it asks for what the list draws. A band that none of the last so many
+    // has drawn from is let go, and painted again when asked for: painting one takes a millisecond or two.
+    void BeginList();
+    static constexpr std::int64_t BandLapseLists = 100;
 
     Reduction Reduced() const { return reduction; }
 
@@ -71,9 +77,12 @@ private:
     bool isWantingMore = false;
     // Whether the rows not wanted have been given back.
     bool isLettingGo = false;
-    // Of the texture's own rows, where it is painted in bands; and of each band, whether it is asked for and painted.
+    // Of the texture's own rows, where it is painted in bands; and of each band, the last list that asked for it, and
+    // whether it is painted.
     int bandRows = 0;
-    std::vector<bool> bandsWanted, bandsPainted;
+    std::int64_t lists = 1;
+    std::vector<std::int64_t> bandsAsked;
+    std::vector<bool> bandsPainted;
 };
 
 }  // namespace Tarnvale

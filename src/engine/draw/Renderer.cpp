@@ -111,6 +111,7 @@ struct Renderer::State {
         const auto kept = residents.find(texture.Id());
         if (kept != residents.end() && kept->second.texture.Reduced() != reduction) residents.erase(kept);
         Resident& resident = residents.try_emplace(texture.Id(), texture, reduction, order).first->second;
+        if (resident.lastFrame != frame) resident.texture.BeginList();
         resident.texture.CatchUp(texture);
         if (texture.IsDrawnReduced()) {
             for (const DrawList::Quad& quad : batch.quads) {

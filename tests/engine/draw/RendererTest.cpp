@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/KeptTexture.h"
 #include "engine/draw/OffscreenRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/TempDirectory.h"
@@ -312,9 +313,14 @@ TEST(Renderer, PaintsOfAPageOnlyTheBandsDrawnAndDrawsThemAlike) {
         EXPECT_EQ(draw(inBands, banded, first).bytes, draw(atOnce, whole, first).bytes) << pixelsPerUnit;
         EXPECT_LT(inBands.TextureBytes(), atOnce.TextureBytes() / 2) << "two bands of six, " << pixelsPerUnit;
         EXPECT_EQ(draw(inBands, banded, more).bytes, draw(atOnce, whole, more).bytes) << pixelsPerUnit;
-        EXPECT_LT(inBands.TextureBytes(), atOnce.TextureBytes() * 2 / 3) << "three of six, " << pixelsPerUnit;
+        const std::int64_t three = inBands.TextureBytes();
+        EXPECT_LT(three, atOnce.TextureBytes() * 2 / 3) << "three of six, " << pixelsPerUnit;
+        for (int list = 0; list <= KeptTexture::BandLapseLists; ++list) draw(inBands, banded, first);
+        EXPECT_LT(inBands.TextureBytes(), three) << "the foot, not drawn for a while, let go";
+        EXPECT_EQ(draw(inBands, banded, more).bytes, draw(atOnce, whole, more).bytes) << "and painted again alike";
+        EXPECT_EQ(inBands.TextureBytes(), three);
     }
-    EXPECT_EQ(banded.painted, 9) << "each band once";
+    EXPECT_EQ(banded.painted, 12) << "each band once, and the foot again";
 }
 
 // At two thirds, each pixel of the target covers one and a half of the noise's each way.
