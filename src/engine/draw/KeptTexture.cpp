@@ -219,13 +219,12 @@ void KeptTexture::MakeWanted(const Texture& texture) {
     }
 }
 
-void KeptTexture::BeginList() {
-    ++lists;
+void KeptTexture::LetGoOfLapsedBands(std::int64_t list) {
     if (!isLettingGo) return;
     Bitmap& kept = levels.front();
     const auto rowBytes = static_cast<std::ptrdiff_t>(kept.size.width) * BytesPerPixel;
     for (std::size_t band = 0; band < bandsAsked.size(); ++band) {
-        if (!bandsPainted[band] || lists - bandsAsked[band] <= BandLapseLists) continue;
+        if (!bandsPainted[band] || list - bandsAsked[band] <= BandLapseLists) continue;
         bandsPainted[band] = false;
         std::uint8_t* top = kept.bytes.data() + static_cast<std::ptrdiff_t>(band) * KeptRowsOfBand(0) * rowBytes;
         Memory::LetGo(top, top + KeptRowsOfBand(band) * rowBytes);

@@ -41,9 +41,11 @@ public:
     // stay.
     void MakeWanted(const Texture& texture);
 
-    // Starts another list that draws it, before it asks for what the list draws. A band that none of the last so many
-    // has drawn from is let go, and painted again when asked for: painting one takes a millisecond or two.
-    void BeginList();
+    // The caller's count of the list that asks for what it draws from now on.
+    void BeginList(std::int64_t list) { lists = list; }
+    // Lets go of the bands that no list has drawn from since so many before `list`. One is painted again when asked
+    // for, which takes a millisecond or two.
+    void LetGoOfLapsedBands(std::int64_t list);
     static constexpr std::int64_t BandLapseLists = 100;
 
     Reduction Reduced() const { return reduction; }

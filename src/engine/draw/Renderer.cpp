@@ -111,7 +111,7 @@ struct Renderer::State {
         const auto kept = residents.find(texture.Id());
         if (kept != residents.end() && kept->second.texture.Reduced() != reduction) residents.erase(kept);
         Resident& resident = residents.try_emplace(texture.Id(), texture, reduction, order).first->second;
-        if (resident.lastFrame != frame) resident.texture.BeginList();
+        resident.texture.BeginList(frame);
         resident.texture.CatchUp(texture);
         if (texture.IsDrawnReduced()) {
             for (const DrawList::Quad& quad : batch.quads) {
@@ -171,6 +171,7 @@ struct Renderer::State {
 
     // Those of an earlier scene are the oldest, and are let go once this one has settled.
     void ReleaseUnused() {
+        for (auto& [id, resident] : residents) resident.texture.LetGoOfLapsedBands(frame);
         while (!residents.empty()) {
             const auto oldest = std::min_element(residents.begin(), residents.end(), [](const auto& a, const auto& b) {
                 return a.second.lastFrame < b.second.lastFrame;

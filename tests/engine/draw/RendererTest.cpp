@@ -319,8 +319,11 @@ TEST(Renderer, PaintsOfAPageOnlyTheBandsDrawnAndDrawsThemAlike) {
         EXPECT_LT(inBands.TextureBytes(), three) << "the foot, not drawn for a while, let go";
         EXPECT_EQ(draw(inBands, banded, more).bytes, draw(atOnce, whole, more).bytes) << "and painted again alike";
         EXPECT_EQ(inBands.TextureBytes(), three);
+        for (int list = 0; list <= KeptTexture::BandLapseLists; ++list) inBands.Render(DrawList(pixelsPerUnit));
+        EXPECT_LT(inBands.TextureBytes(), three / 2) << "a page not drawn at all lets go of every band";
+        EXPECT_EQ(draw(inBands, banded, more).bytes, draw(atOnce, whole, more).bytes);
     }
-    EXPECT_EQ(banded.painted, 12) << "each band once, and the foot again";
+    EXPECT_EQ(banded.painted, 21) << "each band once, the foot again, and then all three";
 }
 
 // At two thirds, each pixel of the target covers one and a half of the noise's each way.
