@@ -117,6 +117,9 @@ KeptTexture::KeptTexture(const Texture& texture, Reduction reduction, Raster::Or
         bandsPainted.assign(bands, false);
         // Until painted, a band takes no memory.
         isLettingGo = Memory::LetGo(kept.bytes.data(), kept.bytes.data() + kept.bytes.size());
+    } else if (!texture.IsDrawnReduced()) {
+        // Nor does the room that pieces added over time have yet to fill, as on a sheet of glyphs.
+        Memory::LetGo(kept.bytes.data(), kept.bytes.data() + kept.bytes.size());
     }
 }
 

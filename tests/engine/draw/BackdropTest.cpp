@@ -4,14 +4,11 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
-#include <unistd.h>
-
-#include "engine/base/Memory.h"
 #include "engine/draw/Damage.h"
 #include "engine/draw/OffscreenRenderer.h"
+#include "support/ResidentMemory.h"
 #include "support/TestTexture.h"
 
 namespace Tarnvale {
@@ -70,43 +67,27 @@ TEST(Backdrop, KeepsOnlyTheSquaresThatPartsOfThePictureAskForAndLetsThemGo) {
     EXPECT_EQ(backdrop.Bytes(), 0);
 }
 
-std::int64_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::int64_t size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-// Under emulation, memory let go may stay as it was.
-bool IsMemoryLetGo() {
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    std::vector<std::uint8_t> probe(3 * page, 1);
-    std::uint8_t* whole = probe.data() + page - reinterpret_cast<std::uintptr_t>(probe.data()) % page;
-    Memory::LetGo(whole, whole + page);
-    return whole[0] == 0;
-}
-
 TEST(Backdrop, GivesTheMemoryOfTheSquaresItLetsGoBackToTheSystem) {
-    if (!IsMemoryLetGo()) GTEST_SKIP() << "the system does not take memory back here";
+    if (!ResidentMemory::IsLetGo()) GTEST_SKIP() << "the system does not take memory back here";
     const TestTexture card({0, 100, 0, 200});
     const PixelSize size{2160, 3840};
     Backdrop backdrop;
     for (int list = 0; list < Backdrop::SettledLists; ++list) backdrop.Follow(Scene(card, Colors::White, 50), size);
-    const std::int64_t before = ResidentBytes();
+    const std::int64_t before = ResidentMemory::Bytes();
     // All but the whole picture, which is not composed.
     for (const Raster::PixelRect& square : backdrop.TakeSquaresToCompose({0, 0, 2160, 3840 - 1})) {
         const Raster::Target into = backdrop.Into(square);
         for (int y = square.y; y < square.Bottom(); ++y) std::fill_n(into.Row(y) + square.x, square.width, 1u);
     }
     const std::int64_t composed = backdrop.Bytes();
-    ASSERT_GT(ResidentBytes() - before, composed * 9 / 10);
+    ASSERT_GT(ResidentMemory::Bytes() - before, composed * 9 / 10);
     // Every other column of squares is asked for again, and the others lapse.
     for (int list = 0; list <= Backdrop::LapseLists; ++list) {
         backdrop.Follow(Scene(card, Colors::White, 50), size);
         for (int x = 0; x < 2160; x += 2 * Backdrop::TileSize) backdrop.TakeSquaresToCompose({x, 0, 1, 3840 - 1});
     }
     ASSERT_LT(backdrop.Bytes(), composed * 6 / 10);
-    EXPECT_LT(ResidentBytes() - before, composed * 6 / 10);
+    EXPECT_LT(ResidentMemory::Bytes() - before, composed * 6 / 10);
 }
 
 // The land changes once it has been held for a while, and the card stops for a few frames.

@@ -4,6 +4,7 @@
 #include "engine/draw/KeptTexture.h"
 #include "engine/draw/OffscreenRenderer.h"
 #include "engine/ui/Text.h"
+#include "support/ResidentMemory.h"
 #include "support/TempDirectory.h"
 #include "support/TestLog.h"
 #include "support/TestTexture.h"
@@ -164,6 +165,18 @@ TEST(Renderer, ReleasesUnusedTexturesWhenNewOnesNeedTheMemory) {
         renderer.Render(list);
         EXPECT_EQ(renderer.TextureBytes(), large);
     }
+}
+
+TEST(Renderer, TheRoomThatPiecesHaveYetToFillTakesNoMemory) {
+    if (!ResidentMemory::IsLetGo()) GTEST_SKIP() << "the system does not take memory back here";
+    const TestTexture sheet({}, 4096);
+    OffscreenRenderer renderer;
+    DrawList list(0.1f);
+    Cover(list, sheet, {0, 0, 100, 100});
+    const std::int64_t before = ResidentMemory::Bytes();
+    renderer.Render(list);
+    EXPECT_EQ(renderer.TextureBytes(), 64 << 20);
+    EXPECT_LT(ResidentMemory::Bytes() - before, 4 << 20) << "only the piece in its corner";
 }
 
 TEST(Renderer, LetsGoOfWhatOnlyAnEarlierSceneDrewOnceTheNextHasSettled) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Tarnvale::ResidentMemory {
+
+// What the process holds of the system's memory now.
+std::int64_t Bytes();
+
+// Whether memory let go is taken back here: under emulation it may stay as it was.
+bool IsLetGo();
+
+}  // namespace Tarnvale::ResidentMemory
