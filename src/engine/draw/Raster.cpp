@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/draw/ClearRuns.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -20,6 +22,8 @@ constexpr int SubPixels = 256;
 constexpr int FractionBits = 16;
 // Positions move along a row with this many more, so that steps add up exactly.
 constexpr int ExtraBits = 16;
+// Such a position, shifted right this far, is the texture's column or row that it falls in.
+constexpr int PixelShift = FractionBits + ExtraBits;
 
 std::int64_t Fixed(double position) {
     return static_cast<std::int64_t>(
@@ -230,22 +234,83 @@ void ShadeInPairs(Pixel*&, Pixel*, const Sampler::Rows&, std::int64_t&, std::int
 
 #endif
 
-// Along a row that keeps to the same two rows of the texture, as an upright picture's does, those are found once.
+// One pixel at a time. Along a row that keeps to the same two rows of the texture, as an upright picture's does, those
+// are found once.
 template <bool IsInside, bool IsLevel>
-void Shade(Pixel* pixel, Pixel* end, const Sampler& sampler, std::int64_t u, std::int64_t v, std::int64_t uStep,
-           std::int64_t vStep, Pixel tint) {
+void ShadeEach(Pixel* pixel, Pixel* end, const Sampler& sampler, Sampler::Rows rows, std::int64_t u, std::int64_t v,
+               std::int64_t uStep, std::int64_t vStep, Pixel tint) {
     const bool isWhite = tint == 0xFFFFFFFF;
-    Sampler::Rows rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
-    if constexpr (IsLevel && IsInside) {
-        sampler.PrefetchRowAfter(rows, u >> ExtraBits, (u + uStep * (end - pixel)) >> ExtraBits);
-        ShadeInPairs(pixel, end, rows, u, uStep, tint);
-    }
     for (; pixel < end; ++pixel, u += uStep, v += vStep) {
         if constexpr (!IsLevel) rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
         Pixel texel = sampler.At<IsInside>(rows, static_cast<std::int32_t>(u >> ExtraBits));
         if (texel == 0) continue;
         if (!isWhite) texel = Tinted(texel, tint);
         *pixel = Over(*pixel, texel);
+    }
+}
+
+// A level row wholly on the texture: two pixels at once where the processor takes them, then what is left over.
+void ShadeLevel(Pixel* pixel, Pixel* end, const Sampler& sampler, const Sampler::Rows& rows, std::int64_t u,
+                std::int64_t uStep, Pixel tint) {
+    ShadeInPairs(pixel, end, rows, u, uStep, tint);
+    ShadeEach<true, true>(pixel, end, sampler, rows, u, 0, uStep, 0, tint);
+}
+
+// Where both rows of the texture that a level row reads are clear, run by run.
+struct ClearRows {
+    const std::uint64_t* top;
+    const std::uint64_t* bottom;
+
+    bool IsClear(int run) const {
+        constexpr int RunsPerWord = 64;
+        const auto word = static_cast<std::size_t>(run / RunsPerWord);
+        return ((top[word] & bottom[word]) >> (run % RunsPerWord) & 1) != 0;
+    }
+};
+
+int RunOf(std::int64_t u) {
+    return static_cast<int>(u >> PixelShift) / ClearRuns::RunLength;
+}
+
+// How many positions from `u` on, `uStep` apart, lie short of the texture's column `edge`; or, where the steps go
+// left, on it or past it.
+std::int64_t PositionsBefore(std::int64_t u, std::int64_t uStep, int edge) {
+    const std::int64_t at = std::int64_t{edge} << PixelShift;
+    return uStep > 0 ? (at - 1 - u) / uStep + 1 : (u - at) / -uStep + 1;
+}
+
+// A pixel filtered from clear pixels alone stays as it was, so where the texture is clear a level row need not read
+// it: the row is taken in stretches of runs that are all clear, passed over, or all not, shaded.
+void ShadeAroundClear(Pixel* pixel, Pixel* end, const Sampler& sampler, const Sampler::Rows& rows,
+                      const ClearRows& clear, std::int64_t u, std::int64_t uStep, Pixel tint) {
+    const int direction = uStep < 0 ? -1 : 1;
+    const int lastRun = RunOf(u + uStep * (end - pixel - 1));
+    while (pixel < end) {
+        int run = RunOf(u);
+        const bool isClear = clear.IsClear(run);
+        while (run != lastRun && clear.IsClear(run + direction) == isClear) run += direction;
+        const int edge = (direction > 0 ? run + 1 : run) * ClearRuns::RunLength;
+        Pixel* stop = run == lastRun ? end : pixel + PositionsBefore(u, uStep, edge);
+        if (!isClear) ShadeLevel(pixel, stop, sampler, rows, u, uStep, tint);
+        u += uStep * (stop - pixel);
+        pixel = stop;
+    }
+}
+
+template <bool IsInside, bool IsLevel>
+void Shade(Pixel* pixel, Pixel* end, const Sampler& sampler, const ClearRuns* clear, std::int64_t u, std::int64_t v,
+           std::int64_t uStep, std::int64_t vStep, Pixel tint) {
+    const Sampler::Rows rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
+    if constexpr (IsLevel && IsInside) {
+        sampler.PrefetchRowAfter(rows, u >> ExtraBits, (u + uStep * (end - pixel)) >> ExtraBits);
+        if (clear) {
+            const int y = static_cast<int>(v >> PixelShift);
+            ShadeAroundClear(pixel, end, sampler, rows, {clear->Row(y), clear->Row(y + 1)}, u, uStep, tint);
+        } else {
+            ShadeLevel(pixel, end, sampler, rows, u, uStep, tint);
+        }
+    } else {
+        ShadeEach<IsInside, IsLevel>(pixel, end, sampler, rows, u, v, uStep, vStep, tint);
     }
 }
 
@@ -338,10 +403,12 @@ struct Outline {
 // The texture's pixels change across the polygon as a plane does.
 struct Plane {
     Sampler sampler{};
+    const ClearRuns* clear = nullptr;
     double uAt0 = 0, vAt0 = 0, uPerX = 0, uPerY = 0, vPerX = 0, vPerY = 0;
 
-    Plane(const Outline& outline, std::span<const Vertex> corners, const Bitmap& texture)
-        : sampler{reinterpret_cast<const Pixel*>(texture.bytes.data()), texture.size.width, texture.size.height} {
+    Plane(const Outline& outline, std::span<const Vertex> corners, const Bitmap& texture, const ClearRuns* clear)
+        : sampler{reinterpret_cast<const Pixel*>(texture.bytes.data()), texture.size.width, texture.size.height},
+          clear(clear) {
         const std::size_t o = outline.FirstOfWidestThree();
         const std::size_t p0 = o, p1 = (o + 1) % outline.count, p2 = (o + 2) % outline.count;
         const auto& x = outline.x;
@@ -371,11 +438,11 @@ struct Plane {
         const std::int64_t u = uAtRow + uStep * first, v = vAtRow + vStep * first;
         const bool isInside = sampler.IsInside(u, v, uStep, vStep, static_cast<int>(end - pixel));
         if (isInside && vStep == 0) {
-            Raster::Shade<true, true>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Raster::Shade<true, true>(pixel, end, sampler, clear, u, v, uStep, vStep, color);
         } else if (isInside) {
-            Raster::Shade<true, false>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Raster::Shade<true, false>(pixel, end, sampler, clear, u, v, uStep, vStep, color);
         } else {
-            Raster::Shade<false, false>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Raster::Shade<false, false>(pixel, end, sampler, clear, u, v, uStep, vStep, color);
         }
     }
 };
@@ -402,7 +469,7 @@ Pixel PixelOf(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint
 }
 
 void Fill(const Target& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture,
-          Pixel color) {
+          Pixel color, const ClearRuns* clear) {
     Outline outline;
     if (!outline.Set(corners, target, clip)) return;
     if (!texture) {
@@ -411,7 +478,7 @@ void Fill(const Target& target, const PixelRect& clip, std::span<const Vertex> c
         });
         return;
     }
-    const Plane plane(outline, corners, *texture);
+    const Plane plane(outline, corners, *texture, clear);
     FillSpans(target, outline,
               [&](Pixel* pixel, Pixel* end, int row, int first) { plane.Shade(pixel, end, row, first, color); });
 }

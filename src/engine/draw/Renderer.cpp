@@ -62,6 +62,7 @@ float DensityIn(const DrawList::Quad& quad, float pixelsPerUnit, const KeptTextu
 struct Shape {
     Raster::Vertex vertices[4];
     const Bitmap* level = nullptr;
+    const ClearRuns* clear = nullptr;
     Raster::Pixel pixel = 0;
     float left = 0, top = 0, right = 0, bottom = 0;
 
@@ -139,7 +140,9 @@ struct Renderer::State {
                 // Most textures have no smaller copies to choose from.
                 const auto& levels = texture->Levels();
                 const auto density = [&] { return DensityIn({corners, color}, pixelsPerUnit, *texture); };
-                shape.level = &levels[levels.size() > 1 ? static_cast<std::size_t>(texture->LevelFor(density())) : 0];
+                const auto level = levels.size() > 1 ? static_cast<std::size_t>(texture->LevelFor(density())) : 0;
+                shape.level = &levels[level];
+                shape.clear = &texture->ClearRunsOf(level);
             }
             for (int i = 0; i < 4; ++i) {
                 const auto& [position, source] = corners[static_cast<std::size_t>(i)];
@@ -253,7 +256,7 @@ std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Re
     const Bands plan = Bands::For(drawn, state->workers.Count(), isHurried);
 
     const auto fill = [&](const Shape& shape, const PixelRect& clip, const Raster::Target& into) {
-        if (shape.Overlaps(clip)) Raster::Fill(into, clip, shape.vertices, shape.level, shape.pixel);
+        if (shape.Overlaps(clip)) Raster::Fill(into, clip, shape.vertices, shape.level, shape.pixel, shape.clear);
     };
     const auto run = [&](std::size_t parts, const std::function<void(int)>& part) {
         if (plan.threads == 1) {
