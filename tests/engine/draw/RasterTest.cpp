@@ -140,7 +140,7 @@ Bitmap NoiseWithClearStretches(int side) {
     return noise;
 }
 
-TEST(Raster, PassingOverClearRunsUnreadDrawsTheSame) {
+TEST(Raster, PassingOverClearRunsUnreadDrawsWhatReadingEachPixelDraws) {
     const Bitmap noise = NoiseWithClearStretches(66);
     ClearRuns clear(noise.size);
     clear.Update(noise, {0, 0, 66, 66});
@@ -171,9 +171,12 @@ TEST(Raster, PassingOverClearRunsUnreadDrawsTheSame) {
         {"partly off it", upright(-3.1f, 2.2f, 74.9f, 60.3f, -0.1f, 1.15f)},
         {"turned", {Vertex{3.3f, 2, 0, 0}, {60, 9.5f, 1, 0}, {52.7f, 68.5f, 1, 1}, {-4, 61, 0, 1}}},
     };
+    // Whole rows, several pixels at once where the processor takes them, against one pixel at a time with every pixel
+    // read.
     for (const auto& [name, corners, tint, clip] : cases) {
         Bitmap general = Black(80, 80), passing = Black(80, 80);
-        Raster::Fill(general, clip, corners, &noise, tint);
+        for (int x = clip.x; x < clip.Right(); ++x)
+            Raster::Fill(general, {x, clip.y, 1, clip.height}, corners, &noise, tint);
         Raster::Fill(passing, clip, corners, &noise, tint, &clear);
         EXPECT_EQ(passing.bytes, general.bytes) << name;
     }
