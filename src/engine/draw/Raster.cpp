@@ -18,9 +18,9 @@ namespace {
 
 // Corners are placed on a grid of this many steps to a pixel, where the edge tests are exact.
 constexpr int SubPixels = 256;
+
 std::int64_t Fixed(double position) {
-    return static_cast<std::int64_t>(
-        std::floor(position * static_cast<double>(std::int64_t{1} << (FractionBits + ExtraBits))));
+    return static_cast<std::int64_t>(std::floor(position * static_cast<double>(std::int64_t{1} << PixelShift)));
 }
 
 constexpr int AlphaShift = std::endian::native == std::endian::little ? 24 : 0;
@@ -218,6 +218,7 @@ void ShadeAroundClear(Pixel* pixel, Pixel* end, const Sampler& sampler, const Sa
     }
 }
 
+// A row's pixels, the fastest way that draws them alike.
 template <bool IsInside, bool IsLevel>
 void Shade(Pixel* pixel, Pixel* end, const Sampler& sampler, const ClearRuns* clear, std::int64_t u, std::int64_t v,
            std::int64_t uStep, std::int64_t vStep, Pixel tint) {

@@ -57,8 +57,8 @@ inline Target TargetOf(Bitmap& bitmap) {
 // `texture` filtered between its four nearest pixels and multiplied by `color`, or with `color` alone where there is no
 // texture. The texture lies flat across the polygon, as the first three corners place it, or three others where those
 // are spread much less widely. What it covers shows through by one less its alpha. A pixel centre on an edge belongs
-// to the polygon right of it or below it, so that polygons that share an edge fill each pixel once. Where `clear` says
-// where the texture is clear, the pixels there are not read.
+// to the polygon right of it or below it, so that polygons that share an edge fill each pixel once. `clear`, where
+// given, says where `texture` is clear, and the pixels there are then not read.
 void Fill(const Target& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture,
           Pixel color, const ClearRuns* clear = nullptr);
 
