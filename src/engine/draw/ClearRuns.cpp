@@ -24,10 +24,17 @@ bool AreClear(const std::uint8_t* pixels, int count) {
 
 }  // namespace
 
-ClearRuns::ClearRuns(PixelSize size)
+ClearRuns::ClearRuns(PixelSize size, bool isClear)
     : size(size),
       wordsPerRow((RunsIn(size.width) + RunsPerWord - 1) / RunsPerWord),
-      words(static_cast<std::size_t>(wordsPerRow) * static_cast<std::size_t>(size.height)) {}
+      words(static_cast<std::size_t>(wordsPerRow) * static_cast<std::size_t>(size.height)) {
+    if (!isClear) return;
+    for (std::size_t word = 0; word < words.size(); ++word) {
+        const int runs =
+            RunsIn(size.width) - static_cast<int>(word % static_cast<std::size_t>(wordsPerRow)) * RunsPerWord;
+        words[word] = runs >= RunsPerWord ? ~std::uint64_t{0} : (std::uint64_t{1} << runs) - 1;
+    }
+}
 
 void ClearRuns::Update(const Bitmap& bitmap, const Raster::PixelRect& area) {
     const int left = std::max(area.x, 0), right = std::min(area.Right(), size.width);

@@ -17,8 +17,8 @@ public:
     static constexpr int RunLength = 8;
 
     ClearRuns() = default;
-    // None known clear until `Update` has looked.
-    explicit ClearRuns(PixelSize size);
+    // None known clear until `Update` has looked, or all where the bitmap is known to begin clear.
+    explicit ClearRuns(PixelSize size, bool isClear = false);
 
     // Looks again at the runs that hold a pixel of `area`, or that read one as their last: what `bitmap` has there is
     // new.

@@ -129,7 +129,7 @@ KeptTexture::KeptTexture(const Texture& texture, Reduction reduction, Raster::Or
     const PixelSize size = ReducedSize(texture.Size(), reduction);
     levels.push_back(
         {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width * size.height) * BytesPerPixel)});
-    clearRuns.emplace_back(size).Update(levels.front(), {0, 0, size.width, size.height});
+    clearRuns.emplace_back(size, true);
 }
 
 // A texture drawn reduced is painted in one piece, from which its reduced pixels and its copies are made.

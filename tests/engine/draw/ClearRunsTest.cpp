@@ -37,6 +37,7 @@ TEST(ClearRuns, KnowsARunClearOnlyWhenItAndTheNextRunsFirstPixelAre) {
     const Bitmap bitmap = Sparse();
     ClearRuns runs(bitmap.size);
     EXPECT_FALSE(runs.IsClear({0, 0, 1, 1})) << "before it has looked";
+    EXPECT_TRUE(ClearRuns(bitmap.size, true).IsClear({0, 0, Width, Height})) << "where it is known to begin clear";
     runs.Update(bitmap, {0, 0, Width, Height});
     EXPECT_EQ(runs.WordsPerRow(), 2);
     ExpectRunsOf(runs, bitmap);
