@@ -111,6 +111,7 @@ KeptTexture::KeptTexture(const Texture& texture, Reduction reduction, Raster::Or
     const PixelSize size = ReducedSize(texture.Size(), reduction);
     Bitmap& kept = levels.emplace_back(
         Bitmap{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width * size.height) * BytesPerPixel)});
+    clearRuns.emplace_back(size, true);
     if (bandRows > 0) {
         const auto bands = static_cast<std::size_t>((texture.Size().height + bandRows - 1) / bandRows);
         bandsAsked.assign(bands, 0);
@@ -127,10 +128,9 @@ KeptTexture::KeptTexture(const Texture& texture, Reduction reduction, Raster::Or
 void KeptTexture::CatchUp(const Texture& texture) {
     if (bandRows > 0) return;
     for (; takenPieces < texture.PieceCount(); ++takenPieces) {
-        auto [x, y, painted] = texture.Paint(takenPieces);
-        if (painted.bytes.empty()) continue;
-        CopyInto(levels.front(), x * reduction.kept / reduction.of, y * reduction.kept / reduction.of,
-                 Reduce(std::move(painted)));
+        Texture::Piece piece = texture.Paint(takenPieces);
+        if (piece.bitmap.bytes.empty()) continue;
+        Place(std::move(piece));
         // Its copies are made anew.
         for (std::vector<bool>& rows : made) rows.assign(rows.size(), false);
         if (!made.empty()) isWantingMore = true;
@@ -187,10 +187,8 @@ void KeptTexture::MakeWanted(const Texture& texture) {
     for (std::size_t band = 0; band < bandsAsked.size(); ++band) {
         if (bandsAsked[band] != lists || bandsPainted[band]) continue;
         bandsPainted[band] = true;
-        auto [x, y, painted] = texture.PaintBand(static_cast<int>(band));
-        if (painted.bytes.empty()) continue;
-        CopyInto(levels.front(), x * reduction.kept / reduction.of, y * reduction.kept / reduction.of,
-                 Reduce(std::move(painted)));
+        Texture::Piece rows = texture.PaintBand(static_cast<int>(band));
+        if (!rows.bitmap.bytes.empty()) Place(std::move(rows));
     }
     std::vector<PixelSize> sizes{levels.front().size};
     for (std::size_t copy = 0; copy < wanted.size(); ++copy) sizes.push_back(HalfOf(sizes.back()));
@@ -198,6 +196,7 @@ void KeptTexture::MakeWanted(const Texture& texture) {
         for (std::size_t level = 1; level < sizes.size(); ++level) {
             const auto bytes = static_cast<std::size_t>(sizes[level].width * sizes[level].height * BytesPerPixel);
             Bitmap& copy = levels.emplace_back(Bitmap{sizes[level], std::vector<std::uint8_t>(bytes)});
+            clearRuns.emplace_back(sizes[level]);
             isLettingGo = Memory::LetGo(copy.bytes.data(), copy.bytes.data() + bytes);
             made.emplace_back(static_cast<std::size_t>(sizes[level].height), false);
         }
@@ -216,6 +215,7 @@ void KeptTexture::MakeWanted(const Texture& texture) {
                 const Bitmap band = HalvedRows(levels.front(), sizes, level, top, y);
                 std::copy(band.bytes.begin(), band.bytes.end(),
                           levels[level].bytes.begin() + top * sizes[level].width * BytesPerPixel);
+                clearRuns[level].Update(levels[level], {0, top, sizes[level].width, y - top});
             }
             while (y < height && !isToMake(y)) ++y;
         }
@@ -267,6 +267,14 @@ int KeptTexture::LevelFor(float density) const {
     const float level = std::log2(density) + SharpnessBias;
     if (!(level > 0.5f)) return 0;
     return std::min(ReducedCopies(), static_cast<int>(std::ceil(level + 0.5f)) - 1);
+}
+
+// Reduced as kept, where it lies.
+void KeptTexture::Place(Texture::Piece piece) {
+    const Bitmap pixels = Reduce(std::move(piece.bitmap));
+    const int left = piece.x * reduction.kept / reduction.of, top = piece.y * reduction.kept / reduction.of;
+    CopyInto(levels.front(), left, top, pixels);
+    clearRuns.front().Update(levels.front(), {left, top, pixels.size.width, pixels.size.height});
 }
 
 Bitmap KeptTexture::Reduce(Bitmap painted) const {
