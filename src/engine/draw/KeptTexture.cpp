@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Numbers.h"
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -129,6 +131,7 @@ KeptTexture::KeptTexture(const Texture& texture, Reduction reduction, Raster::Or
     const PixelSize size = ReducedSize(texture.Size(), reduction);
     levels.push_back(
         {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width * size.height) * BytesPerPixel)});
+    clearBlocks = ClearBlocks(size);
 }
 
 // A texture drawn reduced is painted in one piece, from which its reduced pixels and its copies are made.
@@ -136,8 +139,10 @@ void KeptTexture::CatchUp(const Texture& texture) {
     for (; takenPieces < texture.PieceCount(); ++takenPieces) {
         auto [x, y, painted] = texture.Paint(takenPieces);
         if (painted.bytes.empty()) continue;
-        CopyInto(levels.front(), x * reduction.kept / reduction.of, y * reduction.kept / reduction.of,
-                 Reduce(std::move(painted)));
+        const Bitmap piece = Reduce(std::move(painted));
+        const int left = x * reduction.kept / reduction.of, top = y * reduction.kept / reduction.of;
+        CopyInto(levels.front(), left, top, piece);
+        clearBlocks.Update(levels.front(), {left, top, piece.size.width, piece.size.height});
         // Its copies are made anew.
         for (std::vector<bool>& rows : made) rows.assign(rows.size(), false);
         if (!made.empty()) isWantingMore = true;
@@ -218,6 +223,23 @@ std::int64_t KeptTexture::Bytes() const {
         bytes += rowBytes * rows;
     }
     return bytes;
+}
+
+// The copies are made of the kept pixels, so where those are clear, so are they. Filtering reads the pixels within one
+// and a half of a copy's pixels around a point, and a copy's pixels lie a little apart from the kept ones that they are
+// made of, as its sides were rounded down.
+bool KeptTexture::IsClear(float density, const Rect& area) const {
+    const int level = LevelFor(density * reduction.Scale());
+    const float spread = static_cast<float>(1 << level);
+    const float margin = 1.5f * spread + (level > 0 ? spread : 0);
+    const Bitmap& kept = levels.front();
+    // The kept pixel at `at` of the texture's own pixels, `off` more of the kept ones on.
+    const auto pixel = [&](float at, float off, int side) {
+        return std::clamp(Saturate(std::floor(at * reduction.Scale() + off)), 0, side - 1);
+    };
+    const int left = pixel(area.x, -margin, kept.size.width), right = pixel(area.Right(), margin, kept.size.width);
+    const int top = pixel(area.y, -margin, kept.size.height), bottom = pixel(area.Bottom(), margin, kept.size.height);
+    return clearBlocks.IsClear({left, top, right - left + 1, bottom - top + 1});
 }
 
 int KeptTexture::LevelFor(float density) const {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Geometry.h"
+#include "engine/draw/ClearBlocks.h"
 #include "engine/draw/Raster.h"
 
 namespace Tarnvale {
@@ -40,6 +41,11 @@ public:
     void MakeWanted();
 
     Reduction Reduced() const { return reduction; }
+    int TakenPieces() const { return takenPieces; }
+
+    // Whether every kept pixel that drawing may read for the points of `area`, in the texture's own pixels, is clear,
+    // where one of the target's pixels covers `density` of the texture's own pixels, in whichever copy that picks.
+    bool IsClear(float density, const Rect& area) const;
 
     // The texture's own pixels from side to side of the kept ones. Reducing a side that does not divide adds part of a
     // pixel, its edge repeated, so that each kept pixel still covers as many of the texture's.
@@ -62,6 +68,7 @@ private:
     Reduction reduction;
     Raster::Order order;
     std::vector<Bitmap> levels;
+    ClearBlocks clearBlocks;  // of the kept pixels
     int takenPieces = 0;
     // Of each copy, from the largest, whether a row is asked for, and whether it is made.
     std::vector<std::vector<bool>> wanted, made;

@@ -39,23 +39,8 @@ Reduction ReductionFor(const Texture& texture, float pixelsPerUnit) {
     return KeptTexture::Whole;
 }
 
-float Length(Vec2 from, Vec2 to) {
-    return std::hypot(to.x - from.x, to.y - from.y);
-}
-
-// The most of the texture's pixels that one of the target's covers along either side of a quad.
-float DensityOf(const DrawList::Quad& quad, float pixelsPerUnit) {
-    const auto& corners = quad.corners;
-    float density = 0;
-    for (const int side : {1, 3}) {
-        const float pixels = Length(corners[0].position, corners[side].position) * pixelsPerUnit;
-        density = std::max(density, Length(corners[0].source, corners[side].source) / pixels);
-    }
-    return density;
-}
-
 float DensityIn(const DrawList::Quad& quad, float pixelsPerUnit, const KeptTexture& texture) {
-    return DensityOf(quad, pixelsPerUnit) * texture.Reduced().Scale();
+    return quad.Density(pixelsPerUnit) * texture.Reduced().Scale();
 }
 
 // A quad as the rasteriser takes it, with the box of its corners in the target's pixels.
@@ -301,6 +286,13 @@ void Renderer::Move(const Raster::Target& picture, int x, int y) {
 
 std::int64_t Renderer::TextureBytes() const {
     return state->TextureBytes();
+}
+
+bool Renderer::IsClear(std::uint64_t texture, int pieces, float density, const Rect& area) const {
+    const auto kept = state->residents.find(texture);
+    if (kept == state->residents.end()) return false;
+    const KeptTexture& pixels = kept->second.texture;
+    return pixels.TakenPieces() >= pieces && pixels.IsClear(density, area);
 }
 
 }  // namespace Tarnvale

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Geometry.h"
+#include "engine/draw/Clearness.h"
 #include "engine/draw/Raster.h"
 
 namespace Tarnvale {
@@ -18,7 +19,7 @@ using Raster::PixelRect;
 // Rasterises draw lists on the processor, into a picture of the canvas. A texture is taken in when first drawn, and
 // let go when it has not been drawn for a long while or when newer ones need its memory, as they do after a change of
 // scene.
-class Renderer {
+class Renderer final : public Clearness {
 public:
     // Its pictures have their bytes in that order. It draws on so many threads at once, its caller's among them, and
     // the pixels are the same whatever their number.
@@ -42,6 +43,9 @@ public:
     static void Move(const Raster::Target& picture, int x, int y);
 
     std::int64_t TextureBytes() const;
+
+    // Of the textures as the last list drawn took them in.
+    bool IsClear(std::uint64_t texture, int pieces, float density, const Rect& area) const override;
 
     // Whether the next frames must be drawn soon, as when they follow the player. Those that need not be are shared
     // among the threads only when they are large, which costs less processor.
