@@ -129,14 +129,17 @@ public:
         if (!clearness || source.texture == 0) return std::nullopt;
         const std::optional<Mapping> mapping = Mapping::Of(quad);
         if (!mapping) return std::nullopt;
-        const auto size = Vec2{static_cast<float>(source.size.width), static_cast<float>(source.size.height)};
-        // Where its corners lie off the texture, the renderer draws it otherwise.
+        // The renderer places the texture by three of the corners, so all four must agree.
+        Vec2 low = quad.corners[0].source, high = low;
         for (const auto& [position, at] : quad.corners) {
             const Vec2 off = mapping->At(position) - at;
             if (std::abs(off.x) >= SameSource || std::abs(off.y) >= SameSource) return std::nullopt;
-            if (at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y) return std::nullopt;
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
         }
-        ClearCells cells{*clearness, *mapping, source, quad.Density(pixelsPerUnit)};
+        const Clearness::Drawing drawing{
+            source.texture, source.pieces, quad.Density(pixelsPerUnit), {low.x, low.y, high.x - low.x, high.y - low.y}};
+        ClearCells cells{*clearness, *mapping, drawing};
         cells.margin = RoundingMargin / pixelsPerUnit + VersionSpread * drift.position;
         cells.slack = SameSource + VersionSpread * drift.source;
         if (drift.position > 0 || drift.source > 0) {
@@ -144,7 +147,7 @@ public:
             if (!IsParallelogram(quad) || std::min(bounds.width, bounds.height) * pixelsPerUnit < LeastSideLookedInto) {
                 return std::nullopt;
             }
-            cells.density *= MostDensityOfAVersion;
+            cells.drawing.density *= MostDensityOfAVersion;
         }
         return cells;
     }
@@ -156,17 +159,16 @@ public:
         const Vec2 reach{(std::abs(mapping.perX.x) + std::abs(mapping.perY.x)) * extent + slack,
                          (std::abs(mapping.perX.y) + std::abs(mapping.perY.y)) * extent + slack};
         const Rect area{centre.x - reach.x, centre.y - reach.y, 2 * reach.x, 2 * reach.y};
-        return clearness.IsClear(source.texture, source.pieces, density, area);
+        return clearness.IsClear(drawing, area);
     }
 
 private:
-    ClearCells(const Clearness& clearness, const Mapping& mapping, const Source& source, float density)
-        : clearness(clearness), mapping(mapping), source(source), density(density) {}
+    ClearCells(const Clearness& clearness, const Mapping& mapping, const Clearness::Drawing& drawing)
+        : clearness(clearness), mapping(mapping), drawing(drawing) {}
 
     const Clearness& clearness;
     Mapping mapping;
-    Source source;
-    float density;
+    Clearness::Drawing drawing;
     float margin = 0;  // around the cell, in units
     float slack = 0;   // around what it shows, in the texture's pixels
 };
@@ -187,7 +189,7 @@ Damage::Drift Damage::Widened(const Drift& drift, const Quad& quad, const Quad& 
 
 Damage::Source Damage::SourceOf(const DrawList::Batch& batch) {
     if (!batch.texture) return {};
-    return {batch.texture->Id(), batch.texture->PieceCount(), batch.texture->Size()};
+    return {batch.texture->Id(), batch.texture->PieceCount()};
 }
 
 // The outline's part in each row of cells, which for a turned quad is much less than its bounds, widened by a little
@@ -417,7 +419,7 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
     std::vector<Batch> next(batches.size());
     for (std::size_t b = 0; b < batches.size(); ++b) {
         const Source source = SourceOf(batches[b]);
-        next[b] = {source.texture, source.size, {batches[b].quads.begin(), batches[b].quads.end()}, {}};
+        next[b] = {source.texture, {batches[b].quads.begin(), batches[b].quads.end()}, {}};
         next[b].drifts.resize(next[b].quads.size());
         for (std::size_t q = 0; q < next[b].quads.size(); ++q)
             now.push_back({source, &next[b].quads[q], &next[b].drifts[q]});
@@ -533,9 +535,7 @@ void Damage::Keep(const DrawList& list, const Drift& drift) {
     const auto batches = list.Batches();
     drawn.resize(batches.size());
     for (std::size_t b = 0; b < batches.size(); ++b) {
-        const Source source = SourceOf(batches[b]);
-        drawn[b].texture = source.texture;
-        drawn[b].size = source.size;
+        drawn[b].texture = TextureOf(batches[b]);
         drawn[b].quads.assign(batches[b].quads.begin(), batches[b].quads.end());
         drawn[b].drifts.assign(batches[b].quads.size(), drift);
     }

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Texture.h"
 #include "engine/draw/Clearness.h"
 #include "engine/draw/DrawList.h"
 
@@ -63,10 +62,9 @@ private:
     struct Source {
         std::uint64_t texture = 0;
         int pieces = 0;  // that it has at least
-        PixelSize size;
 
         // What was drawn from it took in at least the pieces that it showed, as pieces are only ever added.
-        Source AsDrawn() const { return {texture, 0, size}; }
+        Source AsDrawn() const { return {texture, 0}; }
     };
 
     // How far what was drawn of a quad may lie from the quad kept as drawn, as it may have moved unseen since it was
@@ -79,11 +77,10 @@ private:
 
     struct Batch {
         std::uint64_t texture = 0;
-        PixelSize size;
         std::vector<DrawList::Quad> quads;
         std::vector<Drift> drifts;  // of each quad
 
-        Source SourceOf() const { return Source{texture, 0, size}; }
+        Source SourceOf() const { return Source{texture}.AsDrawn(); }
     };
 
     class ClearCells;

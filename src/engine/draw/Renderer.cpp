@@ -288,11 +288,15 @@ std::int64_t Renderer::TextureBytes() const {
     return state->TextureBytes();
 }
 
-bool Renderer::IsClear(std::uint64_t texture, int pieces, float density, const Rect& area) const {
-    const auto kept = state->residents.find(texture);
+// Corners off the texture are drawn as if on its edge, which the drawing does not show.
+bool Renderer::IsClear(const Drawing& drawing, const Rect& area) const {
+    const auto kept = state->residents.find(drawing.texture);
     if (kept == state->residents.end()) return false;
     const KeptTexture& pixels = kept->second.texture;
-    return pixels.TakenPieces() >= pieces && pixels.IsClear(density, area);
+    const Vec2 span = pixels.Span();
+    const Rect& sources = drawing.sources;
+    const bool isOnIt = sources.x >= 0 && sources.y >= 0 && sources.Right() <= span.x && sources.Bottom() <= span.y;
+    return isOnIt && pixels.TakenPieces() >= drawing.pieces && pixels.IsClear(drawing.density, area);
 }
 
 }  // namespace Tarnvale

@@ -45,7 +45,7 @@ public:
     std::int64_t TextureBytes() const;
 
     // Of the textures as the last list drawn took them in.
-    bool IsClear(std::uint64_t texture, int pieces, float density, const Rect& area) const override;
+    bool IsClear(const Drawing& drawing, const Rect& area) const override;
 
     // Whether the next frames must be drawn soon, as when they follow the player. Those that need not be are shared
     // among the threads only when they are large, which costs less processor.

@@ -279,7 +279,11 @@ class BladesTexture final : public Texture {
 public:
     explicit BladesTexture(int side, bool isDrawnReduced = false) : side(side), isDrawnReduced(isDrawnReduced) {}
 
-    PixelSize Size() const override { return {side, side}; }
+    // A page reads its file for it.
+    PixelSize Size() const override {
+        ++sizesAsked;
+        return {side, side};
+    }
     int PieceCount() const override { return 1; }
     bool IsDrawnReduced() const override { return isDrawnReduced; }
 
@@ -296,6 +300,8 @@ public:
         }
         return piece;
     }
+
+    mutable int sizesAsked = 0;
 
 private:
     int side;
@@ -325,7 +331,9 @@ TEST(Damage, WhatMovesWhereItsTextureIsClearMarksNothingThere) {
     Damage damage(&kept.Clearness());
     const DrawList first = Blades(blades, fine, card, 1, 10, 100);
     kept.Redraw(first, damage.Take(first));
+    const int sizesAsked = blades.sizesAsked;
     const std::vector<Rect> areas = damage.Take(Blades(blades, fine, card, 1, 13, 100));
+    EXPECT_EQ(blades.sizesAsked, sizesAsked) << "what the renderer keeps is asked, not the texture";
     const Affine turned = Affine::From({540, 960}, 13, {1, 1});
     EXPECT_TRUE(Contains(areas, turned({290, 20})) && Contains(areas, turned({20, 290}))) << "the blades' tips";
     EXPECT_FALSE(Contains(areas, turned({200, 200})) || Contains(areas, turned({-150, 220})))

@@ -322,6 +322,23 @@ TEST(Renderer, ATurnedPictureCutBesideItsCornerIsDrawnAsWhole) {
     EXPECT_EQ(wrong, 0) << "of " << compared << " pixels";
 }
 
+TEST(Renderer, KnowsWhereTheTexturesItDrewFromAreClear) {
+    const TestTexture texture({0, 128, 0, 255}, 64);  // painted only in its corner
+    DrawList list(1);
+    const Patch patch{{100, 100, 64, 64}, {0, 0, 64, 64}};
+    list.AddPatches({}, &texture, {&patch, 1}, Colors::White);
+    OffscreenRenderer renderer;
+    const Clearness& clearness = renderer.Clearness();
+    const Clearness::Drawing drawing{texture.Id(), 1, 1, {0, 0, 64, 64}};
+    EXPECT_FALSE(clearness.IsClear(drawing, {40, 40, 8, 8})) << "before it is drawn from";
+    renderer.Render(list);
+    EXPECT_TRUE(clearness.IsClear(drawing, {40, 40, 8, 8}));
+    EXPECT_FALSE(clearness.IsClear(drawing, {5, 5, 8, 8})) << "where filtering reads the corner";
+    EXPECT_FALSE(clearness.IsClear({texture.Id(), 2, 1, {0, 0, 64, 64}}, {40, 40, 8, 8})) << "a piece not taken in";
+    EXPECT_FALSE(clearness.IsClear({texture.Id(), 1, 1, {-8, 0, 64, 64}}, {40, 40, 8, 8}))
+        << "a quad whose corners lie off the texture";
+}
+
 TEST(Renderer, SavesAPngOrSaysWhyNot) {
     const TempDirectory directory;
     OffscreenRenderer renderer;
