@@ -15,9 +15,11 @@ namespace Tarnvale {
 struct Bands {
     // A frame in a hurry, as when it follows the player's finger, is shared from a few pixels on. One that only shows
     // what moves by itself comes seldom and has time to spare: one thread draws it for less processor, unless it is so
-    // large that one thread could fall behind.
+    // large that one thread could fall behind. A desktop's core fills two million pixels of an idle map in about half
+    // the time between two such frames, and an idle frame of a window of four times full HD, under that, cost a third
+    // more processor shared than drawn by one thread.
     static constexpr std::int64_t LeastSharedInAHurry = 1 << 16;
-    static constexpr std::int64_t LeastSharedAtLeisure = 1 << 20;
+    static constexpr std::int64_t LeastSharedAtLeisure = 1 << 21;
     // A band has at least this many rows, and at least this many pixels.
     static constexpr int LeastRows = 16;
     static constexpr std::int64_t LeastPixels = 1 << 14;

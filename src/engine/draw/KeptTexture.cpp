@@ -132,6 +132,7 @@ KeptTexture::KeptTexture(const Texture& texture, Reduction reduction, Raster::Or
     levels.push_back(
         {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width * size.height) * BytesPerPixel)});
     clearBlocks = ClearBlocks(size);
+    clearRuns.emplace_back(size, true);
 }
 
 // A texture drawn reduced is painted in one piece, from which its reduced pixels and its copies are made.
@@ -143,6 +144,7 @@ void KeptTexture::CatchUp(const Texture& texture) {
         const int left = x * reduction.kept / reduction.of, top = y * reduction.kept / reduction.of;
         CopyInto(levels.front(), left, top, piece);
         clearBlocks.Update(levels.front(), {left, top, piece.size.width, piece.size.height});
+        clearRuns.front().Update(levels.front(), {left, top, piece.size.width, piece.size.height});
         // Its copies are made anew.
         for (std::vector<bool>& rows : made) rows.assign(rows.size(), false);
         if (!made.empty()) isWantingMore = true;
@@ -184,6 +186,7 @@ void KeptTexture::MakeWanted() {
         for (std::size_t level = 1; level < sizes.size(); ++level) {
             const auto bytes = static_cast<std::size_t>(sizes[level].width * sizes[level].height * BytesPerPixel);
             Bitmap& copy = levels.emplace_back(Bitmap{sizes[level], std::vector<std::uint8_t>(bytes)});
+            clearRuns.emplace_back(sizes[level]);
             isLettingGo = LetGo(copy.bytes.data(), copy.bytes.data() + bytes);
             made.emplace_back(static_cast<std::size_t>(sizes[level].height), false);
         }
@@ -202,6 +205,7 @@ void KeptTexture::MakeWanted() {
                 const Bitmap band = HalvedRows(levels.front(), sizes, level, top, y);
                 std::copy(band.bytes.begin(), band.bytes.end(),
                           levels[level].bytes.begin() + top * sizes[level].width * BytesPerPixel);
+                clearRuns[level].Update(levels[level], {0, top, sizes[level].width, y - top});
             }
             while (y < height && !isToMake(y)) ++y;
         }

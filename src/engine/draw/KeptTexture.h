@@ -6,6 +6,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/base/Geometry.h"
 #include "engine/draw/ClearBlocks.h"
+#include "engine/draw/ClearRuns.h"
 #include "engine/draw/Raster.h"
 
 namespace Tarnvale {
@@ -55,6 +56,8 @@ public:
     // The kept pixels first, then each copy at half the size of the one before. Of a copy, only the rows asked for
     // may be read.
     const std::vector<Bitmap>& Levels() const { return levels; }
+    // Where each copy is clear, kept as its pixels are made.
+    const ClearRuns& ClearRunsOf(std::size_t level) const { return clearRuns[level]; }
 
     // The copy to draw from where one of the target's pixels covers `density` of the kept pixels, along the side where
     // it covers most, once the copies are made. Down to half size the full pixels filter well and are the sharpest;
@@ -69,6 +72,7 @@ private:
     Raster::Order order;
     std::vector<Bitmap> levels;
     ClearBlocks clearBlocks;  // of the kept pixels
+    std::vector<ClearRuns> clearRuns;
     int takenPieces = 0;
     // Of each copy, from the largest, whether a row is asked for, and whether it is made.
     std::vector<std::vector<bool>> wanted, made;

@@ -1,11 +1,13 @@
 #include "engine/draw/Raster.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
+
+#include "engine/draw/ClearRuns.h"
+#include "engine/draw/LevelRows.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,14 +18,9 @@ namespace {
 
 // Corners are placed on a grid of this many steps to a pixel, where the edge tests are exact.
 constexpr int SubPixels = 256;
-// Texture positions are whole numbers with this many bits of fraction, of which filtering weighs by the top eight.
-constexpr int FractionBits = 16;
-// Positions move along a row with this many more, so that steps add up exactly.
-constexpr int ExtraBits = 16;
 
 std::int64_t Fixed(double position) {
-    return static_cast<std::int64_t>(
-        std::floor(position * static_cast<double>(std::int64_t{1} << (FractionBits + ExtraBits))));
+    return static_cast<std::int64_t>(std::floor(position * static_cast<double>(std::int64_t{1} << PixelShift)));
 }
 
 constexpr int AlphaShift = std::endian::native == std::endian::little ? 24 : 0;
@@ -114,11 +111,7 @@ struct Sampler {
     // Positions `u` and `v` are in pixels of the texture, with the fraction that `FractionBits` gives, less half a
     // pixel. The four nearest pixels are weighed by the top eight bits of the fraction. With `IsInside`, all four lie
     // on the texture; else the edge's pixels stand in for those past it.
-    struct Rows {
-        const Pixel* top;
-        const Pixel* bottom;
-        std::uint32_t down;
-    };
+    using Rows = TextureRows;
 
     template <bool IsInside>
     Rows RowsAt(std::int32_t v) const {
@@ -161,91 +154,85 @@ struct Sampler {
     }
 };
 
-#if defined(__SSE2__)
-
-// The bytes of two neighbouring pixels, a lane of sixteen bits for each.
-__m128i UnpackedPair(const Pixel* pixels) {
-    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels)), _mm_setzero_si128());
-}
-
-// As `Mixed`, with a weight for each lane. The sum a * 256 + (b - a) * weight is the same, and sixteen bits hold it.
-__m128i MixedByLanes(__m128i a, __m128i b, __m128i weights) {
-    const __m128i sum = _mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), weights));
-    return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
-}
-
-// Two pixels of a level row, `Sampler::At` for each: down the columns at `x0` and `x1`, then across each pair.
-__m128i FilteredPair(const Sampler::Rows& rows, int x0, int x1, __m128i down, __m128i across) {
-    const __m128i first = MixedByLanes(UnpackedPair(rows.top + x0), UnpackedPair(rows.bottom + x0), down);
-    const __m128i second = MixedByLanes(UnpackedPair(rows.top + x1), UnpackedPair(rows.bottom + x1), down);
-    return MixedByLanes(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second), across);
-}
-
-// As `Tinted`, with the same sums, for two pixels.
-__m128i TintedPair(__m128i pixels, __m128i tint) {
-    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(pixels, tint), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
-}
-
-// As `Over`, with the same sums, for two pixels, and with no branch on the alpha: the sums alone leave what is under a
-// clear pixel as it was, and cover it with an opaque one.
-__m128i OverPair(__m128i under, __m128i over) {
-    static_assert(AlphaShift == 24, "the alpha is the fourth lane of each pixel");
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over, 0xFF), 0xFF);
-    const __m128i product =
-        _mm_add_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha)), _mm_set1_epi16(128));
-    return _mm_add_epi16(over, _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8));
-}
-
-// The weights across of two positions, each in the four lanes of its pixel.
-__m128i AcrossWeights(std::int32_t first, std::int32_t second) {
-    const auto weight = [](std::int32_t u) {
-        return _mm_set1_epi16(static_cast<short>((u >> (FractionBits - 8)) & 0xFF));
-    };
-    return _mm_unpacklo_epi64(weight(first), weight(second));
-}
-
-// Most of the time goes to level rows wholly on the texture: there the vector unit takes two pixels at once, and
-// leaves `pixel` and `u` at the one that is left over, if any. Rows that are not level drew no faster this way than
-// one pixel at a time, so they stay with that.
-void ShadeInPairs(Pixel*& pixel, Pixel* end, const Sampler::Rows& rows, std::int64_t& u, std::int64_t uStep,
-                  Pixel tint) {
-    const __m128i down = _mm_set1_epi16(static_cast<short>(rows.down));
-    const bool isWhite = tint == 0xFFFFFFFF;
-    const __m128i tints = UnpackedPair(std::array{tint, tint}.data());
-    for (; end - pixel >= 2; pixel += 2, u += 2 * uStep) {
-        const auto u0 = static_cast<std::int32_t>(u >> ExtraBits),
-                   u1 = static_cast<std::int32_t>((u + uStep) >> ExtraBits);
-        __m128i texels = FilteredPair(rows, u0 >> FractionBits, u1 >> FractionBits, down, AcrossWeights(u0, u1));
-        if (!isWhite) texels = TintedPair(texels, tints);
-        const __m128i drawn = OverPair(UnpackedPair(pixel), texels);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(drawn, drawn));
-    }
-}
-
-#else
-
-// Elsewhere each pixel is taken alone.
-void ShadeInPairs(Pixel*&, Pixel*, const Sampler::Rows&, std::int64_t&, std::int64_t, Pixel) {}
-
-#endif
-
-// Along a row that keeps to the same two rows of the texture, as an upright picture's does, those are found once.
+// One pixel at a time. Along a row that keeps to the same two rows of the texture, as an upright picture's does, those
+// are found once.
 template <bool IsInside, bool IsLevel>
-void Shade(Pixel* pixel, Pixel* end, const Sampler& sampler, std::int64_t u, std::int64_t v, std::int64_t uStep,
-           std::int64_t vStep, Pixel tint) {
+void ShadeEach(Pixel* pixel, Pixel* end, const Sampler& sampler, Sampler::Rows rows, std::int64_t u, std::int64_t v,
+               std::int64_t uStep, std::int64_t vStep, Pixel tint) {
     const bool isWhite = tint == 0xFFFFFFFF;
-    Sampler::Rows rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
-    if constexpr (IsLevel && IsInside) {
-        sampler.PrefetchRowAfter(rows, u >> ExtraBits, (u + uStep * (end - pixel)) >> ExtraBits);
-        ShadeInPairs(pixel, end, rows, u, uStep, tint);
-    }
     for (; pixel < end; ++pixel, u += uStep, v += vStep) {
         if constexpr (!IsLevel) rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
         Pixel texel = sampler.At<IsInside>(rows, static_cast<std::int32_t>(u >> ExtraBits));
         if (texel == 0) continue;
         if (!isWhite) texel = Tinted(texel, tint);
         *pixel = Over(*pixel, texel);
+    }
+}
+
+// A level row wholly on the texture: as many pixels at once as the processor takes, then what is left over.
+void ShadeLevel(Pixel* pixel, Pixel* end, const Sampler& sampler, const Sampler::Rows& rows, std::int64_t u,
+                std::int64_t uStep, Pixel tint) {
+    ShadeInFours(pixel, end, rows, u, uStep, tint);
+    ShadeInPairs(pixel, end, rows, u, uStep, tint);
+    ShadeEach<true, true>(pixel, end, sampler, rows, u, 0, uStep, 0, tint);
+}
+
+// Where both rows of the texture that a level row reads are clear, run by run.
+struct ClearRows {
+    const std::uint64_t* top;
+    const std::uint64_t* bottom;
+
+    bool IsClear(int run) const {
+        constexpr int RunsPerWord = 64;
+        const auto word = static_cast<std::size_t>(run / RunsPerWord);
+        return ((top[word] & bottom[word]) >> (run % RunsPerWord) & 1) != 0;
+    }
+};
+
+int RunOf(std::int64_t u) {
+    return static_cast<int>(u >> PixelShift) / ClearRuns::RunLength;
+}
+
+// How many positions from `u` on, `uStep` apart, lie short of the texture's column `edge`; or, where the steps go
+// left, on it or past it.
+std::int64_t PositionsBefore(std::int64_t u, std::int64_t uStep, int edge) {
+    const std::int64_t at = std::int64_t{edge} << PixelShift;
+    return uStep > 0 ? (at - 1 - u) / uStep + 1 : (u - at) / -uStep + 1;
+}
+
+// A pixel filtered from clear pixels alone stays as it was, so where the texture is clear a level row need not read
+// it: the row is taken in stretches of runs that are all clear, passed over, or all not, shaded.
+void ShadeAroundClear(Pixel* pixel, Pixel* end, const Sampler& sampler, const Sampler::Rows& rows,
+                      const ClearRows& clear, std::int64_t u, std::int64_t uStep, Pixel tint) {
+    const int direction = uStep < 0 ? -1 : 1;
+    const int lastRun = RunOf(u + uStep * (end - pixel - 1));
+    while (pixel < end) {
+        int run = RunOf(u);
+        const bool isClear = clear.IsClear(run);
+        while (run != lastRun && clear.IsClear(run + direction) == isClear) run += direction;
+        const int edge = (direction > 0 ? run + 1 : run) * ClearRuns::RunLength;
+        Pixel* stop = run == lastRun ? end : pixel + PositionsBefore(u, uStep, edge);
+        if (!isClear) ShadeLevel(pixel, stop, sampler, rows, u, uStep, tint);
+        u += uStep * (stop - pixel);
+        pixel = stop;
+    }
+}
+
+// A row's pixels, the fastest way that draws them alike.
+template <bool IsInside, bool IsLevel>
+void Shade(Pixel* pixel, Pixel* end, const Sampler& sampler, const ClearRuns* clear, std::int64_t u, std::int64_t v,
+           std::int64_t uStep, std::int64_t vStep, Pixel tint) {
+    const Sampler::Rows rows = sampler.RowsAt<IsInside>(static_cast<std::int32_t>(v >> ExtraBits));
+    if constexpr (IsLevel && IsInside) {
+        sampler.PrefetchRowAfter(rows, u >> ExtraBits, (u + uStep * (end - pixel)) >> ExtraBits);
+        if (clear) {
+            const int y = static_cast<int>(v >> PixelShift);
+            ShadeAroundClear(pixel, end, sampler, rows, {clear->Row(y), clear->Row(y + 1)}, u, uStep, tint);
+        } else {
+            ShadeLevel(pixel, end, sampler, rows, u, uStep, tint);
+        }
+    } else {
+        ShadeEach<IsInside, IsLevel>(pixel, end, sampler, rows, u, v, uStep, vStep, tint);
     }
 }
 
@@ -338,10 +325,12 @@ struct Outline {
 // The texture's pixels change across the polygon as a plane does.
 struct Plane {
     Sampler sampler{};
+    const ClearRuns* clear = nullptr;
     double uAt0 = 0, vAt0 = 0, uPerX = 0, uPerY = 0, vPerX = 0, vPerY = 0;
 
-    Plane(const Outline& outline, std::span<const Vertex> corners, const Bitmap& texture)
-        : sampler{reinterpret_cast<const Pixel*>(texture.bytes.data()), texture.size.width, texture.size.height} {
+    Plane(const Outline& outline, std::span<const Vertex> corners, const Bitmap& texture, const ClearRuns* clear)
+        : sampler{reinterpret_cast<const Pixel*>(texture.bytes.data()), texture.size.width, texture.size.height},
+          clear(clear) {
         const std::size_t o = outline.FirstOfWidestThree();
         const std::size_t p0 = o, p1 = (o + 1) % outline.count, p2 = (o + 2) % outline.count;
         const auto& x = outline.x;
@@ -371,11 +360,11 @@ struct Plane {
         const std::int64_t u = uAtRow + uStep * first, v = vAtRow + vStep * first;
         const bool isInside = sampler.IsInside(u, v, uStep, vStep, static_cast<int>(end - pixel));
         if (isInside && vStep == 0) {
-            Raster::Shade<true, true>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Raster::Shade<true, true>(pixel, end, sampler, clear, u, v, uStep, vStep, color);
         } else if (isInside) {
-            Raster::Shade<true, false>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Raster::Shade<true, false>(pixel, end, sampler, clear, u, v, uStep, vStep, color);
         } else {
-            Raster::Shade<false, false>(pixel, end, sampler, u, v, uStep, vStep, color);
+            Raster::Shade<false, false>(pixel, end, sampler, clear, u, v, uStep, vStep, color);
         }
     }
 };
@@ -402,7 +391,7 @@ Pixel PixelOf(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint
 }
 
 void Fill(const Target& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture,
-          Pixel color) {
+          Pixel color, const ClearRuns* clear) {
     Outline outline;
     if (!outline.Set(corners, target, clip)) return;
     if (!texture) {
@@ -411,7 +400,7 @@ void Fill(const Target& target, const PixelRect& clip, std::span<const Vertex> c
         });
         return;
     }
-    const Plane plane(outline, corners, *texture);
+    const Plane plane(outline, corners, *texture, clear);
     FillSpans(target, outline,
               [&](Pixel* pixel, Pixel* end, int row, int first) { plane.Shade(pixel, end, row, first, color); });
 }

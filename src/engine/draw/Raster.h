@@ -6,6 +6,10 @@
 
 #include "engine/assets/Texture.h"
 
+namespace Tarnvale {
+class ClearRuns;
+}
+
 // Fills triangles into a bitmap on the processor, as a graphics device would.
 namespace Tarnvale::Raster {
 
@@ -53,18 +57,20 @@ inline Target TargetOf(Bitmap& bitmap) {
 // `texture` filtered between its four nearest pixels and multiplied by `color`, or with `color` alone where there is no
 // texture. The texture lies flat across the polygon, as the first three corners place it, or three others where those
 // are spread much less widely. What it covers shows through by one less its alpha. A pixel centre on an edge belongs
-// to the polygon right of it or below it, so that polygons that share an edge fill each pixel once.
+// to the polygon right of it or below it, so that polygons that share an edge fill each pixel once. `clear`, where
+// given, says where `texture` is clear, and the pixels there are then not read.
 void Fill(const Target& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture,
-          Pixel color);
+          Pixel color, const ClearRuns* clear = nullptr);
 
 inline void Fill(Bitmap& target, const PixelRect& clip, std::span<const Vertex> corners, const Bitmap* texture,
-                 Pixel color) {
-    Fill(TargetOf(target), clip, corners, texture, color);
+                 Pixel color, const ClearRuns* clear = nullptr) {
+    Fill(TargetOf(target), clip, corners, texture, color, clear);
 }
 
 template <std::size_t Count>
-void Fill(Bitmap& target, const PixelRect& clip, const Vertex (&corners)[Count], const Bitmap* texture, Pixel color) {
-    Fill(TargetOf(target), clip, std::span<const Vertex>(corners), texture, color);
+void Fill(Bitmap& target, const PixelRect& clip, const Vertex (&corners)[Count], const Bitmap* texture, Pixel color,
+          const ClearRuns* clear = nullptr) {
+    Fill(TargetOf(target), clip, std::span<const Vertex>(corners), texture, color, clear);
 }
 
 // The colour as a pixel of this processor.

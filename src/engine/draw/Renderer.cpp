@@ -47,6 +47,7 @@ float DensityIn(const DrawList::Quad& quad, float pixelsPerUnit, const KeptTextu
 struct Shape {
     Raster::Vertex vertices[4];
     const Bitmap* level = nullptr;
+    const ClearRuns* clear = nullptr;
     Raster::Pixel pixel = 0;
     float left = 0, top = 0, right = 0, bottom = 0;
 
@@ -69,6 +70,36 @@ PixelRect PixelsOf(const Rect& area, float scale, PixelSize size) {
     const auto first = [scale](float edge) { return Saturate(std::ceil(edge * scale - 0.5f)); };
     const int x = std::max(0, first(area.x)), y = std::max(0, first(area.y));
     return {x, y, std::min(size.width, first(area.Right())) - x, std::min(size.height, first(area.Bottom())) - y};
+}
+
+// For each area, the shapes from `first` on that it meets, in drawing order, so that its bands look at no others. An
+// idle frame has dozens of small areas spread over the picture and hundreds of shapes, so each shape looks only at the
+// areas that cross the strips of rows that it crosses.
+std::vector<std::vector<std::uint32_t>> Meeting(std::span<const Shape> shapes, std::size_t first,
+                                                std::span<const PixelRect> areas, int height) {
+    constexpr int StripRows = 64;
+    const int strips = height / StripRows + 1;
+    const auto stripAt = [strips](float y) { return std::clamp(Saturate(std::floor(y / StripRows)), 0, strips - 1); };
+    std::vector<std::vector<std::uint32_t>> crossing(static_cast<std::size_t>(strips));
+    for (std::size_t a = 0; a < areas.size(); ++a) {
+        for (int strip = areas[a].y / StripRows; strip <= (areas[a].Bottom() - 1) / StripRows; ++strip) {
+            crossing[static_cast<std::size_t>(strip)].push_back(static_cast<std::uint32_t>(a));
+        }
+    }
+    std::vector<std::vector<std::uint32_t>> meeting(areas.size());
+    for (std::size_t s = first; s < shapes.size(); ++s) {
+        const int top = stripAt(shapes[s].top), bottom = stripAt(shapes[s].bottom);
+        for (int strip = top; strip <= bottom; ++strip) {
+            for (const std::uint32_t a : crossing[static_cast<std::size_t>(strip)]) {
+                // Once, in the first strip that both cross.
+                const bool isFirstShared = strip == std::max(top, areas[a].y / StripRows);
+                if (isFirstShared && shapes[s].Overlaps(areas[a])) {
+                    meeting[a].push_back(static_cast<std::uint32_t>(s));
+                }
+            }
+        }
+    }
+    return meeting;
 }
 
 void FillBlack(const Raster::Target& target, const PixelRect& area) {
@@ -124,7 +155,9 @@ struct Renderer::State {
                 // Most textures have no smaller copies to choose from.
                 const auto& levels = texture->Levels();
                 const auto density = [&] { return DensityIn({corners, color}, pixelsPerUnit, *texture); };
-                shape.level = &levels[levels.size() > 1 ? static_cast<std::size_t>(texture->LevelFor(density())) : 0];
+                const auto level = levels.size() > 1 ? static_cast<std::size_t>(texture->LevelFor(density())) : 0;
+                shape.level = &levels[level];
+                shape.clear = &texture->ClearRunsOf(level);
             }
             for (int i = 0; i < 4; ++i) {
                 const auto& [position, source] = corners[static_cast<std::size_t>(i)];
@@ -228,17 +261,11 @@ std::vector<PixelRect> Renderer::Redraw(const DrawList& list, std::span<const Re
         state->Prepare(batches[b].quads, textures[b], scale, shapes);
         if (b + 1 == still) firstAbove = shapes.size();
     }
-    // Those above the backdrop that each area meets, so that its bands look at no others.
-    std::vector<std::vector<std::uint32_t>> meeting(drawn.size());
-    for (std::size_t a = 0; a < drawn.size(); ++a) {
-        for (std::size_t i = firstAbove; i < shapes.size(); ++i) {
-            if (shapes[i].Overlaps(drawn[a])) meeting[a].push_back(static_cast<std::uint32_t>(i));
-        }
-    }
+    const std::vector<std::vector<std::uint32_t>> meeting = Meeting(shapes, firstAbove, drawn, size.height);
     const Bands plan = Bands::For(drawn, state->workers.Count(), isHurried);
 
     const auto fill = [&](const Shape& shape, const PixelRect& clip, const Raster::Target& into) {
-        if (shape.Overlaps(clip)) Raster::Fill(into, clip, shape.vertices, shape.level, shape.pixel);
+        if (shape.Overlaps(clip)) Raster::Fill(into, clip, shape.vertices, shape.level, shape.pixel, shape.clear);
     };
     const auto run = [&](std::size_t parts, const std::function<void(int)>& part) {
         if (plan.threads == 1) {

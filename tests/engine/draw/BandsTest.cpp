@@ -38,7 +38,10 @@ TEST(Bands, AFrameAtLeisureStaysOnOneThreadUnlessItIsLarge) {
     EXPECT_EQ(hurried.bands.size(), 3u * Threads);
     ExpectCoveredOnce(hurried, idle);
 
-    const std::vector<PixelRect> whole{{0, 0, 1080, 1920}};
+    // As the map of a window of four times full HD changes, and that whole window.
+    const std::vector<PixelRect> idleLarge{{0, 0, 2160, 300}, {200, 1200, 800, 800}, {0, 3000, 2160, 200}};
+    EXPECT_EQ(Bands::For(idleLarge, Threads, false).threads, 1);
+    const std::vector<PixelRect> whole{{0, 0, 2160, 3840}};
     const Bands large = Bands::For(whole, Threads, false);
     EXPECT_EQ(large.threads, Threads) << "too much for one thread to keep the pace";
     EXPECT_EQ(large.bands.size(), std::size_t{Threads});

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <set>
+
+#include "engine/draw/ClearRuns.h"
 
 namespace Tarnvale {
 namespace {
@@ -122,6 +126,60 @@ TEST(Raster, APixelIsDrawnAlikeWhateverClipItIsDrawnIn) {
     Bitmap columns = Black(64, 64);
     for (int x = 0; x < 64; ++x) DrawScene(columns, {x, 0, 1, 64});
     EXPECT_EQ(columns.bytes, whole.bytes) << "in columns of one pixel";
+}
+
+// Noise with clear stretches that begin and end at every pixel of a run, which the rows above and below share in part,
+// and whole rows that are clear.
+Bitmap NoiseWithClearStretches(int side) {
+    Bitmap noise = NoiseBitmap(side);
+    for (int y = 0; y < side; ++y) {
+        const int start = y * 5 % 30, length = y % 9 == 4 ? side : 9 + y * 3 % 20;
+        for (int x = y % 9 == 4 ? 0 : start; x < std::min(side, start + length); ++x)
+            std::fill_n(noise.bytes.begin() + (y * side + x) * 4, 4, 0);
+    }
+    return noise;
+}
+
+TEST(Raster, PassingOverClearRunsUnreadDrawsWhatReadingEachPixelDraws) {
+    const Bitmap noise = NoiseWithClearStretches(66);
+    ClearRuns clear(noise.size);
+    clear.Update(noise, {0, 0, 66, 66});
+    ASSERT_TRUE(clear.IsClear({8, 4, 48, 1}));
+    const auto upright = [](float left, float top, float right, float bottom, float fromU = 0, float toU = 1) {
+        return std::array<Vertex, 4>{
+            Vertex{left, top, fromU, 0}, {right, top, toU, 0}, {right, bottom, toU, 1}, {left, bottom, fromU, 1}};
+    };
+    struct Case {
+        const char* name;
+        std::array<Vertex, 4> corners;
+        Pixel tint = PixelOf(255, 255, 255, 255);
+        Raster::PixelRect clip{0, 0, 80, 80};
+    };
+    const Pixel white = PixelOf(255, 255, 255, 255);
+    // Where the rows stay on the texture.
+    const Raster::PixelRect onIt{1, 1, 64, 64};
+    const Case cases[] = {
+        {"at about its size", upright(0.3f, 1.2f, 66.1f, 62.7f)},
+        {"on its pixels, where a pixel meets the edge of a run exactly", upright(0, 0.5f, 66, 66.5f), white, onIt},
+        {"mirrored on its pixels", upright(0, 0.5f, 66, 66.5f, 1, 0), white, onIt},
+        {"at twice its size exactly", upright(0, 0, 132, 132), white, {1, 1, 79, 79}},
+        {"tinted", upright(0.3f, 1.2f, 66.1f, 62.7f), PixelOf(200, 150, 30, 220)},
+        {"enlarged", upright(-5.5f, 3, 85.1f, 93.6f)},
+        {"at half its size", upright(0.7f, 30.2f, 33.9f, 63)},
+        {"at a third of its size", upright(1.1f, 4.4f, 23.3f, 26.6f)},
+        {"mirrored", upright(2.6f, 0.4f, 70.2f, 71.9f, 1, 0)},
+        {"partly off it", upright(-3.1f, 2.2f, 74.9f, 60.3f, -0.1f, 1.15f)},
+        {"turned", {Vertex{3.3f, 2, 0, 0}, {60, 9.5f, 1, 0}, {52.7f, 68.5f, 1, 1}, {-4, 61, 0, 1}}},
+    };
+    // Whole rows, several pixels at once where the processor takes them, against one pixel at a time with every pixel
+    // read.
+    for (const auto& [name, corners, tint, clip] : cases) {
+        Bitmap general = Black(80, 80), passing = Black(80, 80);
+        for (int x = clip.x; x < clip.Right(); ++x)
+            Raster::Fill(general, {x, clip.y, 1, clip.height}, corners, &noise, tint);
+        Raster::Fill(passing, clip, corners, &noise, tint, &clear);
+        EXPECT_EQ(passing.bytes, general.bytes) << name;
+    }
 }
 
 TEST(Raster, BlendsPremultipliedAndAddedLightStopsAtWhite) {
