@@ -131,7 +131,6 @@ KeptTexture::KeptTexture(const Texture& texture, Reduction reduction, Raster::Or
     const PixelSize size = ReducedSize(texture.Size(), reduction);
     levels.push_back(
         {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width * size.height) * BytesPerPixel)});
-    clearBlocks = ClearBlocks(size);
     clearRuns.emplace_back(size, true);
 }
 
@@ -143,7 +142,6 @@ void KeptTexture::CatchUp(const Texture& texture) {
         const Bitmap piece = Reduce(std::move(painted));
         const int left = x * reduction.kept / reduction.of, top = y * reduction.kept / reduction.of;
         CopyInto(levels.front(), left, top, piece);
-        clearBlocks.Update(levels.front(), {left, top, piece.size.width, piece.size.height});
         clearRuns.front().Update(levels.front(), {left, top, piece.size.width, piece.size.height});
         // Its copies are made anew.
         for (std::vector<bool>& rows : made) rows.assign(rows.size(), false);
@@ -243,7 +241,7 @@ bool KeptTexture::IsClear(float density, const Rect& area) const {
     };
     const int left = pixel(area.x, -margin, kept.size.width), right = pixel(area.Right(), margin, kept.size.width);
     const int top = pixel(area.y, -margin, kept.size.height), bottom = pixel(area.Bottom(), margin, kept.size.height);
-    return clearBlocks.IsClear({left, top, right - left + 1, bottom - top + 1});
+    return clearRuns.front().IsClear({left, top, right - left + 1, bottom - top + 1});
 }
 
 int KeptTexture::LevelFor(float density) const {

@@ -5,7 +5,6 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Geometry.h"
-#include "engine/draw/ClearBlocks.h"
 #include "engine/draw/ClearRuns.h"
 #include "engine/draw/Raster.h"
 
@@ -71,7 +70,6 @@ private:
     Reduction reduction;
     Raster::Order order;
     std::vector<Bitmap> levels;
-    ClearBlocks clearBlocks;  // of the kept pixels
     std::vector<ClearRuns> clearRuns;
     int takenPieces = 0;
     // Of each copy, from the largest, whether a row is asked for, and whether it is made.

@@ -274,7 +274,7 @@ TEST(Damage, APictureMovedAndDrawnWhereItAsksIsTheWholePicture) {
 }
 
 // The blades of a windmill, opaque, on a texture that is clear around them, with an edge of faint pixels that meets the
-// clear ones where a summary's blocks would.
+// clear ones where a run of clear pixels begins.
 class BladesTexture final : public Texture {
 public:
     explicit BladesTexture(int side, bool isDrawnReduced = false) : side(side), isDrawnReduced(isDrawnReduced) {}
