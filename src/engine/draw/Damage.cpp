@@ -116,6 +116,9 @@ constexpr float VersionSpread = 3;
 // so is drawn from no smaller copy than that would be. One smaller shows in few cells.
 constexpr float LeastSideLookedInto = 16;
 constexpr float MostDensityOfAVersion = 1.25f;
+// Where a cell is fewer pixels a side, as in a window half the canvas's size, drawing it again costs less than telling
+// where it is clear, and than the more and smaller areas that leaving it out makes.
+constexpr float LeastCellPixelsLookedInto = 12;
 
 }  // namespace
 
@@ -126,7 +129,9 @@ public:
     // None where that cannot be known.
     static std::optional<ClearCells> Of(const Quad& quad, const Source& source, const Drift& drift, float pixelsPerUnit,
                                         const Clearness* clearness) {
-        if (!clearness || source.texture == 0) return std::nullopt;
+        if (!clearness || source.texture == 0 || CellSize * pixelsPerUnit < LeastCellPixelsLookedInto) {
+            return std::nullopt;
+        }
         const std::optional<Mapping> mapping = Mapping::Of(quad);
         if (!mapping) return std::nullopt;
         // The renderer places the texture by three of the corners, so all four must agree.

@@ -286,6 +286,8 @@ public:
     }
     int PieceCount() const override { return 1; }
     bool IsDrawnReduced() const override { return isDrawnReduced; }
+    // As a page of pictures drawn with twice the canvas's detail, which is kept halved where a unit is a pixel.
+    float PixelsPerUnit() const override { return isDrawnReduced ? 2 : 1; }
 
     Piece Paint(int) const override {
         const int first = side / 2, last = side / 2 + side / 8 - 1;
@@ -346,7 +348,7 @@ TEST(Damage, QuadsWithClearPartsDrawnInTheAreasGiveTheWholePicture) {
     const TestTexture card({0, 128, 0, 255});
     const float turns[] = {0, 2.5f, 0.05f, 0.05f, 0.05f, 0, 7, 0.02f, 30, 0.06f, 0.04f, 3, 0.03f, 0.03f, 2};
     // At scales whose cells' edges fall inside pixels too, and where the texture is kept halved.
-    for (const float pixelsPerUnit : {1.0f, 0.5f, 549.0f / 1080}) {
+    for (const float pixelsPerUnit : {1.0f, 1.25f, 0.5f}) {
         for (const bool isDrawnReduced : {false, true}) {
             const BladesTexture blades(64, isDrawnReduced), fine(256, isDrawnReduced);
             OffscreenRenderer kept, whole;
