@@ -102,14 +102,107 @@ int CellAt(float at, int count) {
     return std::clamp(Saturate(std::floor(at / Damage::CellSize)), 0, count - 1);
 }
 
+bool IsParallelogram(const Quad& quad) {
+    const auto& c = quad.corners;
+    const Vec2 off = c[0].position + c[2].position - c[1].position - c[3].position;
+    return std::abs(off.x) < SameSource && std::abs(off.y) < SameSource;
+}
+
+// A quad drawn that looks the same as the one kept may have each corner and each source as far off as it drifted. A
+// point of a parallelogram is its corners weighed by three in all at most, so a pixel may show a point of the texture
+// three times as far off.
+constexpr float VersionSpread = 3;
+// A quad drifted from one this many pixels a side or more shows at most a quarter more of its texture in a pixel, and
+// so is drawn from no smaller copy than that would be. One smaller shows in few cells.
+constexpr float LeastSideLookedInto = 16;
+constexpr float MostDensityOfAVersion = 1.25f;
+// Where a cell is fewer pixels a side, as in a window half the canvas's size, drawing it again costs less than telling
+// where it is clear, and than the more and smaller areas that leaving it out makes.
+constexpr float LeastCellPixelsLookedInto = 12;
+
 }  // namespace
 
+// The cells where a quad shows only clear pixels of its texture: those where the points of the texture that any pixel
+// of the cell may show lie in what the renderer knows to be clear.
+class Damage::ClearCells {
+public:
+    // None where that cannot be known.
+    static std::optional<ClearCells> Of(const Quad& quad, const Source& source, const Drift& drift, float pixelsPerUnit,
+                                        const Clearness* clearness) {
+        if (!clearness || source.texture == 0 || CellSize * pixelsPerUnit < LeastCellPixelsLookedInto) {
+            return std::nullopt;
+        }
+        const std::optional<Mapping> mapping = Mapping::Of(quad);
+        if (!mapping) return std::nullopt;
+        // The renderer places the texture by three of the corners, so all four must agree.
+        Vec2 low = quad.corners[0].source, high = low;
+        for (const auto& [position, at] : quad.corners) {
+            const Vec2 off = mapping->At(position) - at;
+            if (std::abs(off.x) >= SameSource || std::abs(off.y) >= SameSource) return std::nullopt;
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+        const Clearness::Drawing drawing{
+            source.texture, source.pieces, quad.Density(pixelsPerUnit), {low.x, low.y, high.x - low.x, high.y - low.y}};
+        ClearCells cells{*clearness, *mapping, drawing};
+        cells.margin = RoundingMargin / pixelsPerUnit + VersionSpread * drift.position;
+        cells.slack = SameSource + VersionSpread * drift.source;
+        if (drift.position > 0 || drift.source > 0) {
+            const Rect bounds = BoundsOf(quad);
+            if (!IsParallelogram(quad) || std::min(bounds.width, bounds.height) * pixelsPerUnit < LeastSideLookedInto) {
+                return std::nullopt;
+            }
+            cells.drawing.density *= MostDensityOfAVersion;
+        }
+        return cells;
+    }
+
+    bool IsClear(int row, int column) const {
+        const float extent = CellSize / 2.0f + margin;
+        const Vec2 centre =
+            mapping.At({(static_cast<float>(column) + 0.5f) * CellSize, (static_cast<float>(row) + 0.5f) * CellSize});
+        const Vec2 reach{(std::abs(mapping.perX.x) + std::abs(mapping.perY.x)) * extent + slack,
+                         (std::abs(mapping.perX.y) + std::abs(mapping.perY.y)) * extent + slack};
+        const Rect area{centre.x - reach.x, centre.y - reach.y, 2 * reach.x, 2 * reach.y};
+        return clearness.IsClear(drawing, area);
+    }
+
+private:
+    ClearCells(const Clearness& clearness, const Mapping& mapping, const Clearness::Drawing& drawing)
+        : clearness(clearness), mapping(mapping), drawing(drawing) {}
+
+    const Clearness& clearness;
+    Mapping mapping;
+    Clearness::Drawing drawing;
+    float margin = 0;  // around the cell, in units
+    float slack = 0;   // around what it shows, in the texture's pixels
+};
+
+// How far `quad` lies from `kept`, at its corners and at their sources, or the drift that `kept` has, whichever is
+// further.
+Damage::Drift Damage::Widened(const Drift& drift, const Quad& quad, const Quad& kept) {
+    Drift widened = drift;
+    const auto off = [](Vec2 one, Vec2 other) {
+        return std::max(std::abs(one.x - other.x), std::abs(one.y - other.y));
+    };
+    for (std::size_t c = 0; c < quad.corners.size(); ++c) {
+        widened.position = std::max(widened.position, off(quad.corners[c].position, kept.corners[c].position));
+        widened.source = std::max(widened.source, off(quad.corners[c].source, kept.corners[c].source));
+    }
+    return widened;
+}
+
+Damage::Source Damage::SourceOf(const DrawList::Batch& batch) {
+    if (!batch.texture) return {};
+    return {batch.texture->Id(), batch.texture->PieceCount()};
+}
+
 // The outline's part in each row of cells, which for a turned quad is much less than its bounds, widened by a little
-// for the rounding of its corners to the raster's grid. Where it was drawn, it may show anywhere it has moved unseen
-// since, as what else was drawn again drew it where it was then.
+// for the rounding of its corners to the raster's grid. Where it was drawn, it may show anywhere it has drifted since,
+// as what else was drawn again drew it where it was then.
 template <typename Visit>
-void Damage::ForCellsUnder(const Quad& quad, Place place, const Visit& visit) const {
-    const float margin = (RoundingMargin + (place == Place::AsDrawn ? LeastVisibleStep : 0)) / pixelsPerUnit;
+void Damage::ForCellsUnder(const Quad& quad, const Drift& drift, const Visit& visit) const {
+    const float margin = RoundingMargin / pixelsPerUnit + drift.position;
     const Rect bounds = BoundsOf(quad);
     const int top = CellAt(bounds.y - margin, Rows), bottom = CellAt(bounds.Bottom() + margin, Rows);
     for (int row = top; row <= bottom; ++row) {
@@ -132,9 +225,12 @@ void Damage::ForCellsUnder(const Quad& quad, Place place, const Visit& visit) co
     }
 }
 
-void Damage::MarkOutline(const Quad& quad, Place place, Cells& changed) const {
-    ForCellsUnder(quad, place, [&](int row, int left, int right) {
-        std::fill(&changed[row][left], &changed[row][right] + 1, true);
+void Damage::MarkOutline(const Quad& quad, const Source& source, const Drift& drift, Cells& changed) const {
+    const std::optional<ClearCells> clear = ClearCells::Of(quad, source, drift, pixelsPerUnit, clearness);
+    ForCellsUnder(quad, drift, [&](int row, int left, int right) {
+        for (int column = left; column <= right; ++column) {
+            if (!changed[row][column] && !(clear && clear->IsClear(row, column))) changed[row][column] = true;
+        }
     });
 }
 
@@ -149,7 +245,7 @@ Damage::Changes Damage::TakeMoving(const DrawList& list) {
 Damage::Changes Damage::Compare(const DrawList& list, bool mayMove) {
     Cells changed{};
     if (isBlank || pixelsPerUnit != list.PixelsPerUnit()) {
-        Keep(list);
+        Keep(list, {});
         return {.areas = {DrawList::Canvas}};
     }
     Move move;
@@ -161,8 +257,9 @@ Damage::Changes Damage::Compare(const DrawList& list, bool mayMove) {
     if (HasSameShape(list)) {
         if (!MarkMovedQuads(list, changed) && move == Move{}) return {};
     } else if (!MarkUnmatchedQuads(list, changed)) {
+        // What stayed as it was drawn may have drifted as far as it can.
         MarkChangedCells(list, changed);
-        Keep(list);
+        Keep(list, Unseen());
     }
     return {move, AreasOf(changed)};
 }
@@ -245,11 +342,12 @@ bool Damage::StayedAsPictureMoved(const Quad& quad, const Quad& before, float st
 
 // Where `quad` shows what `before` did, clipped otherwise, only the pixels that one of them covers and the other does
 // not are marked; else all that either covers.
-void Damage::MarkChange(const Quad& before, const Quad& quad, Cells& changed) const {
+void Damage::MarkChange(const Quad& before, const Drift& drift, const Quad& quad, const Source& source,
+                        Cells& changed) const {
     const Rect was = BoundsOf(before), is = BoundsOf(quad);
     if (!ShowsTheSame(quad, before) || !was.Overlaps(is)) {
-        MarkOutline(before, Place::AsDrawn, changed);
-        MarkOutline(quad, Place::Now, changed);
+        MarkOutline(before, source.AsDrawn(), drift, changed);
+        MarkOutline(quad, source, {}, changed);
         return;
     }
     for (const auto& [from, without] : {std::pair{was, is}, std::pair{is, was}}) {
@@ -285,12 +383,19 @@ bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
     bool anyMoved = false;
     const auto batches = list.Batches();
     for (std::size_t b = 0; b < batches.size(); ++b) {
+        const Source source = SourceOf(batches[b]);
         for (std::size_t q = 0; q < batches[b].quads.size(); ++q) {
             Quad& before = drawn[b].quads[q];
+            Drift& drift = drawn[b].drifts[q];
             const Quad& quad = batches[b].quads[q];
-            if (LooksTheSame(quad, before, step)) continue;
-            MarkChange(before, quad, changed);
+            if (LooksTheSame(quad, before, step)) {
+                // It may be drawn now where other things changed.
+                drift = Widened(drift, quad, before);
+                continue;
+            }
+            MarkChange(before, drift, quad, source, changed);
             before = quad;
+            drift = {};
             anyMoved = true;
         }
     }
@@ -306,25 +411,31 @@ bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
 // where too many differ for the pairing to pay, as when the screen changes.
 bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
     struct Entry {
-        std::uint64_t texture;
+        Source source;
         Quad* quad;
+        Drift* drift;
     };
     const auto batches = list.Batches();
     std::vector<Entry> before, now;
     for (Batch& batch : drawn) {
-        for (Quad& quad : batch.quads) before.push_back({batch.texture, &quad});
+        for (std::size_t q = 0; q < batch.quads.size(); ++q)
+            before.push_back({batch.SourceOf(), &batch.quads[q], &batch.drifts[q]});
     }
     std::vector<Batch> next(batches.size());
     for (std::size_t b = 0; b < batches.size(); ++b) {
-        next[b].texture = TextureOf(batches[b]);
-        next[b].quads.assign(batches[b].quads.begin(), batches[b].quads.end());
-        for (Quad& quad : next[b].quads) now.push_back({next[b].texture, &quad});
+        const Source source = SourceOf(batches[b]);
+        next[b] = {source.texture, {batches[b].quads.begin(), batches[b].quads.end()}, {}};
+        next[b].drifts.resize(next[b].quads.size());
+        for (std::size_t q = 0; q < next[b].quads.size(); ++q)
+            now.push_back({source, &next[b].quads[q], &next[b].drifts[q]});
     }
 
     const float step = LeastVisibleStep / pixelsPerUnit;
     const std::size_t oldCount = before.size(), newCount = now.size();
     const auto same = [&](std::size_t old, std::size_t fresh) {
-        if (old >= oldCount || fresh >= newCount || before[old].texture != now[fresh].texture) return false;
+        if (old >= oldCount || fresh >= newCount || before[old].source.texture != now[fresh].source.texture) {
+            return false;
+        }
         const Quad &quad = *now[fresh].quad, &drawnQuad = *before[old].quad;
         return LooksTheSame(quad, drawnQuad, step) || ShowsTheSame(quad, drawnQuad) ||
                StayedAsPictureMoved(quad, drawnQuad, step);
@@ -333,11 +444,15 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
     int unmatched = 0;
     for (std::size_t old = 0, fresh = 0; old < oldCount || fresh < newCount;) {
         if (same(old, fresh)) {
-            // As drawn, until it has moved visibly.
-            if (LooksTheSame(*now[fresh].quad, *before[old].quad, step)) {
-                *now[fresh].quad = *before[old].quad;
+            const Entry &was = before[old], &is = now[fresh];
+            if (LooksTheSame(*is.quad, *was.quad, step)) {
+                // As drawn, until it has moved visibly.
+                *is.drift = Widened(*was.drift, *is.quad, *was.quad);
+                *is.quad = *was.quad;
             } else {
-                MarkChange(*before[old].quad, *now[fresh].quad, changed);
+                MarkChange(*was.quad, *was.drift, *is.quad, is.source, changed);
+                // Where it shows the same as it was drawn, that is left as it was.
+                if (ShowsTheSame(*is.quad, *was.quad)) *is.drift = *was.drift;
             }
             oldPaired[old++] = newPaired[fresh++] = true;
             continue;
@@ -357,21 +472,21 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
     }
 
     for (std::size_t old = 0; old < oldCount; ++old) {
-        if (!oldPaired[old]) MarkOutline(*before[old].quad, Place::AsDrawn, changed);
+        if (!oldPaired[old]) MarkOutline(*before[old].quad, before[old].source, *before[old].drift, changed);
     }
     for (std::size_t fresh = 0; fresh < newCount; ++fresh) {
-        if (!newPaired[fresh]) MarkOutline(*now[fresh].quad, Place::Now, changed);
+        if (!newPaired[fresh]) MarkOutline(*now[fresh].quad, now[fresh].source, {}, changed);
     }
     drawn.swap(next);
     KeepWhollyChanged(list, changed);
     return true;
 }
 
-// A quad that lies wholly in what is drawn again is drawn where it is now, which becomes its place as drawn.
+// A quad drawn again wherever it may show as drawn is drawn where it is now, which becomes its place as drawn.
 void Damage::KeepWhollyChanged(const DrawList& list, const Cells& changed) {
-    const auto isWhollyChanged = [&](const Quad& quad) {
+    const auto isWhollyChanged = [&](const Quad& quad, const Drift& drift) {
         bool wholly = true;
-        ForCellsUnder(quad, Place::AsDrawn, [&](int row, int left, int right) {
+        ForCellsUnder(quad, drift, [&](int row, int left, int right) {
             wholly =
                 wholly && std::all_of(&changed[row][left], &changed[row][right] + 1, [](bool cell) { return cell; });
         });
@@ -380,7 +495,14 @@ void Damage::KeepWhollyChanged(const DrawList& list, const Cells& changed) {
     const auto batches = list.Batches();
     for (std::size_t b = 0; b < batches.size(); ++b) {
         for (std::size_t q = 0; q < batches[b].quads.size(); ++q) {
-            if (isWhollyChanged(batches[b].quads[q])) drawn[b].quads[q] = batches[b].quads[q];
+            Quad& kept = drawn[b].quads[q];
+            const Quad& quad = batches[b].quads[q];
+            // Most lie as they were drawn.
+            if (std::memcmp(&kept, &quad, sizeof quad) == 0) continue;
+            if (isWhollyChanged(kept, drawn[b].drifts[q])) {
+                kept = quad;
+                drawn[b].drifts[q] = {};
+            }
         }
     }
 }
@@ -395,7 +517,7 @@ void Damage::MarkChangedCells(const DrawList& list, Cells& changed) const {
             const std::uint64_t texture = textureOf(batch);
             for (const Quad& quad : batch.quads) {
                 const std::uint64_t hash = HashOf(quad, texture);
-                ForCellsUnder(quad, Place::AsDrawn, [&](int row, int left, int right) {
+                ForCellsUnder(quad, Unseen(), [&](int row, int left, int right) {
                     for (int column = left; column <= right; ++column) {
                         std::uint64_t& mixed = hashes[row][column];
                         mixed = (mixed ^ hash) * 0x100000001b3 + (mixed >> 31);
@@ -412,7 +534,7 @@ void Damage::MarkChangedCells(const DrawList& list, Cells& changed) const {
     }
 }
 
-void Damage::Keep(const DrawList& list) {
+void Damage::Keep(const DrawList& list, const Drift& drift) {
     isBlank = false;
     pixelsPerUnit = list.PixelsPerUnit();
     const auto batches = list.Batches();
@@ -420,6 +542,7 @@ void Damage::Keep(const DrawList& list) {
     for (std::size_t b = 0; b < batches.size(); ++b) {
         drawn[b].texture = TextureOf(batches[b]);
         drawn[b].quads.assign(batches[b].quads.begin(), batches[b].quads.end());
+        drawn[b].drifts.assign(batches[b].quads.size(), drift);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/draw/Clearness.h"
 #include "engine/draw/DrawList.h"
 
 namespace Tarnvale {
@@ -16,7 +17,8 @@ namespace Tarnvale {
 //
 // Whatever has moved by less than half a pixel since it was drawn is left as it was: it waits until it has gone that
 // far, so slow motion is drawn only as often as it shows, whatever else moves. A frame in which nothing changed by that
-// much is not drawn at all.
+// much is not drawn at all. Where a quad that changed shows only clear pixels of its texture, before and after, it
+// changed nothing.
 class Damage {
 public:
     // The canvas is cut into cells of this many units, and a cell is drawn again whole. Small ones keep what is drawn
@@ -38,6 +40,9 @@ public:
         std::vector<Rect> areas;
     };
 
+    // Without `clearness`, a quad counts as showing something wherever it lies. With it, it must outlive this.
+    explicit Damage(const Clearness* clearness = nullptr) : clearness(clearness) {}
+
     // Compares `list` with what was last drawn. When it answers any areas, `list` counts as drawn in them from then on.
     std::vector<Rect> Take(const DrawList& list);
 
@@ -53,31 +58,56 @@ private:
     static constexpr int Rows = static_cast<int>(DrawList::Canvas.height) / CellSize;
     using Cells = std::array<std::array<bool, Columns>, Rows>;
 
+    // What a quad's pixels are drawn from.
+    struct Source {
+        std::uint64_t texture = 0;
+        int pieces = 0;  // that it has at least
+
+        // What was drawn from it took in at least the pieces that it showed, as pieces are only ever added.
+        Source AsDrawn() const { return {texture, 0}; }
+    };
+
+    // How far what was drawn of a quad may lie from the quad kept as drawn, as it may have moved unseen since it was
+    // kept: in units at its corners, and in its texture's pixels at their sources. Where a quad is now, it lies as it
+    // is.
+    struct Drift {
+        float position = 0;
+        float source = 0;
+    };
+
     struct Batch {
         std::uint64_t texture = 0;
         std::vector<DrawList::Quad> quads;
+        std::vector<Drift> drifts;  // of each quad
+
+        Source SourceOf() const { return Source{texture}.AsDrawn(); }
     };
 
-    // Where a quad is now, or where it was drawn.
-    enum class Place { Now, AsDrawn };
+    class ClearCells;
 
+    static Source SourceOf(const DrawList::Batch& batch);
+    static Drift Widened(const Drift& drift, const DrawList::Quad& quad, const DrawList::Quad& kept);
     Changes Compare(const DrawList& list, bool mayMove);
     std::optional<Move> FindMove(const DrawList& list);
     void FollowMove(Move move, Cells& changed);
     bool StayedAsPictureMoved(const DrawList::Quad& quad, const DrawList::Quad& before, float step) const;
-    void MarkChange(const DrawList::Quad& before, const DrawList::Quad& quad, Cells& changed) const;
+    void MarkChange(const DrawList::Quad& before, const Drift& drift, const DrawList::Quad& quad, const Source& source,
+                    Cells& changed) const;
     static void Mark(Cells& changed, const Rect& bounds);
+    // The farthest a quad may drift before it counts as moved.
+    Drift Unseen() const { return {LeastVisibleStep / pixelsPerUnit, LeastVisibleStep}; }
     // Calls `visit(row, left, right)` for each row of the cells in which `quad` may show a pixel, with the first and
     // last of them.
     template <typename Visit>
-    void ForCellsUnder(const DrawList::Quad& quad, Place place, const Visit& visit) const;
-    void MarkOutline(const DrawList::Quad& quad, Place place, Cells& changed) const;
+    void ForCellsUnder(const DrawList::Quad& quad, const Drift& drift, const Visit& visit) const;
+    // The cells under `quad`'s outline, but those where it shows only clear pixels of `source`.
+    void MarkOutline(const DrawList::Quad& quad, const Source& source, const Drift& drift, Cells& changed) const;
     bool HasSameShape(const DrawList& list) const;
     bool MarkMovedQuads(const DrawList& list, Cells& changed);
     bool MarkUnmatchedQuads(const DrawList& list, Cells& changed);
     void KeepWhollyChanged(const DrawList& list, const Cells& changed);
     void MarkChangedCells(const DrawList& list, Cells& changed) const;
-    void Keep(const DrawList& list);
+    void Keep(const DrawList& list, const Drift& drift);
     static std::vector<Rect> AreasOf(const Cells& changed);
 
     // When quads come or go, those that stayed are paired in their order, up to this many that differ, each looking
@@ -88,11 +118,12 @@ private:
     static constexpr float LeastMovedCanvases = 0.5f;
     static constexpr std::size_t MostRecurring = 64;
 
+    const Clearness* clearness;
     bool isBlank = true;
     float pixelsPerUnit = 0;
     // How far the picture as drawn was moved in this comparison, in units.
     Vec2 pictureMoved;
-    // As drawn: a quad that has not moved visibly keeps the place where it was drawn.
+    // As drawn: a quad that has not moved visibly keeps the place where it was drawn, and drifts from it.
     std::vector<Batch> drawn;
 
     // What looking for a move works in.

@@ -83,6 +83,16 @@ double AreaOf(const Quad& quad) {
 
 }  // namespace
 
+float DrawList::Quad::Density(float pixelsPerUnit) const {
+    const auto length = [](Vec2 from, Vec2 to) { return std::hypot(to.x - from.x, to.y - from.y); };
+    float density = 0;
+    for (const std::size_t side : {1, 3}) {
+        const float pixels = length(corners[0].position, corners[side].position) * pixelsPerUnit;
+        density = std::max(density, length(corners[0].source, corners[side].source) / pixels);
+    }
+    return density;
+}
+
 void DrawList::Reset(float newPixelsPerUnit) {
     pixelsPerUnit = newPixelsPerUnit;
     clip = Canvas;

@@ -27,6 +27,9 @@ public:
     struct Quad {
         std::array<Polygon::Corner, 4> corners;  // canvas units, and pixels of the texture
         std::array<std::uint8_t, 4> color;       // premultiplied
+
+        // The most of its texture's pixels that one of the target's covers along either side, at `pixelsPerUnit`.
+        float Density(float pixelsPerUnit) const;
     };
 
     struct Batch {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Memory.h"
+#include "engine/base/Numbers.h"
 
 namespace Tarnvale {
 namespace {
@@ -261,6 +262,29 @@ std::int64_t KeptTexture::Bytes() const {
 int KeptTexture::KeptRowsOfBand(std::size_t band) const {
     const int rows = bandRows * reduction.kept / reduction.of, top = static_cast<int>(band) * rows;
     return std::min(rows, levels.front().size.height - top);
+}
+
+// The copies are made of the kept pixels, so where those are clear, so are they. Filtering reads the pixels within one
+// and a half of a copy's pixels around a point, and a copy's pixels lie a little apart from the kept ones that they are
+// made of, as its sides were rounded down.
+bool KeptTexture::IsClear(float density, const Rect& area) const {
+    const int level = LevelFor(density * reduction.Scale());
+    const float spread = static_cast<float>(1 << level);
+    const float margin = 1.5f * spread + (level > 0 ? spread : 0);
+    const Bitmap& kept = levels.front();
+    // The kept pixel at `at` of the texture's own pixels, `off` more of the kept ones on.
+    const auto pixel = [&](float at, float off, int side) {
+        return std::clamp(Saturate(std::floor(at * reduction.Scale() + off)), 0, side - 1);
+    };
+    const int left = pixel(area.x, -margin, kept.size.width), right = pixel(area.Right(), margin, kept.size.width);
+    const int top = pixel(area.y, -margin, kept.size.height), bottom = pixel(area.Bottom(), margin, kept.size.height);
+    if (bandRows > 0) {
+        const int rows = KeptRowsOfBand(0), last = static_cast<int>(bandsPainted.size()) - 1;
+        for (int band = top / rows; band <= std::min(bottom / rows, last); ++band) {
+            if (!bandsPainted[static_cast<std::size_t>(band)]) return false;
+        }
+    }
+    return clearRuns.front().IsClear({left, top, right - left + 1, bottom - top + 1});
 }
 
 int KeptTexture::LevelFor(float density) const {

@@ -50,6 +50,14 @@ public:
     static constexpr std::int64_t BandLapseLists = 100;
 
     Reduction Reduced() const { return reduction; }
+    // Whether it has taken in so many of the texture's pieces. One painted in bands takes in what it paints band by
+    // band, and knows of only those what they hold.
+    bool HasTaken(int pieces) const { return bandRows > 0 || takenPieces >= pieces; }
+
+    // Whether every kept pixel that drawing may read for the points of `area`, in the texture's own pixels, is clear,
+    // where one of the target's pixels covers `density` of the texture's own pixels, in whichever copy that picks. A
+    // band not painted yet counts as holding something.
+    bool IsClear(float density, const Rect& area) const;
 
     // The texture's own pixels from side to side of the kept ones. Reducing a side that does not divide adds part of a
     // pixel, its edge repeated, so that each kept pixel still covers as many of the texture's.

@@ -29,6 +29,8 @@ public:
 
     // What the lists rendered so far keep loaded.
     std::int64_t TextureBytes() const { return renderer.TextureBytes(); }
+    // Where the textures it keeps are clear, for a `Damage` that it draws for.
+    const Tarnvale::Clearness& Clearness() const { return renderer; }
 
 private:
     Renderer renderer;

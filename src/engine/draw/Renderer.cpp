@@ -39,23 +39,8 @@ Reduction ReductionFor(const Texture& texture, float pixelsPerUnit) {
     return KeptTexture::Whole;
 }
 
-float Length(Vec2 from, Vec2 to) {
-    return std::hypot(to.x - from.x, to.y - from.y);
-}
-
-// The most of the texture's pixels that one of the target's covers along either side of a quad.
-float DensityOf(const DrawList::Quad& quad, float pixelsPerUnit) {
-    const auto& corners = quad.corners;
-    float density = 0;
-    for (const int side : {1, 3}) {
-        const float pixels = Length(corners[0].position, corners[side].position) * pixelsPerUnit;
-        density = std::max(density, Length(corners[0].source, corners[side].source) / pixels);
-    }
-    return density;
-}
-
 float DensityIn(const DrawList::Quad& quad, float pixelsPerUnit, const KeptTexture& texture) {
-    return DensityOf(quad, pixelsPerUnit) * texture.Reduced().Scale();
+    return quad.Density(pixelsPerUnit) * texture.Reduced().Scale();
 }
 
 // A quad as the rasteriser takes it, with the box of its corners in the target's pixels.
@@ -339,6 +324,17 @@ std::int64_t Renderer::TextureBytes() const {
 
 void Renderer::BeginScene() {
     state->sceneStart = state->frame + 1;
+}
+
+// Corners off the texture are drawn as if on its edge, which the drawing does not show.
+bool Renderer::IsClear(const Drawing& drawing, const Rect& area) const {
+    const auto kept = state->residents.find(drawing.texture);
+    if (kept == state->residents.end()) return false;
+    const KeptTexture& pixels = kept->second.texture;
+    const Vec2 span = pixels.Span();
+    const Rect& sources = drawing.sources;
+    const bool isOnIt = sources.x >= 0 && sources.y >= 0 && sources.Right() <= span.x && sources.Bottom() <= span.y;
+    return isOnIt && pixels.HasTaken(drawing.pieces) && pixels.IsClear(drawing.density, area);
 }
 
 }  // namespace Tarnvale

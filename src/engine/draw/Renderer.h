@@ -7,6 +7,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Geometry.h"
+#include "engine/draw/Clearness.h"
 #include "engine/draw/Raster.h"
 
 namespace Tarnvale {
@@ -18,7 +19,7 @@ using Raster::PixelRect;
 // Rasterises draw lists on the processor, into a picture of the canvas. A texture is taken in when first drawn, and
 // let go when it has not been drawn for a long while, when newer ones need its memory, or soon after a change of scene
 // that does not draw it.
-class Renderer {
+class Renderer final : public Clearness {
 public:
     // Its pictures have their bytes in that order. It draws on so many threads at once, its caller's among them, and
     // the pixels are the same whatever their number.
@@ -47,6 +48,9 @@ public:
     // those: a scene seldom shows what the one before it did, as the map never shows the title's.
     void BeginScene();
     static constexpr std::int64_t SceneSettlingLists = 60;
+
+    // Of the textures as the last list drawn took them in.
+    bool IsClear(const Drawing& drawing, const Rect& area) const override;
 
     // Whether the next frames must be drawn soon, as when they follow the player. Those that need not be are shared
     // among the threads only when they are large, which costs less processor.

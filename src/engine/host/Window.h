@@ -57,7 +57,7 @@ private:
     Uint32 format;                        // of the window's own pixels
     std::optional<Raster::Order> copied;  // where the picture's bytes go there as they stand
     Renderer renderer;
-    Damage damage;
+    Damage damage{&renderer};
     Bitmap picture;          // of the canvas, as last drawn, where it cannot be drawn in the window's own pixels
     bool isShowing = false;  // the window's own pixels are up to date
     PixelSize shownSize;     // of the canvas drawn in them

@@ -273,5 +273,102 @@ TEST(Damage, APictureMovedAndDrawnWhereItAsksIsTheWholePicture) {
     }
 }
 
+// The blades of a windmill, opaque, on a texture that is clear around them, with an edge of faint pixels that meets the
+// clear ones where a run of clear pixels begins.
+class BladesTexture final : public Texture {
+public:
+    explicit BladesTexture(int side, bool isDrawnReduced = false) : side(side), isDrawnReduced(isDrawnReduced) {}
+
+    // A page reads its file for it.
+    PixelSize Size() const override {
+        ++sizesAsked;
+        return {side, side};
+    }
+    int PieceCount() const override { return 1; }
+    bool IsDrawnReduced() const override { return isDrawnReduced; }
+    // As a page of pictures drawn with twice the canvas's detail, which is kept halved where a unit is a pixel.
+    float PixelsPerUnit() const override { return isDrawnReduced ? 2 : 1; }
+
+    Piece Paint(int) const override {
+        const int first = side / 2, last = side / 2 + side / 8 - 1;
+        const auto alpha = [&](int at) { return at == first || at == last ? 3 : at > first && at < last ? 255 : 0; };
+        Piece piece{.bitmap = {.size = Size()}};
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const auto a = static_cast<std::uint8_t>(std::max(alpha(x), alpha(y)));
+                const std::uint8_t pixel[] = {static_cast<std::uint8_t>(a * 3 / 4), 0, a, a};
+                piece.bitmap.bytes.insert(piece.bitmap.bytes.end(), std::begin(pixel), std::end(pixel));
+            }
+        }
+        return piece;
+    }
+
+    mutable int sizesAsked = 0;
+
+private:
+    int side;
+    bool isDrawnReduced;
+};
+
+// Blades turned `degrees` about a hub, over a card; small blades drawn from a larger texture's smaller copies, turning
+// the other way; and a badge passing over all, at `x`.
+DrawList Blades(const BladesTexture& blades, const BladesTexture& fine, const TestTexture& card, float pixelsPerUnit,
+                float degrees, float x) {
+    DrawList list(pixelsPerUnit);
+    list.AddRect({}, DrawList::Canvas, Color::Hex(0x336699));
+    const Patch cardPatch{{400, 800, 300, 300}, {0, 0, 4, 4}};
+    list.AddPatches({}, &card, {&cardPatch, 1}, Color::Hex(0xffeecc));
+    const Patch wheel{{-300, -300, 600, 600}, {0, 0, 64, 64}};
+    list.AddPatches(Affine::From({540, 960}, degrees, {1, 1}), &blades, {&wheel, 1}, Colors::White);
+    const Patch small{{-40, -40, 80, 80}, {0, 0, 256, 256}};
+    list.AddPatches(Affine::From({150 + x / 3, 1500}, -degrees, {1, 1}), &fine, {&small, 1}, Colors::White);
+    list.AddRect({}, {x, 900, 40, 40}, Color::Hex(0xff0000, 0.5f));
+    return list;
+}
+
+TEST(Damage, WhatMovesWhereItsTextureIsClearMarksNothingThere) {
+    const BladesTexture blades(64), fine(256);
+    const TestTexture card({0, 128, 0, 255});
+    OffscreenRenderer kept;
+    Damage damage(&kept.Clearness());
+    const DrawList first = Blades(blades, fine, card, 1, 10, 100);
+    kept.Redraw(first, damage.Take(first));
+    const int sizesAsked = blades.sizesAsked;
+    const std::vector<Rect> areas = damage.Take(Blades(blades, fine, card, 1, 13, 100));
+    EXPECT_EQ(blades.sizesAsked, sizesAsked) << "what the renderer keeps is asked, not the texture";
+    const Affine turned = Affine::From({540, 960}, 13, {1, 1});
+    EXPECT_TRUE(Contains(areas, turned({290, 20})) && Contains(areas, turned({20, 290}))) << "the blades' tips";
+    EXPECT_FALSE(Contains(areas, turned({200, 200})) || Contains(areas, turned({-150, 220})))
+        << "between the blades, where the texture is clear";
+}
+
+// What moved by less than half a pixel is left as it was drawn, so the picture is the whole one once the blades have
+// turned visibly: the small windmill and the badge move visibly in each frame.
+TEST(Damage, QuadsWithClearPartsDrawnInTheAreasGiveTheWholePicture) {
+    const TestTexture card({0, 128, 0, 255});
+    const float turns[] = {0, 2.5f, 0.05f, 0.05f, 0.05f, 0, 7, 0.02f, 30, 0.06f, 0.04f, 3, 0.03f, 0.03f, 2};
+    // At scales whose cells' edges fall inside pixels too, and where the texture is kept halved.
+    for (const float pixelsPerUnit : {1.0f, 1.25f, 0.5f}) {
+        for (const bool isDrawnReduced : {false, true}) {
+            const BladesTexture blades(64, isDrawnReduced), fine(256, isDrawnReduced);
+            OffscreenRenderer kept, whole;
+            Damage damage(&kept.Clearness());
+            float degrees = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                const float turn = turns[static_cast<std::size_t>(frame) % std::size(turns)];
+                degrees += turn;
+                const float x = 100 + 23.0f * static_cast<float>(frame);
+                const DrawList list = Blades(blades, fine, card, pixelsPerUnit, degrees, x);
+                const Bitmap& picture = kept.Redraw(list, damage.Take(list));
+                if (frame == 0 || turn >= 2) {
+                    EXPECT_EQ(picture.bytes, whole.Render(list).bytes)
+                        << pixelsPerUnit << " pixels per unit, " << (isDrawnReduced ? "reduced, " : "") << "frame "
+                        << frame;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Tarnvale

@@ -420,6 +420,52 @@ TEST(Renderer, ATurnedPictureCutBesideItsCornerIsDrawnAsWhole) {
     EXPECT_EQ(wrong, 0) << "of " << compared << " pixels";
 }
 
+TEST(Renderer, KnowsWhereTheTexturesItDrewFromAreClear) {
+    const TestTexture texture({0, 128, 0, 255}, 64);  // painted only in its corner
+    DrawList list(1);
+    const Patch patch{{100, 100, 64, 64}, {0, 0, 64, 64}};
+    list.AddPatches({}, &texture, {&patch, 1}, Colors::White);
+    OffscreenRenderer renderer;
+    const Clearness& clearness = renderer.Clearness();
+    const Clearness::Drawing drawing{texture.Id(), 1, 1, {0, 0, 64, 64}};
+    EXPECT_FALSE(clearness.IsClear(drawing, {40, 40, 8, 8})) << "before it is drawn from";
+    renderer.Render(list);
+    EXPECT_TRUE(clearness.IsClear(drawing, {40, 40, 8, 8}));
+    EXPECT_FALSE(clearness.IsClear(drawing, {5, 5, 8, 8})) << "where filtering reads the corner";
+    EXPECT_FALSE(clearness.IsClear({texture.Id(), 2, 1, {0, 0, 64, 64}}, {40, 40, 8, 8})) << "a piece not taken in";
+    EXPECT_FALSE(clearness.IsClear({texture.Id(), 1, 1, {-8, 0, 64, 64}}, {40, 40, 8, 8}))
+        << "a quad whose corners lie off the texture";
+}
+
+// Clear but for a pixel at its foot, and painted in bands: one not painted yet is not known to be clear.
+class BandedClear final : public Texture {
+public:
+    static constexpr int Rows = 96;
+
+    PixelSize Size() const override { return {64, 3 * Rows}; }
+    int PieceCount() const override { return 1; }
+    bool IsDrawnReduced() const override { return true; }
+    Piece Paint(int) const override { return PaintBand(0); }
+    int BandRows() const override { return Rows; }
+    Piece PaintBand(int index) const override {
+        Piece band{0, index * Rows, {{64, Rows}, std::vector<std::uint8_t>(64 * Rows * 4)}};
+        if (index == 2) std::fill_n(band.bitmap.bytes.end() - 4, 4, 255);
+        return band;
+    }
+};
+
+TEST(Renderer, KnowsNoBandOfAPageClearUntilItIsPainted) {
+    const BandedClear page;
+    DrawList list(1);
+    const Patch patch{{100, 100, 64, 40}, {0, 0, 64, 40}};
+    list.AddPatches({}, &page, {&patch, 1}, Colors::White);
+    OffscreenRenderer renderer;
+    renderer.Render(list);
+    const Clearness::Drawing drawing{page.Id(), 1, 1, {0, 0, 64, 40}};
+    EXPECT_TRUE(renderer.Clearness().IsClear(drawing, {8, 8, 16, 16})) << "the top band, painted";
+    EXPECT_FALSE(renderer.Clearness().IsClear(drawing, {8, 230, 16, 16})) << "the foot, not painted";
+}
+
 TEST(Renderer, SavesAPngOrSaysWhyNot) {
     const TempDirectory directory;
     OffscreenRenderer renderer;

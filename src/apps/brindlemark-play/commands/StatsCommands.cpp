@@ -141,7 +141,7 @@ private:
 // Processor time to draw again what changed in each of `frames` more frames, as a window would.
 std::vector<std::int64_t> DrawingMicros(Player& player, DrawList& list, int frames) {
     OffscreenRenderer& renderer = player.GetRenderer();
-    Damage damage;
+    Damage damage(&renderer.Clearness());
     std::vector<std::int64_t> micros;
     for (int frame = 0; frame <= frames; ++frame) {
         RunAndDraw(player, list);
@@ -159,7 +159,7 @@ void Stats(const Call& call) {
     std::vector<std::int64_t> micros;
     int drawCalls = 0;
     // What a window would draw again: it starts from the frame before.
-    Damage damage;
+    Damage damage(&call.player.GetRenderer().Clearness());
     Movement movement;
     RunAndDraw(call.player, list);
     damage.Take(list);
