@@ -98,6 +98,7 @@ void DrawList::Reset(float newPixelsPerUnit) {
     clip = Canvas;
     batchCount = 0;
     topBatch = {};
+    covers.clear();
     GlyphAtlas::Shared().Tidy();
 }
 
@@ -143,7 +144,24 @@ void DrawList::Hide(const Rect& rect) {
             return x >= rect.x && x <= rect.Right() && y >= rect.y && y <= rect.Bottom();
         });
     };
-    for (std::size_t b = 0; b < batchCount; ++b) std::erase_if(batches[b].quads, isInside);
+    Cover cover{rect, std::vector<std::size_t>(batchCount)};
+    for (std::size_t b = 0; b < batchCount; ++b) {
+        std::vector<Quad>& quads = batches[b].quads;
+        // An earlier cover keeps beneath it those of its quads that stay.
+        std::vector<std::size_t> stillBeneath(covers.size());
+        std::size_t kept = 0;
+        for (std::size_t q = 0; q < quads.size(); ++q) {
+            if (isInside(quads[q])) continue;
+            for (std::size_t c = 0; c < covers.size(); ++c) stillBeneath[c] += covers[c].IsOver(b, q) ? 1 : 0;
+            quads[kept++] = quads[q];
+        }
+        quads.resize(kept);
+        for (std::size_t c = 0; c < covers.size(); ++c) {
+            if (b < covers[c].beneath.size()) covers[c].beneath[b] = stillBeneath[c];
+        }
+        cover.beneath[b] = kept;
+    }
+    covers.push_back(std::move(cover));
 }
 
 double DrawList::PixelsFilled() const {

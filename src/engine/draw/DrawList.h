@@ -37,6 +37,16 @@ public:
         std::vector<Quad> quads;
     };
 
+    // A rectangle that something opaque covers, and what lay beneath it: of each batch, the quads before `beneath`.
+    struct Cover {
+        Rect rect;
+        std::vector<std::size_t> beneath;
+
+        bool IsOver(std::size_t batch, std::size_t quad) const {
+            return batch < beneath.size() && quad < beneath[batch];
+        }
+    };
+
     explicit DrawList(float pixelsPerUnit = 1) : pixelsPerUnit(pixelsPerUnit) {}
 
     // Empties the list for another frame, and keeps its memory. Any other list is out of date after this: its glyphs
@@ -60,8 +70,10 @@ public:
     void AddPolygon(const Affine& transform, const Texture* texture, Polygon polygon, Color tint,
                     Blend blend = Blend::Cover);
 
-    // Drops what has been added so far and lies wholly inside `rect`, which something opaque is about to cover.
+    // Drops what has been added so far and lies wholly inside `rect`, which something opaque is about to cover, and
+    // keeps the cover: what lies partly beneath it need not be drawn again there when it changes.
     void Hide(const Rect& rect);
+    std::span<const Cover> Covers() const { return covers; }
 
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
     int DrawCalls() const { return static_cast<int>(batchCount); }
@@ -80,6 +92,7 @@ private:
     Rect clip = Canvas;
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
+    std::vector<Cover> covers;
     // For each cell of the canvas, the last batch that draws there.
     std::array<std::array<std::int16_t, Columns>, Rows> topBatch{};
 };

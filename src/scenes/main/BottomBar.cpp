@@ -79,6 +79,8 @@ TabbedSelectionView& AddTabs(Object& bar) {
     const Kit::Box box = Kit::At(Anchor::AlongBottom, {}, {0, Kit::BottomBarHeight});
     Image& plank = Kit::Surface(bar, "tabbedSelectionView", "Kit/tab_bar", box);
     plank.blocksTaps = true;
+    // The wood is opaque from side to side: the map beneath it is not drawn again when what moves there changes.
+    plank.hides = {{}};
     Object& area = plank.GetObject();
 
     auto& tabs = area.Add<TabbedSelectionView>();

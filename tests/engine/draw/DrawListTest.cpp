@@ -83,5 +83,33 @@ TEST(DrawList, LeavesOutWhatCannotBeSeen) {
     EXPECT_EQ(list.DrawCalls(), 0);
 }
 
+// Two covers, the second dropping quads that the first has beneath it: each still knows which of those that stay lie
+// beneath it, and what is added after a cover never does.
+TEST(DrawList, ACoverKnowsWhatLiesBeneathItThroughTheQuadsThatLaterCoversDrop) {
+    const TestTexture land, bar;
+    DrawList list;
+    Add(list, land, {0, 0, 100, 100});     // 0: beneath both, though under neither
+    Add(list, land, {500, 500, 10, 10});   // 1: wholly under the second, dropped
+    Add(list, land, {0, 450, 1000, 100});  // 2: partly under both
+    list.Hide({0, 400, 1080, 60});
+    Add(list, land, {200, 0, 100, 100});  // joins the land's batch after the first cover: above it
+    list.Hide({0, 480, 1080, 100});
+    Add(list, bar, {0, 480, 1080, 100});
+
+    ASSERT_EQ(list.Covers().size(), 2u);
+    ASSERT_EQ(list.Batches()[0].quads.size(), 3u);
+    const auto beneath = [&](const DrawList::Cover& cover) {
+        std::vector<bool> of;
+        for (std::size_t q = 0; q < 3; ++q) of.push_back(cover.IsOver(0, q));
+        return of;
+    };
+    EXPECT_EQ(beneath(list.Covers()[0]), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(beneath(list.Covers()[1]), (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(list.Covers()[1].IsOver(1, 0)) << "drawn after it";
+
+    list.Reset(1);
+    EXPECT_TRUE(list.Covers().empty());
+}
+
 }  // namespace
 }  // namespace Tarnvale
