@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Numbers.h"
@@ -225,13 +226,51 @@ void Damage::ForCellsUnder(const Quad& quad, const Drift& drift, const Visit& vi
     }
 }
 
-void Damage::MarkOutline(const Quad& quad, const Source& source, const Drift& drift, Cells& changed) const {
+void Damage::MarkOutline(const Quad& quad, const Source& source, const Drift& drift, const Cells* hidden,
+                         Cells& changed) const {
     const std::optional<ClearCells> clear = ClearCells::Of(quad, source, drift, pixelsPerUnit, clearness);
     ForCellsUnder(quad, drift, [&](int row, int left, int right) {
         for (int column = left; column <= right; ++column) {
-            if (!changed[row][column] && !(clear && clear->IsClear(row, column))) changed[row][column] = true;
+            if (changed[row][column] || (hidden && (*hidden)[row][column])) continue;
+            if (!(clear && clear->IsClear(row, column))) changed[row][column] = true;
         }
     });
+}
+
+// A cell wholly inside a cover, by a pixel more than the cover's quads may drift, shows only the cover and what lies
+// above it.
+Damage::Hidden::Hidden(std::span<const DrawList::Cover> covers, std::span<const DrawList::Cover> others,
+                       float pixelsPerUnit)
+    : covers(covers), cells(covers.size()) {
+    std::optional<Cells> hidden;
+    for (std::size_t c = covers.size(); c-- > 0;) {
+        const Rect& rect = covers[c].rect;
+        const bool isKept =
+            std::any_of(others.begin(), others.end(), [&](const DrawList::Cover& other) { return other.rect == rect; });
+        if (isKept) {
+            if (!hidden) hidden.emplace();
+            const float margin = 1 / pixelsPerUnit;
+            const int left = Saturate(std::ceil((rect.x + margin) / CellSize));
+            const int right = std::min(Columns, Saturate(std::floor((rect.Right() - margin) / CellSize)));
+            const int top = Saturate(std::ceil((rect.y + margin) / CellSize));
+            const int bottom = std::min(Rows, Saturate(std::floor((rect.Bottom() - margin) / CellSize)));
+            for (int row = std::max(0, top); row < bottom; ++row) {
+                for (int column = std::max(0, left); column < right; ++column) (*hidden)[row][column] = true;
+            }
+        }
+        cells[c] = hidden;
+    }
+}
+
+const Damage::Cells* Damage::Hidden::From(std::size_t batch, std::size_t quad) const {
+    for (std::size_t c = 0; c < covers.size(); ++c) {
+        if (covers[c].IsOver(batch, quad)) return cells[c] ? &*cells[c] : nullptr;
+    }
+    return nullptr;
+}
+
+std::pair<Damage::Hidden, Damage::Hidden> Damage::HiddenIn(const DrawList& list) const {
+    return {Hidden(coversDrawn, list.Covers(), pixelsPerUnit), Hidden(list.Covers(), coversDrawn, pixelsPerUnit)};
 }
 
 std::vector<Rect> Damage::Take(const DrawList& list) {
@@ -261,6 +300,7 @@ Damage::Changes Damage::Compare(const DrawList& list, bool mayMove) {
         MarkChangedCells(list, changed);
         Keep(list, Unseen());
     }
+    coversDrawn.assign(list.Covers().begin(), list.Covers().end());
     return {move, AreasOf(changed)};
 }
 
@@ -342,29 +382,31 @@ bool Damage::StayedAsPictureMoved(const Quad& quad, const Quad& before, float st
 
 // Where `quad` shows what `before` did, clipped otherwise, only the pixels that one of them covers and the other does
 // not are marked; else all that either covers.
-void Damage::MarkChange(const Quad& before, const Drift& drift, const Quad& quad, const Source& source,
-                        Cells& changed) const {
+void Damage::MarkChange(const Quad& before, const Drift& drift, const Cells* hiddenBefore, const Quad& quad,
+                        const Source& source, const Cells* hiddenNow, Cells& changed) const {
     const Rect was = BoundsOf(before), is = BoundsOf(quad);
     if (!ShowsTheSame(quad, before) || !was.Overlaps(is)) {
-        MarkOutline(before, source.AsDrawn(), drift, changed);
-        MarkOutline(quad, source, {}, changed);
+        MarkOutline(before, source.AsDrawn(), drift, hiddenBefore, changed);
+        MarkOutline(quad, source, {}, hiddenNow, changed);
         return;
     }
-    for (const auto& [from, without] : {std::pair{was, is}, std::pair{is, was}}) {
+    for (const auto& [from, without, hidden] : {std::tuple{was, is, hiddenBefore}, std::tuple{is, was, hiddenNow}}) {
         const float top = std::max(from.y, without.y), bottom = std::min(from.Bottom(), without.Bottom());
-        if (from.y < without.y) Mark(changed, {from.x, from.y, from.width, without.y - from.y});
+        if (from.y < without.y) Mark(changed, {from.x, from.y, from.width, without.y - from.y}, hidden);
         if (from.Bottom() > without.Bottom())
-            Mark(changed, {from.x, without.Bottom(), from.width, from.Bottom() - without.Bottom()});
-        if (from.x < without.x) Mark(changed, {from.x, top, without.x - from.x, bottom - top});
+            Mark(changed, {from.x, without.Bottom(), from.width, from.Bottom() - without.Bottom()}, hidden);
+        if (from.x < without.x) Mark(changed, {from.x, top, without.x - from.x, bottom - top}, hidden);
         if (from.Right() > without.Right())
-            Mark(changed, {without.Right(), top, from.Right() - without.Right(), bottom - top});
+            Mark(changed, {without.Right(), top, from.Right() - without.Right(), bottom - top}, hidden);
     }
 }
 
-void Damage::Mark(Cells& changed, const Rect& bounds) {
+void Damage::Mark(Cells& changed, const Rect& bounds, const Cells* hidden) {
     const int left = CellAt(bounds.x, Columns), right = CellAt(bounds.Right(), Columns);
     for (int row = CellAt(bounds.y, Rows); row <= CellAt(bounds.Bottom(), Rows); ++row) {
-        std::fill(&changed[row][left], &changed[row][right] + 1, true);
+        for (int column = left; column <= right; ++column) {
+            if (!(hidden && (*hidden)[row][column])) changed[row][column] = true;
+        }
     }
 }
 
@@ -382,6 +424,7 @@ bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
     const float step = LeastVisibleStep / pixelsPerUnit;
     bool anyMoved = false;
     const auto batches = list.Batches();
+    const auto [hiddenBefore, hiddenNow] = HiddenIn(list);
     for (std::size_t b = 0; b < batches.size(); ++b) {
         const Source source = SourceOf(batches[b]);
         for (std::size_t q = 0; q < batches[b].quads.size(); ++q) {
@@ -393,7 +436,7 @@ bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
                 drift = Widened(drift, quad, before);
                 continue;
             }
-            MarkChange(before, drift, quad, source, changed);
+            MarkChange(before, drift, hiddenBefore.From(b, q), quad, source, hiddenNow.From(b, q), changed);
             before = quad;
             drift = {};
             anyMoved = true;
@@ -414,12 +457,15 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
         Source source;
         Quad* quad;
         Drift* drift;
+        const Cells* hidden;
     };
     const auto batches = list.Batches();
+    const auto [hiddenBefore, hiddenNow] = HiddenIn(list);
     std::vector<Entry> before, now;
-    for (Batch& batch : drawn) {
+    for (std::size_t b = 0; b < drawn.size(); ++b) {
+        Batch& batch = drawn[b];
         for (std::size_t q = 0; q < batch.quads.size(); ++q)
-            before.push_back({batch.SourceOf(), &batch.quads[q], &batch.drifts[q]});
+            before.push_back({batch.SourceOf(), &batch.quads[q], &batch.drifts[q], hiddenBefore.From(b, q)});
     }
     std::vector<Batch> next(batches.size());
     for (std::size_t b = 0; b < batches.size(); ++b) {
@@ -427,7 +473,7 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
         next[b] = {source.texture, {batches[b].quads.begin(), batches[b].quads.end()}, {}};
         next[b].drifts.resize(next[b].quads.size());
         for (std::size_t q = 0; q < next[b].quads.size(); ++q)
-            now.push_back({source, &next[b].quads[q], &next[b].drifts[q]});
+            now.push_back({source, &next[b].quads[q], &next[b].drifts[q], hiddenNow.From(b, q)});
     }
 
     const float step = LeastVisibleStep / pixelsPerUnit;
@@ -450,7 +496,7 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
                 *is.drift = Widened(*was.drift, *is.quad, *was.quad);
                 *is.quad = *was.quad;
             } else {
-                MarkChange(*was.quad, *was.drift, *is.quad, is.source, changed);
+                MarkChange(*was.quad, *was.drift, was.hidden, *is.quad, is.source, is.hidden, changed);
                 // Where it shows the same as it was drawn, that is left as it was.
                 if (ShowsTheSame(*is.quad, *was.quad)) *is.drift = *was.drift;
             }
@@ -472,10 +518,12 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
     }
 
     for (std::size_t old = 0; old < oldCount; ++old) {
-        if (!oldPaired[old]) MarkOutline(*before[old].quad, before[old].source, *before[old].drift, changed);
+        const Entry& gone = before[old];
+        if (!oldPaired[old]) MarkOutline(*gone.quad, gone.source, *gone.drift, gone.hidden, changed);
     }
     for (std::size_t fresh = 0; fresh < newCount; ++fresh) {
-        if (!newPaired[fresh]) MarkOutline(*now[fresh].quad, now[fresh].source, {}, changed);
+        const Entry& come = now[fresh];
+        if (!newPaired[fresh]) MarkOutline(*come.quad, come.source, {}, come.hidden, changed);
     }
     drawn.swap(next);
     KeepWhollyChanged(list, changed);
@@ -537,6 +585,7 @@ void Damage::MarkChangedCells(const DrawList& list, Cells& changed) const {
 void Damage::Keep(const DrawList& list, const Drift& drift) {
     isBlank = false;
     pixelsPerUnit = list.PixelsPerUnit();
+    coversDrawn.assign(list.Covers().begin(), list.Covers().end());
     const auto batches = list.Batches();
     drawn.resize(batches.size());
     for (std::size_t b = 0; b < batches.size(); ++b) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -85,26 +86,46 @@ private:
 
     class ClearCells;
 
+    // Of a list's covers, the cells that each hides with those after it, where the other list has the same cover: what
+    // lies beneath them there shows nowhere. As a quad beneath one cover lies beneath all those after it, the cells
+    // hidden from it are those of the first that it lies beneath.
+    class Hidden {
+    public:
+        Hidden(std::span<const DrawList::Cover> covers, std::span<const DrawList::Cover> others, float pixelsPerUnit);
+        // None where nothing is hidden from it.
+        const Cells* From(std::size_t batch, std::size_t quad) const;
+
+    private:
+        std::span<const DrawList::Cover> covers;
+        std::vector<std::optional<Cells>> cells;
+    };
+
     static Source SourceOf(const DrawList::Batch& batch);
     static Drift Widened(const Drift& drift, const DrawList::Quad& quad, const DrawList::Quad& kept);
     Changes Compare(const DrawList& list, bool mayMove);
     std::optional<Move> FindMove(const DrawList& list);
     void FollowMove(Move move, Cells& changed);
     bool StayedAsPictureMoved(const DrawList::Quad& quad, const DrawList::Quad& before, float step) const;
-    void MarkChange(const DrawList::Quad& before, const Drift& drift, const DrawList::Quad& quad, const Source& source,
-                    Cells& changed) const;
-    static void Mark(Cells& changed, const Rect& bounds);
+    // Where it was drawn, `before` lay beneath what hid `hiddenBefore`, and `quad` lies beneath what hides `hiddenNow`.
+    void MarkChange(const DrawList::Quad& before, const Drift& drift, const Cells* hiddenBefore,
+                    const DrawList::Quad& quad, const Source& source, const Cells* hiddenNow, Cells& changed) const;
+    // The cells that `bounds` meets, but those `hidden` holds.
+    static void Mark(Cells& changed, const Rect& bounds, const Cells* hidden = nullptr);
     // The farthest a quad may drift before it counts as moved.
     Drift Unseen() const { return {LeastVisibleStep / pixelsPerUnit, LeastVisibleStep}; }
     // Calls `visit(row, left, right)` for each row of the cells in which `quad` may show a pixel, with the first and
     // last of them.
     template <typename Visit>
     void ForCellsUnder(const DrawList::Quad& quad, const Drift& drift, const Visit& visit) const;
-    // The cells under `quad`'s outline, but those where it shows only clear pixels of `source`.
-    void MarkOutline(const DrawList::Quad& quad, const Source& source, const Drift& drift, Cells& changed) const;
+    // The cells under `quad`'s outline, but those where it shows only clear pixels of `source` and those hidden from
+    // it.
+    void MarkOutline(const DrawList::Quad& quad, const Source& source, const Drift& drift, const Cells* hidden,
+                     Cells& changed) const;
     bool HasSameShape(const DrawList& list) const;
     bool MarkMovedQuads(const DrawList& list, Cells& changed);
     bool MarkUnmatchedQuads(const DrawList& list, Cells& changed);
+    // Of the list kept, and of `list`.
+    std::pair<Hidden, Hidden> HiddenIn(const DrawList& list) const;
     void KeepWhollyChanged(const DrawList& list, const Cells& changed);
     void MarkChangedCells(const DrawList& list, Cells& changed) const;
     void Keep(const DrawList& list, const Drift& drift);
@@ -125,6 +146,7 @@ private:
     Vec2 pictureMoved;
     // As drawn: a quad that has not moved visibly keeps the place where it was drawn, and drifts from it.
     std::vector<Batch> drawn;
+    std::vector<DrawList::Cover> coversDrawn;
 
     // What looking for a move works in.
     struct PlaceDrawn {

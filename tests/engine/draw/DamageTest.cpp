@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/draw/OffscreenRenderer.h"
 #include "support/TestTexture.h"
@@ -152,6 +153,48 @@ TEST(Damage, TurningComingAndGoingQuadsDrawnInTheAreasGiveTheWholePicture) {
             // Now and then too many sparks come or go to pair what stayed.
             const int sparks = frame % 10 == 4 ? 1000 : frame % 3;
             const DrawList list = Windmill(texture, pixelsPerUnit, 3.7f * static_cast<float>(frame), sparks);
+            EXPECT_EQ(kept.Redraw(list, damage.Take(list)).bytes, whole.Render(list).bytes)
+                << pixelsPerUnit << " pixels per unit, frame " << frame;
+        }
+    }
+}
+
+// The windmill under an opaque bar from `barTop` down, which hides what lies beneath it, with a badge on the bar that
+// pulses; without a bar where `barTop` is none.
+DrawList UnderABar(const TestTexture& texture, float pixelsPerUnit, float degrees, std::optional<float> barTop) {
+    DrawList list = Windmill(texture, pixelsPerUnit, degrees);
+    if (!barTop) return list;
+    const Rect bar{0, *barTop, 1080, 1920 - *barTop};
+    list.Hide(bar);
+    list.AddRect({}, bar, Color::Hex(0x402020));
+    list.AddRect({}, {600, *barTop + 40, 40, 40}, Color::Hex(0xff0000, 0.3f + 0.01f * degrees));
+    return list;
+}
+
+TEST(Damage, WhatMovesUnderAnOpaqueCoverIsNotDrawnAgainThere) {
+    const TestTexture texture({0, 128, 0, 255});
+    Damage damage;
+    damage.Take(UnderABar(texture, 1, 45, 1000));
+    const std::vector<Rect> areas = damage.Take(UnderABar(texture, 1, 47, 1000));
+    EXPECT_TRUE(Contains(areas, Affine::From({540, 960}, 225, {1, 1})({200, 0}))) << "a blade above the bar";
+    EXPECT_FALSE(Contains(areas, Affine::From({540, 960}, 135, {1, 1})({250, 0}))) << "a blade beneath it";
+    EXPECT_TRUE(Contains(areas, {620, 1060})) << "the badge above it";
+
+    Damage uncovered;
+    uncovered.Take(Windmill(texture, 1, 45));
+    EXPECT_TRUE(Contains(uncovered.Take(Windmill(texture, 1, 47)), Affine::From({540, 960}, 135, {1, 1})({250, 0})));
+}
+
+TEST(Damage, QuadsUnderACoverThatComesGoesAndMovesDrawnInTheAreasGiveTheWholePicture) {
+    const TestTexture texture({0, 128, 0, 255});
+    for (const float pixelsPerUnit : {0.5f, 549.0f / 1080, 1.0f}) {
+        Damage damage;
+        OffscreenRenderer kept, whole;
+        for (int frame = 0; frame < 30; ++frame) {
+            const std::optional<float> barTop = frame >= 10 && frame < 13 ? std::nullopt
+                                                : frame >= 21 ? std::optional(900.0f + 7.5f * static_cast<float>(frame))
+                                                              : std::optional(1000.0f);
+            const DrawList list = UnderABar(texture, pixelsPerUnit, 3.7f * static_cast<float>(frame), barTop);
             EXPECT_EQ(kept.Redraw(list, damage.Take(list)).bytes, whole.Render(list).bytes)
                 << pixelsPerUnit << " pixels per unit, frame " << frame;
         }
