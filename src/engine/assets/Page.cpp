@@ -17,6 +17,7 @@ namespace {
 
 constexpr int SizeOffsetInPng = 16;
 constexpr int BytesPerPixel = 4;
+constexpr std::uint32_t MostLayoutBytes = 1 << 16;
 
 void Premultiply(std::vector<std::uint8_t>& bytes) {
     for (std::uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += 4) {
@@ -84,6 +85,8 @@ const Page::Bands& Page::BandsOfFile() const {
         const std::uint32_t length = BigEndian(head.data());
         const std::string_view kind(reinterpret_cast<const char*>(head.data() + 4), 4);
         std::vector<std::uint8_t> body;
+        // A damaged length would ask for more than any page's bands take.
+        if ((kind == "IHDR" || kind == "baNd") && length > MostLayoutBytes) break;
         if (kind == "IHDR" || kind == "baNd") {
             body.resize(length);
             png.read(reinterpret_cast<char*>(body.data()), length);

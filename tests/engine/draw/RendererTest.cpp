@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "engine/assets/Page.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/KeptTexture.h"
 #include "engine/draw/OffscreenRenderer.h"
+#include "engine/host/Host.h"
 #include "engine/ui/Text.h"
 #include "support/ResidentMemory.h"
 #include "support/TempDirectory.h"
@@ -490,6 +495,20 @@ TEST(Sprite, APageIsPaintedInBandsAsItIsWhole) {
         bands.insert(bands.end(), bitmap.bytes.begin(), bitmap.bytes.end());
     }
     EXPECT_TRUE(bands == whole.bytes);
+}
+
+TEST(Sprite, APageThatSaysItsBandsWronglyIsPaintedWhole) {
+    std::ifstream file(Host::AssetDirectory() + "/art/Plane.0.png", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::size_t layout = bytes.find("baNd");
+    ASSERT_NE(layout, std::string::npos);
+    bytes.replace(layout - 4, 4, "\xff\xff\xff\xf0");  // a length no page takes
+    const TempDirectory directory;
+    directory.Write("damaged.png", bytes);
+    const Page page(directory.PathOf("damaged.png"), 1);
+    const std::int64_t peak = ResidentMemory::Peak();
+    EXPECT_EQ(page.BandRows(), 0);
+    EXPECT_LT(ResidentMemory::Peak() - peak, std::int64_t{64} << 20) << "nor does it take what the length says";
 }
 
 TEST(Sprite, OnlyLoadingAnUnknownPictureIsAnError) {
