@@ -145,10 +145,11 @@ void DrawList::Hide(const Rect& rect) {
         });
     };
     Cover cover{rect, std::vector<std::size_t>(batchCount)};
+    // An earlier cover keeps beneath it those of its quads that stay.
+    std::vector<std::size_t> stillBeneath(covers.size());
     for (std::size_t b = 0; b < batchCount; ++b) {
         std::vector<Quad>& quads = batches[b].quads;
-        // An earlier cover keeps beneath it those of its quads that stay.
-        std::vector<std::size_t> stillBeneath(covers.size());
+        std::fill(stillBeneath.begin(), stillBeneath.end(), 0);
         std::size_t kept = 0;
         for (std::size_t q = 0; q < quads.size(); ++q) {
             if (isInside(quads[q])) continue;
