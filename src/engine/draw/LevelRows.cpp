@@ -111,9 +111,11 @@ const bool HasFourLanes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"))
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(weights, 0), 0);
 }
 
-// A row is taken this many pixels at a time where its columns are mixed down first, so that they fit on the stack.
-constexpr int ChunkPixels = 252;
-constexpr int ChunkColumns = ChunkPixels + 4;
+// Where pixels are at most this many columns apart, the columns of a level row are mixed down first.
+constexpr std::int64_t MostColumnsMixedFirst = 2;
+// A row is then taken this many pixels at a time, so that the columns that they read fit on the stack.
+constexpr int ChunkPixels = 128;
+constexpr int ChunkColumns = MostColumnsMixedFirst * ChunkPixels + 4;
 
 // The columns from `first` on, `count` of them, mixed down, the four lanes of each in a word of `mixed`.
 [[gnu::target("avx2")]] void MixColumnsDown(const Pixel* top, const Pixel* bottom, int first, int count, __m256i down,
@@ -150,10 +152,10 @@ constexpr int ChunkColumns = ChunkPixels + 4;
                      _mm_packus_epi16(_mm256_castsi256_si128(drawn), _mm256_extracti128_si256(drawn, 1)));
 }
 
-// Where pixels are at most a column apart, as on a picture drawn at its size or larger, each column that a level row
-// reads is read for one pixel or more, and always mixed down alike: here each is mixed down once, and the pixels are
-// mixed across from those, with the same sums as `ShadeInFoursWithAvx2`. Further apart, mixing down columns that no
-// pixel reads would cost more than it saves.
+// A level row mixes each column that it reads down alike, and where pixels are at most two columns apart, as on a
+// picture drawn at half its size or larger, it reads most columns, many of them for several pixels: here each is mixed
+// down once, and the pixels are mixed across from those, with the same sums as `ShadeInFoursWithAvx2`. Further apart,
+// mixing down the columns that no pixel reads would cost more than it saves.
 [[gnu::target("avx2")]] void ShadeInFoursByColumns(Pixel*& from, Pixel* end, const TextureRows& rows,
                                                    std::int64_t& fromU, std::int64_t uStep, Pixel tint) {
     alignas(32) std::uint64_t mixed[ChunkColumns];
@@ -240,7 +242,7 @@ void ShadeInPairs(Pixel*&, Pixel*, const TextureRows&, std::int64_t&, std::int64
 
 void ShadeInFours(Pixel*& pixel, Pixel* end, const TextureRows& rows, std::int64_t& u, std::int64_t uStep, Pixel tint) {
     if (!HasFourLanes) return;
-    if (std::abs(uStep) <= std::int64_t{1} << PixelShift) {
+    if (std::abs(uStep) <= MostColumnsMixedFirst << PixelShift) {
         ShadeInFoursByColumns(pixel, end, rows, u, uStep, tint);
     } else {
         ShadeInFoursWithAvx2(pixel, end, rows, u, uStep, tint);

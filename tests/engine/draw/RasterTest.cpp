@@ -212,6 +212,7 @@ TEST(Raster, LevelRowsOfEveryLengthAndStartDrawWhatOnePixelAtATimeDraws) {
         {"one to one, mirrored", level(0.999f, 620.6f, true)},
         {"reduced a little", level(1.07f, 620.6f)},
         {"at half its size, mirrored", level(2, 330.2f, true)},
+        {"at under half its size", level(2.6f, 250.4f)},
     };
     // Each row split at a different place, so that its parts start at every pixel of a group and end at every pixel
     // of a group, of a chunk of columns and of a stretch of clear runs, against one pixel at a time.
