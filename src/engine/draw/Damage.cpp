@@ -98,6 +98,22 @@ bool ShowsTheSame(const Quad& quad, const Quad& before) {
 
 // In pixels: what the corners may move where the raster rounds them to its grid.
 constexpr float RoundingMargin = 0.125f;
+// In pixels: around what changed in a cell, as that is drawn again by the pixels whose centres lie inside it.
+constexpr float PartMargin = 0.5f;
+
+Rect CellRect(int row, int column) {
+    const auto units = [](int cells) { return static_cast<float>(cells * Damage::CellSize); };
+    return {units(column), units(row), units(1), units(1)};
+}
+
+Rect Joined(const Rect& one, const Rect& other) {
+    const float x = std::min(one.x, other.x), y = std::min(one.y, other.y);
+    return {x, y, std::max(one.Right(), other.Right()) - x, std::max(one.Bottom(), other.Bottom()) - y};
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
 
 int CellAt(float at, int count) {
     return std::clamp(Saturate(std::floor(at / Damage::CellSize)), 0, count - 1);
@@ -122,6 +138,22 @@ constexpr float MostDensityOfAVersion = 1.25f;
 constexpr float LeastCellPixelsLookedInto = 12;
 
 }  // namespace
+
+void Damage::Changed::Mark(int row, int column, const Rect& part) {
+    const Rect inside = part.Intersection(CellRect(row, column));
+    if (inside.IsEmpty()) return;
+    Rect& marked = parts[row][column];
+    marked = cells[row][column] ? Joined(marked, inside) : inside;
+    cells[row][column] = true;
+}
+
+bool Damage::Changed::Holds(int row, int column, const Rect& part) const {
+    if (!cells[row][column]) return false;
+    const Rect inside = part.Intersection(CellRect(row, column));
+    const Rect& marked = parts[row][column];
+    return inside.IsEmpty() || (marked.x <= inside.x && marked.y <= inside.y && inside.Right() <= marked.Right() &&
+                                inside.Bottom() <= marked.Bottom());
+}
 
 // The cells where a quad shows only clear pixels of its texture: those where the points of the texture that any pixel
 // of the cell may show lie in what the renderer knows to be clear.
@@ -222,17 +254,20 @@ void Damage::ForCellsUnder(const Quad& quad, const Drift& drift, const Visit& vi
             left = std::min({left, first, last});
             right = std::max({right, first, last});
         }
-        if (left <= right) visit(row, CellAt(left - margin, Columns), CellAt(right + margin, Columns));
+        const float partTop = std::max(from, bounds.y - margin), partBottom = std::min(to, bounds.Bottom() + margin);
+        const Rect part{left - margin, partTop, right - left + 2 * margin, partBottom - partTop};
+        if (left <= right) visit(row, CellAt(left - margin, Columns), CellAt(right + margin, Columns), part);
     }
 }
 
 void Damage::MarkOutline(const Quad& quad, const Source& source, const Drift& drift, const Cells* hidden,
-                         Cells& changed) const {
+                         Changed& changed) const {
     const std::optional<ClearCells> clear = ClearCells::Of(quad, source, drift, pixelsPerUnit, clearness);
-    ForCellsUnder(quad, drift, [&](int row, int left, int right) {
+    ForCellsUnder(quad, drift, [&](int row, int left, int right, const Rect& part) {
+        const Rect widened = Grown(part, PartMargin / pixelsPerUnit);
         for (int column = left; column <= right; ++column) {
-            if (changed[row][column] || (hidden && (*hidden)[row][column])) continue;
-            if (!(clear && clear->IsClear(row, column))) changed[row][column] = true;
+            if (changed.Holds(row, column, widened) || (hidden && (*hidden)[row][column])) continue;
+            if (!(clear && clear->IsClear(row, column))) changed.Mark(row, column, widened);
         }
     });
 }
@@ -282,7 +317,7 @@ Damage::Changes Damage::TakeMoving(const DrawList& list) {
 }
 
 Damage::Changes Damage::Compare(const DrawList& list, bool mayMove) {
-    Cells changed{};
+    Changed changed;
     if (isBlank || pixelsPerUnit != list.PixelsPerUnit()) {
         Keep(list, {});
         return {.areas = {DrawList::Canvas}};
@@ -293,15 +328,21 @@ Damage::Changes Damage::Compare(const DrawList& list, bool mayMove) {
         move = FindMove(list).value_or(Move{});
         if (move != Move{}) FollowMove(move, changed);
     }
+    // Whether the quads kept as drawn are to follow what of them is drawn again.
+    bool isFollowed = true;
     if (HasSameShape(list)) {
-        if (!MarkMovedQuads(list, changed) && move == Move{}) return {};
+        isFollowed = MarkMovedQuads(list, changed);
+        if (!isFollowed && move == Move{}) return {};
     } else if (!MarkUnmatchedQuads(list, changed)) {
         // What stayed as it was drawn may have drifted as far as it can.
         MarkChangedCells(list, changed);
         Keep(list, Unseen());
+        isFollowed = false;
     }
     coversDrawn.assign(list.Covers().begin(), list.Covers().end());
-    return {move, AreasOf(changed)};
+    std::vector<Rect> areas = AreasOf(changed);
+    if (isFollowed) KeepWhollyChanged(list, changed);
+    return {move, std::move(areas)};
 }
 
 // A quad that shows the same part of the same texture in the same colour as one drawn may be the same one, and votes
@@ -354,7 +395,7 @@ std::optional<Damage::Move> Damage::FindMove(const DrawList& list) {
 
 // What was drawn now lies `move` further on, and what the move uncovers is to be drawn again: the pixels of the
 // picture that no pixel of the one before is moved into, and a pixel more for those that lie across a cell's edge.
-void Damage::FollowMove(Move move, Cells& changed) {
+void Damage::FollowMove(Move move, Changed& changed) {
     const Vec2 went = Vec2{static_cast<float>(move.x), static_cast<float>(move.y)} * (1 / pixelsPerUnit);
     pictureMoved = went;
     for (Batch& batch : drawn) {
@@ -383,7 +424,7 @@ bool Damage::StayedAsPictureMoved(const Quad& quad, const Quad& before, float st
 // Where `quad` shows what `before` did, clipped otherwise, only the pixels that one of them covers and the other does
 // not are marked; else all that either covers.
 void Damage::MarkChange(const Quad& before, const Drift& drift, const Cells* hiddenBefore, const Quad& quad,
-                        const Source& source, const Cells* hiddenNow, Cells& changed) const {
+                        const Source& source, const Cells* hiddenNow, Changed& changed) const {
     const Rect was = BoundsOf(before), is = BoundsOf(quad);
     if (!ShowsTheSame(quad, before) || !was.Overlaps(is)) {
         MarkOutline(before, source.AsDrawn(), drift, hiddenBefore, changed);
@@ -401,11 +442,12 @@ void Damage::MarkChange(const Quad& before, const Drift& drift, const Cells* hid
     }
 }
 
-void Damage::Mark(Cells& changed, const Rect& bounds, const Cells* hidden) {
-    const int left = CellAt(bounds.x, Columns), right = CellAt(bounds.Right(), Columns);
-    for (int row = CellAt(bounds.y, Rows); row <= CellAt(bounds.Bottom(), Rows); ++row) {
+void Damage::Mark(Changed& changed, const Rect& bounds, const Cells* hidden) const {
+    const Rect part = Grown(bounds, PartMargin / pixelsPerUnit);
+    const int left = CellAt(part.x, Columns), right = CellAt(part.Right(), Columns);
+    for (int row = CellAt(part.y, Rows); row <= CellAt(part.Bottom(), Rows); ++row) {
         for (int column = left; column <= right; ++column) {
-            if (!(hidden && (*hidden)[row][column])) changed[row][column] = true;
+            if (!(hidden && (*hidden)[row][column])) changed.Mark(row, column, part);
         }
     }
 }
@@ -420,7 +462,7 @@ bool Damage::HasSameShape(const DrawList& list) const {
 }
 
 // Both where each moved quad was drawn and where it is now.
-bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
+bool Damage::MarkMovedQuads(const DrawList& list, Changed& changed) {
     const float step = LeastVisibleStep / pixelsPerUnit;
     bool anyMoved = false;
     const auto batches = list.Batches();
@@ -442,9 +484,7 @@ bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
             anyMoved = true;
         }
     }
-    if (!anyMoved) return false;
-    KeepWhollyChanged(list, changed);
-    return true;
+    return anyMoved;
 }
 
 // When quads came or went, those that stayed are paired in the order of both lists, and each quad left without a
@@ -452,7 +492,7 @@ bool Damage::MarkMovedQuads(const DrawList& list, Cells& changed) {
 // where nothing is marked shows the same quads in the same order as before. A quad without a partner looks a little
 // ahead in the other list, so that what came or went shifts the pairing past it. Answers false, marking nothing,
 // where too many differ for the pairing to pay, as when the screen changes.
-bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
+bool Damage::MarkUnmatchedQuads(const DrawList& list, Changed& changed) {
     struct Entry {
         Source source;
         Quad* quad;
@@ -526,17 +566,15 @@ bool Damage::MarkUnmatchedQuads(const DrawList& list, Cells& changed) {
         if (!newPaired[fresh]) MarkOutline(*come.quad, come.source, {}, come.hidden, changed);
     }
     drawn.swap(next);
-    KeepWhollyChanged(list, changed);
     return true;
 }
 
 // A quad drawn again wherever it may show as drawn is drawn where it is now, which becomes its place as drawn.
-void Damage::KeepWhollyChanged(const DrawList& list, const Cells& changed) {
+void Damage::KeepWhollyChanged(const DrawList& list, const Changed& changed) {
     const auto isWhollyChanged = [&](const Quad& quad, const Drift& drift) {
         bool wholly = true;
-        ForCellsUnder(quad, drift, [&](int row, int left, int right) {
-            wholly =
-                wholly && std::all_of(&changed[row][left], &changed[row][right] + 1, [](bool cell) { return cell; });
+        ForCellsUnder(quad, drift, [&](int row, int left, int right, const Rect& part) {
+            for (int column = left; column <= right && wholly; ++column) wholly = changed.Holds(row, column, part);
         });
         return wholly;
     };
@@ -556,7 +594,7 @@ void Damage::KeepWhollyChanged(const DrawList& list, const Cells& changed) {
 }
 
 // When quads came or went, each cell is compared by all that lies in it.
-void Damage::MarkChangedCells(const DrawList& list, Cells& changed) const {
+void Damage::MarkChangedCells(const DrawList& list, Changed& changed) const {
     using Hashes = std::array<std::array<std::uint64_t, Columns>, Rows>;
     const auto hashesOf = [this](auto batches, auto textureOf) {
         Hashes hashes;
@@ -565,7 +603,7 @@ void Damage::MarkChangedCells(const DrawList& list, Cells& changed) const {
             const std::uint64_t texture = textureOf(batch);
             for (const Quad& quad : batch.quads) {
                 const std::uint64_t hash = HashOf(quad, texture);
-                ForCellsUnder(quad, Unseen(), [&](int row, int left, int right) {
+                ForCellsUnder(quad, Unseen(), [&](int row, int left, int right, const Rect&) {
                     for (int column = left; column <= right; ++column) {
                         std::uint64_t& mixed = hashes[row][column];
                         mixed = (mixed ^ hash) * 0x100000001b3 + (mixed >> 31);
@@ -578,7 +616,9 @@ void Damage::MarkChangedCells(const DrawList& list, Cells& changed) const {
     const Hashes now = hashesOf(list.Batches(), TextureOf);
     const Hashes before = hashesOf(std::span<const Batch>(drawn), [](const Batch& batch) { return batch.texture; });
     for (int row = 0; row < Rows; ++row) {
-        for (int column = 0; column < Columns; ++column) changed[row][column] = now[row][column] != before[row][column];
+        for (int column = 0; column < Columns; ++column) {
+            if (now[row][column] != before[row][column]) changed.Mark(row, column, CellRect(row, column));
+        }
     }
 }
 
@@ -598,7 +638,7 @@ void Damage::Keep(const DrawList& list, const Drift& drift) {
 // Rectangles that cover the changed cells and nothing else: the runs of changed cells in each row, of which a run
 // carries on the rectangle above it where it spans the same columns. Another rectangle costs a pass over the quads,
 // which is cheap next to drawing the cells between runs again.
-std::vector<Rect> Damage::AreasOf(const Cells& changed) {
+std::vector<Rect> Damage::AreasOf(Changed& changed) {
     struct Area {
         int left, right, top, bottom;  // in cells, inclusive
     };
@@ -608,12 +648,12 @@ std::vector<Rect> Damage::AreasOf(const Cells& changed) {
     for (int row = 0; row < Rows; ++row) {
         stillOpen.clear();
         for (int column = 0; column < Columns;) {
-            if (!changed[row][column]) {
+            if (!changed.cells[row][column]) {
                 ++column;
                 continue;
             }
             int right = column;
-            while (right + 1 < Columns && changed[row][right + 1]) ++right;
+            while (right + 1 < Columns && changed.cells[row][right + 1]) ++right;
             const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t index) {
                 return areas[index].left == column && areas[index].right == right;
             });
@@ -629,10 +669,19 @@ std::vector<Rect> Damage::AreasOf(const Cells& changed) {
         open.swap(stillOpen);
     }
 
+    // Each holds what changed in its cells, and that is what is drawn of each.
     std::vector<Rect> rects;
     for (const auto& [left, right, top, bottom] : areas) {
-        const auto units = [](int cells) { return static_cast<float>(cells * CellSize); };
-        rects.push_back({units(left), units(top), units(right - left + 1), units(bottom - top + 1)});
+        Rect rect = changed.parts[top][left];
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column) rect = Joined(rect, changed.parts[row][column]);
+        }
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column) {
+                changed.parts[row][column] = rect.Intersection(CellRect(row, column));
+            }
+        }
+        rects.push_back(rect);
     }
     return rects;
 }

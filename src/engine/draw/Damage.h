@@ -19,7 +19,7 @@ namespace Tarnvale {
 // Whatever has moved by less than half a pixel since it was drawn is left as it was: it waits until it has gone that
 // far, so slow motion is drawn only as often as it shows, whatever else moves. A frame in which nothing changed by that
 // much is not drawn at all. Where a quad that changed shows only clear pixels of its texture, before and after, it
-// changed nothing.
+// changed nothing. Of each cell, only the part where what changed may show is drawn again.
 class Damage {
 public:
     // The canvas is cut into cells of this many units, and a cell is drawn again whole. Small ones keep what is drawn
@@ -58,6 +58,18 @@ private:
     static constexpr int Columns = static_cast<int>(DrawList::Canvas.width) / CellSize;
     static constexpr int Rows = static_cast<int>(DrawList::Canvas.height) / CellSize;
     using Cells = std::array<std::array<bool, Columns>, Rows>;
+
+    // The cells to draw again, and in each the part where what changed may show: a small thing that moves is drawn
+    // again only around where it was and where it is.
+    struct Changed {
+        Cells cells{};
+        std::array<std::array<Rect, Columns>, Rows> parts{};  // in units, where the cell is marked
+
+        // Only what lies inside the cell counts of `part`.
+        void Mark(int row, int column, const Rect& part);
+        // Whether the cell is marked with all of what lies inside it of `part`.
+        bool Holds(int row, int column, const Rect& part) const;
+    };
 
     // What a quad's pixels are drawn from.
     struct Source {
@@ -104,32 +116,34 @@ private:
     static Drift Widened(const Drift& drift, const DrawList::Quad& quad, const DrawList::Quad& kept);
     Changes Compare(const DrawList& list, bool mayMove);
     std::optional<Move> FindMove(const DrawList& list);
-    void FollowMove(Move move, Cells& changed);
+    void FollowMove(Move move, Changed& changed);
     bool StayedAsPictureMoved(const DrawList::Quad& quad, const DrawList::Quad& before, float step) const;
     // Where it was drawn, `before` lay beneath what hid `hiddenBefore`, and `quad` lies beneath what hides `hiddenNow`.
     void MarkChange(const DrawList::Quad& before, const Drift& drift, const Cells* hiddenBefore,
-                    const DrawList::Quad& quad, const Source& source, const Cells* hiddenNow, Cells& changed) const;
+                    const DrawList::Quad& quad, const Source& source, const Cells* hiddenNow, Changed& changed) const;
     // The cells that `bounds` meets, but those `hidden` holds.
-    static void Mark(Cells& changed, const Rect& bounds, const Cells* hidden = nullptr);
+    void Mark(Changed& changed, const Rect& bounds, const Cells* hidden = nullptr) const;
     // The farthest a quad may drift before it counts as moved.
     Drift Unseen() const { return {LeastVisibleStep / pixelsPerUnit, LeastVisibleStep}; }
-    // Calls `visit(row, left, right)` for each row of the cells in which `quad` may show a pixel, with the first and
-    // last of them.
+    // Calls `visit(row, left, right, part)` for each row of the cells in which `quad` may show a pixel, with the first
+    // and last of them and the bounds of what it may show in the row, in units.
     template <typename Visit>
     void ForCellsUnder(const DrawList::Quad& quad, const Drift& drift, const Visit& visit) const;
     // The cells under `quad`'s outline, but those where it shows only clear pixels of `source` and those hidden from
     // it.
     void MarkOutline(const DrawList::Quad& quad, const Source& source, const Drift& drift, const Cells* hidden,
-                     Cells& changed) const;
+                     Changed& changed) const;
     bool HasSameShape(const DrawList& list) const;
-    bool MarkMovedQuads(const DrawList& list, Cells& changed);
-    bool MarkUnmatchedQuads(const DrawList& list, Cells& changed);
+    bool MarkMovedQuads(const DrawList& list, Changed& changed);
+    bool MarkUnmatchedQuads(const DrawList& list, Changed& changed);
     // Of the list kept, and of `list`.
     std::pair<Hidden, Hidden> HiddenIn(const DrawList& list) const;
-    void KeepWhollyChanged(const DrawList& list, const Cells& changed);
-    void MarkChangedCells(const DrawList& list, Cells& changed) const;
+    // Once the parts of the cells to draw are those that the areas hold.
+    void KeepWhollyChanged(const DrawList& list, const Changed& changed);
+    void MarkChangedCells(const DrawList& list, Changed& changed) const;
     void Keep(const DrawList& list, const Drift& drift);
-    static std::vector<Rect> AreasOf(const Cells& changed);
+    // And the parts of the cells become what the areas hold of them.
+    static std::vector<Rect> AreasOf(Changed& changed);
 
     // When quads come or go, those that stayed are paired in their order, up to this many that differ, each looking
     // so far ahead for its partner.

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdlib>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
+
+#include "engine/draw/FourLanes.h"
 
 namespace Tarnvale::Raster {
 namespace {
@@ -66,51 +66,6 @@ __m128i AcrossWeights(std::int32_t first, std::int32_t second) {
 
 #if defined(__x86_64__)
 
-// Where the processor has the wider vector unit, it takes four pixels of a level row at once, with the same sums as
-// `ShadeInPairs`. Whether it has is asked as the program starts, so that the program still runs where it has not.
-const bool HasFourLanes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-
-// The bytes of the two neighbouring pixels from `first` in the low half, and of those from `second` in the high half.
-[[gnu::target("avx2")]] __m256i UnpackedPairs(const Pixel* first, const Pixel* second) {
-    const __m128d low = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)));
-    return _mm256_cvtepu8_epi16(_mm_castpd_si128(_mm_loadh_pd(low, reinterpret_cast<const double*>(second))));
-}
-
-[[gnu::target("avx2")]] __m256i MixedByLanes(__m256i a, __m256i b, __m256i weights) {
-    const __m256i sum = _mm256_add_epi16(_mm256_slli_epi16(a, 8), _mm256_mullo_epi16(_mm256_sub_epi16(b, a), weights));
-    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
-}
-
-// Down the columns of the first and third pixels in one sum, and of the second and fourth in another, so that the left
-// columns of both and the right ones of both come out in the order of the four.
-[[gnu::target("avx2")]] __m256i FilteredFour(const Pixel* top, const Pixel* bottom, const int (&x)[4], __m256i down,
-                                             __m256i across) {
-    const __m256i firstAndThird =
-        MixedByLanes(UnpackedPairs(top + x[0], top + x[2]), UnpackedPairs(bottom + x[0], bottom + x[2]), down);
-    const __m256i secondAndFourth =
-        MixedByLanes(UnpackedPairs(top + x[1], top + x[3]), UnpackedPairs(bottom + x[1], bottom + x[3]), down);
-    return MixedByLanes(_mm256_unpacklo_epi64(firstAndThird, secondAndFourth),
-                        _mm256_unpackhi_epi64(firstAndThird, secondAndFourth), across);
-}
-
-[[gnu::target("avx2")]] __m256i TintedFour(__m256i pixels, __m256i tint) {
-    const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(pixels, tint), _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
-}
-
-[[gnu::target("avx2")]] __m256i OverFour(__m256i under, __m256i over) {
-    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(over, 0xFF), 0xFF);
-    const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(under, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)),
-                                             _mm256_set1_epi16(128));
-    return _mm256_add_epi16(over, _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8));
-}
-
-// The weights across of four positions, wholly on the texture and so not below 0, each in the four lanes of its pixel.
-[[gnu::target("avx2")]] __m256i AcrossWeights(__m256i positions) {
-    const __m256i weights = _mm256_and_si256(_mm256_srli_epi64(positions, PixelShift - 8), _mm256_set1_epi64x(0xFF));
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(weights, 0), 0);
-}
-
 // Where pixels are at most this many columns apart, the columns of a level row are mixed down first.
 constexpr std::int64_t MostColumnsMixedFirst = 2;
 // A row is then taken this many pixels at a time, so that the columns that they read fit on the stack.
@@ -125,7 +80,7 @@ constexpr int ChunkColumns = MostColumnsMixedFirst * ChunkPixels + 4;
         const __m256i upper = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + first + i)));
         const __m256i lower =
             _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + first + i)));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(mixed + i), MixedByLanes(upper, lower, down));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(mixed + i), FourLanes::Mixed(upper, lower, down));
     }
     for (; i < count; ++i) {
         const __m128i upper = _mm_cvtepu8_epi16(_mm_cvtsi32_si128(static_cast<int>(top[first + i])));
@@ -140,16 +95,6 @@ constexpr int ChunkColumns = MostColumnsMixedFirst * ChunkPixels + 4;
 [[gnu::target("avx2")]] __m256i MixedPairs(const std::uint64_t* first, const std::uint64_t* second) {
     return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first))),
                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(second)), 1);
-}
-
-// Four pixels at `pixel` covered by `texels`, tinted unless `isWhite`.
-[[gnu::target("avx2"), gnu::always_inline]] inline void Draw(Pixel* pixel, __m256i texels, bool isWhite,
-                                                             __m256i tints) {
-    if (!isWhite) texels = TintedFour(texels, tints);
-    const __m256i under = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
-    const __m256i drawn = OverFour(under, texels);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel),
-                     _mm_packus_epi16(_mm256_castsi256_si128(drawn), _mm256_extracti128_si256(drawn, 1)));
 }
 
 // A level row mixes each column that it reads down alike, and where pixels are at most two columns apart, as on a
@@ -179,10 +124,11 @@ constexpr int ChunkColumns = MostColumnsMixedFirst * ChunkPixels + 4;
                                          mixed + (static_cast<int>((u + 2 * uStep) >> PixelShift) - first),
                                          mixed + (static_cast<int>((u + 3 * uStep) >> PixelShift) - first)};
             const __m256i firstAndThird = MixedPairs(x[0], x[2]), secondAndFourth = MixedPairs(x[1], x[3]);
-            Draw(pixel,
-                 MixedByLanes(_mm256_unpacklo_epi64(firstAndThird, secondAndFourth),
-                              _mm256_unpackhi_epi64(firstAndThird, secondAndFourth), AcrossWeights(positions)),
-                 isWhite, tints);
+            __m256i texels =
+                FourLanes::Mixed(_mm256_unpacklo_epi64(firstAndThird, secondAndFourth),
+                                 _mm256_unpackhi_epi64(firstAndThird, secondAndFourth), FourLanes::Weights(positions));
+            if (!isWhite) texels = FourLanes::Tinted(texels, tints);
+            FourLanes::StoreOver(pixel, texels);
         }
     }
     from = pixel;
@@ -204,7 +150,11 @@ constexpr int ChunkColumns = MostColumnsMixedFirst * ChunkPixels + 4;
         const int x[4] = {static_cast<int>(u >> PixelShift), static_cast<int>((u + uStep) >> PixelShift),
                           static_cast<int>((u + 2 * uStep) >> PixelShift),
                           static_cast<int>((u + 3 * uStep) >> PixelShift)};
-        Draw(pixel, FilteredFour(top, bottom, x, down, AcrossWeights(positions)), isWhite, tints);
+        const Pixel* const tops[4] = {top + x[0], top + x[1], top + x[2], top + x[3]};
+        const Pixel* const bottoms[4] = {bottom + x[0], bottom + x[1], bottom + x[2], bottom + x[3]};
+        __m256i texels = FourLanes::Filtered(tops, bottoms, down, FourLanes::Weights(positions));
+        if (!isWhite) texels = FourLanes::Tinted(texels, tints);
+        FourLanes::StoreOver(pixel, texels);
     }
     from = pixel;
     fromU = u;
@@ -241,7 +191,7 @@ void ShadeInPairs(Pixel*&, Pixel*, const TextureRows&, std::int64_t&, std::int64
 #if defined(__x86_64__)
 
 void ShadeInFours(Pixel*& pixel, Pixel* end, const TextureRows& rows, std::int64_t& u, std::int64_t uStep, Pixel tint) {
-    if (!HasFourLanes) return;
+    if (!FourLanes::HasFourLanes) return;
     if (std::abs(uStep) <= MostColumnsMixedFirst << PixelShift) {
         ShadeInFoursByColumns(pixel, end, rows, u, uStep, tint);
     } else {

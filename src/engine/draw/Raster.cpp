@@ -8,6 +8,7 @@
 
 #include "engine/draw/ClearRuns.h"
 #include "engine/draw/LevelRows.h"
+#include "engine/draw/TurnedRows.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -232,6 +233,8 @@ void Shade(Pixel* pixel, Pixel* end, const Sampler& sampler, const ClearRuns* cl
             ShadeLevel(pixel, end, sampler, rows, u, uStep, tint);
         }
     } else {
+        if constexpr (IsInside)
+            ShadeTurnedInFours(pixel, end, {sampler.pixels, sampler.width}, u, v, uStep, vStep, tint);
         ShadeEach<IsInside, IsLevel>(pixel, end, sampler, rows, u, v, uStep, vStep, tint);
     }
 }

@@ -96,6 +96,74 @@ TEST(Damage, TheAreasCoverOnlyTheChangedCells) {
     EXPECT_FALSE(Contains(areas, {450, 450})) << "inside the L's corner, where nothing changed";
 }
 
+TEST(Damage, ASmallChangeIsDrawnAgainOnlyAroundItself) {
+    // A dot inside one cell changes its colour, and another moves across the edge between two cells.
+    const auto scene = [](Color tint, float x) {
+        DrawList list(0.5f);
+        list.AddRect({}, DrawList::Canvas, Color::Hex(0x336699));
+        list.AddRect({}, {18, 18, 6, 6}, tint);
+        list.AddRect({}, {x, 100, 4, 4}, Colors::White);
+        return list;
+    };
+    const auto areaOf = [](const std::vector<Rect>& areas) {
+        float area = 0;
+        for (const Rect& rect : areas) area += rect.width * rect.height;
+        return area;
+    };
+    Damage damage;
+    damage.Take(scene(Colors::White, 40));
+    const std::vector<Rect> recoloured = damage.Take(scene(Color::Hex(0xffcc00), 40));
+    EXPECT_TRUE(Contains(recoloured, {18.5f, 18.5f}) && Contains(recoloured, {23.5f, 23.5f}));
+    EXPECT_LT(areaOf(recoloured), 10.0f * 10) << "against a cell of 15 units a side";
+    const std::vector<Rect> moved = damage.Take(scene(Color::Hex(0xffcc00), 43));
+    EXPECT_TRUE(Contains(moved, {40.5f, 101}) && Contains(moved, {46.5f, 103}));
+    EXPECT_LT(areaOf(moved), 11.0f * 8) << "against two cells";
+}
+
+// A quad creeping a third of a pixel a frame under a dot that changes each frame is drawn again only around the dot,
+// so elsewhere it still shows where it was drawn: it is drawn again once it has gone half a pixel from there.
+TEST(Damage, WhatCreepsUnderASmallChangeIsDrawnOnceItHasMovedVisibly) {
+    const auto scene = [](float x, int shade) {
+        DrawList list(1);
+        list.AddRect({}, DrawList::Canvas, Color::Hex(0x336699));
+        list.AddRect({}, {x, 91, 12, 12}, Colors::White);
+        list.AddRect({}, {x + 1, 92, 2, 2}, Color::Hex(0x101010 * static_cast<std::uint32_t>(shade)));
+        return list;
+    };
+    OffscreenRenderer kept, whole;
+    Damage damage;
+    DrawList list = scene(91, 0);
+    for (int frame = 0; frame <= 6; ++frame) {
+        list = scene(91 + 0.3f * static_cast<float>(frame), frame);
+        kept.Redraw(list, damage.Take(list));
+    }
+    EXPECT_EQ(kept.Redraw(list, damage.Take(list)).bytes, whole.Render(list).bytes);
+}
+
+// Small things come, go, move by fractions of a unit and change colour, across the edges of cells, at scales where
+// those edges fall inside pixels too.
+TEST(Damage, SmallChangesDrawnInTheAreasGiveTheWholePicture) {
+    for (const float pixelsPerUnit : {0.5f, 1.0f, 1.25f, 2.0f}) {
+        OffscreenRenderer kept, whole;
+        Damage damage;
+        for (int frame = 0; frame < 24; ++frame) {
+            DrawList list(pixelsPerUnit);
+            list.AddRect({}, DrawList::Canvas, Color::Hex(0x336699));
+            list.AddRect({}, {100, 100, 300, 200}, Color::Hex(0xeeddcc));
+            const auto step = static_cast<float>(frame);
+            for (int dot = 0; dot < 12; ++dot) {
+                if ((dot + frame) % 5 == 0) continue;
+                const auto at = static_cast<float>(dot);
+                const Rect bounds{88 + 29.3f * at + 3.7f * step, 95 + 17.9f * at + 1.3f * step * at, 2.5f + at, 3};
+                list.AddRect({}, bounds,
+                             Color::Hex(0x102030 * static_cast<std::uint32_t>(1 + (dot * frame) % 7), 0.7f));
+            }
+            EXPECT_EQ(kept.Redraw(list, damage.Take(list)).bytes, whole.Render(list).bytes)
+                << pixelsPerUnit << " pixels per unit, frame " << frame;
+        }
+    }
+}
+
 // Blades turning about a hub at `degrees`, and a bar turning a tenth as fast, over a row of upright cards; `sparks`
 // come and go in a batch of their own.
 DrawList Windmill(const TestTexture& texture, float pixelsPerUnit, float degrees, int sparks = 0) {

@@ -230,6 +230,43 @@ TEST(Raster, LevelRowsOfEveryLengthAndStartDrawWhatOnePixelAtATimeDraws) {
     }
 }
 
+TEST(Raster, TurnedRowsDrawnSeveralPixelsAtOnceDrawWhatEachPixelAloneDraws) {
+    const Bitmap noise = NoiseWithClearStretches(66, 66);
+    ClearRuns clear(noise.size);
+    clear.Update(noise, {0, 0, 66, 66});
+    // Turned about the middle of what it is drawn on, which is translucent in places, reading the texture from `from`
+    // to `to` across and down: the rows wholly on it, and some that leave it near the edges.
+    const auto turned = [](float degrees, float side, float from, float to) {
+        const float turn = degrees * 3.14159265f / 180;
+        std::array<Vertex, 4> corners;
+        const float us[4] = {from, to, to, from}, vs[4] = {from, from, to, to};
+        for (int i = 0; i < 4; ++i) {
+            const float angle = turn + static_cast<float>(i) * 3.14159265f / 2 - 3.14159265f * 3 / 4;
+            corners[i] = {48.3f + side * 0.7071f * std::cos(angle), 47.6f + side * 0.7071f * std::sin(angle), us[i],
+                          vs[i]};
+        }
+        return corners;
+    };
+    const Pixel tints[] = {PixelOf(255, 255, 255, 255), PixelOf(200, 150, 30, 220)};
+    int strip = 2;
+    for (const float degrees : {0.4f, 7.0f, 30.0f, 45.0f, 90.0f, 133.0f, 200.0f, 271.5f, 330.0f}) {
+        // Reduced, at about its size, and enlarged.
+        for (const float side : {21.0f, 52.5f, 88.0f}) {
+            for (const Pixel tint : tints) {
+                const auto corners = turned(degrees, side, side > 80 ? 0 : 0.1f, side > 80 ? 1 : 0.9f);
+                Bitmap whole = NoiseBitmap(96, 96), alone = whole, strips = whole;
+                Raster::Fill(whole, {0, 0, 96, 96}, corners, &noise, tint, &clear);
+                for (int x = 0; x < 96; ++x) Raster::Fill(alone, {x, 0, 1, 96}, corners, &noise, tint, &clear);
+                // Strips of two to seven pixels, so that rows begin and end at every pixel of a group of four.
+                for (int x = 0; x < 96; x += strip) Raster::Fill(strips, {x, 0, strip, 96}, corners, &noise, tint);
+                strip = strip % 7 + 2;
+                EXPECT_EQ(whole.bytes, alone.bytes) << degrees << " degrees, " << side << " pixels a side";
+                EXPECT_EQ(strips.bytes, alone.bytes) << "in strips, " << degrees << " degrees, " << side << " pixels";
+            }
+        }
+    }
+}
+
 TEST(Raster, BlendsPremultipliedAndAddedLightStopsAtWhite) {
     struct Case {
         Pixel under, over, expected;
