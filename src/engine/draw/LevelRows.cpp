@@ -1,7 +1,10 @@
 #include "engine/draw/LevelRows.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
+#include <cstdlib>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -63,6 +66,75 @@ __m128i AcrossWeights(std::int32_t first, std::int32_t second) {
 
 #if defined(__x86_64__)
 
+// Where pixels are at most this many columns apart, the columns of a level row are mixed down first.
+constexpr std::int64_t MostColumnsMixedFirst = 2;
+// A row is then taken this many pixels at a time, so that the columns that they read fit on the stack.
+constexpr int ChunkPixels = 128;
+constexpr int ChunkColumns = MostColumnsMixedFirst * ChunkPixels + 4;
+
+// The columns from `first` on, `count` of them, mixed down, the four lanes of each in a word of `mixed`.
+[[gnu::target("avx2")]] void MixColumnsDown(const Pixel* top, const Pixel* bottom, int first, int count, __m256i down,
+                                            std::uint64_t* mixed) {
+    int i = 0;
+    for (; count - i >= 4; i += 4) {
+        const __m256i upper = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + first + i)));
+        const __m256i lower =
+            _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + first + i)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(mixed + i), FourLanes::Mixed(upper, lower, down));
+    }
+    for (; i < count; ++i) {
+        const __m128i upper = _mm_cvtepu8_epi16(_mm_cvtsi32_si128(static_cast<int>(top[first + i])));
+        const __m128i lower = _mm_cvtepu8_epi16(_mm_cvtsi32_si128(static_cast<int>(bottom[first + i])));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(mixed + i),
+                         MixedByLanes(upper, lower, _mm256_castsi256_si128(down)));
+    }
+}
+
+// Of the columns mixed down, the one at `first` and the next in the low half, and those at `second` in the high half:
+// the left and right columns of two pixels.
+[[gnu::target("avx2")]] __m256i MixedPairs(const std::uint64_t* first, const std::uint64_t* second) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(second)), 1);
+}
+
+// A level row mixes each column that it reads down alike, and where pixels are at most two columns apart, as on a
+// picture drawn at half its size or larger, it reads most columns, many of them for several pixels: here each is mixed
+// down once, and the pixels are mixed across from those, with the same sums as `ShadeInFoursWithAvx2`. Further apart,
+// mixing down the columns that no pixel reads would cost more than it saves.
+[[gnu::target("avx2")]] void ShadeInFoursByColumns(Pixel*& from, Pixel* end, const TextureRows& rows,
+                                                   std::int64_t& fromU, std::int64_t uStep, Pixel tint) {
+    alignas(32) std::uint64_t mixed[ChunkColumns];
+    const __m256i down = _mm256_set1_epi16(static_cast<short>(rows.down));
+    const bool isWhite = tint == 0xFFFFFFFF;
+    const __m256i tints = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(tint)));
+    Pixel* pixel = from;
+    std::int64_t u = fromU;
+    __m256i positions = _mm256_add_epi64(_mm256_set1_epi64x(u), _mm256_setr_epi64x(0, uStep, 2 * uStep, 3 * uStep));
+    const __m256i fourSteps = _mm256_set1_epi64x(4 * uStep);
+    while (end - pixel >= 4) {
+        const std::ptrdiff_t count = std::min<std::ptrdiff_t>((end - pixel) & ~std::ptrdiff_t{3}, ChunkPixels);
+        const int firstX = static_cast<int>(u >> PixelShift),
+                  lastX = static_cast<int>((u + uStep * (count - 1)) >> PixelShift);
+        const int first = std::min(firstX, lastX);
+        MixColumnsDown(rows.top, rows.bottom, first, std::max(firstX, lastX) + 2 - first, down, mixed);
+        for (Pixel* const stop = pixel + count; pixel != stop;
+             pixel += 4, u += 4 * uStep, positions = _mm256_add_epi64(positions, fourSteps)) {
+            const std::uint64_t* x[4] = {mixed + (static_cast<int>(u >> PixelShift) - first),
+                                         mixed + (static_cast<int>((u + uStep) >> PixelShift) - first),
+                                         mixed + (static_cast<int>((u + 2 * uStep) >> PixelShift) - first),
+                                         mixed + (static_cast<int>((u + 3 * uStep) >> PixelShift) - first)};
+            const __m256i firstAndThird = MixedPairs(x[0], x[2]), secondAndFourth = MixedPairs(x[1], x[3]);
+            __m256i texels =
+                FourLanes::Mixed(_mm256_unpacklo_epi64(firstAndThird, secondAndFourth),
+                                 _mm256_unpackhi_epi64(firstAndThird, secondAndFourth), FourLanes::Weights(positions));
+            if (!isWhite) texels = FourLanes::Tinted(texels, tints);
+            FourLanes::StoreOver(pixel, texels);
+        }
+    }
+    from = pixel;
+    fromU = u;
+}
+
 // Works on copies of `pixel`, `u` and the rows, which a store of pixels could change for all the compiler knows.
 [[gnu::target("avx2")]] void ShadeInFoursWithAvx2(Pixel*& from, Pixel* end, const TextureRows& rows,
                                                   std::int64_t& fromU, std::int64_t uStep, Pixel tint) {
@@ -119,7 +191,12 @@ void ShadeInPairs(Pixel*&, Pixel*, const TextureRows&, std::int64_t&, std::int64
 #if defined(__x86_64__)
 
 void ShadeInFours(Pixel*& pixel, Pixel* end, const TextureRows& rows, std::int64_t& u, std::int64_t uStep, Pixel tint) {
-    if (FourLanes::HasFourLanes) ShadeInFoursWithAvx2(pixel, end, rows, u, uStep, tint);
+    if (!FourLanes::HasFourLanes) return;
+    if (std::abs(uStep) <= MostColumnsMixedFirst << PixelShift) {
+        ShadeInFoursByColumns(pixel, end, rows, u, uStep, tint);
+    } else {
+        ShadeInFoursWithAvx2(pixel, end, rows, u, uStep, tint);
+    }
 }
 
 #else

@@ -77,10 +77,10 @@ TEST(Raster, APixelCentreOnASharedEdgeGoesToThePolygonRightOfItOrBelow) {
 }
 
 // Premultiplied pixels of every alpha, clear ones among them.
-Bitmap NoiseBitmap(int side) {
-    Bitmap noise{{side, side}};
+Bitmap NoiseBitmap(int width, int height) {
+    Bitmap noise{{width, height}};
     std::uint32_t state = 12345;
-    for (int i = 0; i < side * side; ++i) {
+    for (int i = 0; i < width * height; ++i) {
         state = state * 1103515245 + 12345;
         const auto alpha = static_cast<std::uint8_t>(state >> 24 < 40 ? 0 : state >> 24);
         for (int channel = 0; channel < 3; ++channel)
@@ -94,7 +94,7 @@ Bitmap NoiseBitmap(int side) {
 // half that size, inside `clip`.
 void DrawScene(Bitmap& picture, const Raster::PixelRect& clip) {
     static const Bitmap texture{{2, 2}, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 0, 0}};
-    static const Bitmap noise = NoiseBitmap(66);
+    static const Bitmap noise = NoiseBitmap(66, 66);
     FillTurnedSquare(picture, 20, PixelOf(0, 90, 40, 200), clip);
     Raster::Fill(picture, clip, {{3.3f, 2, 0, 0}, {60, 9.5f, 1, 0}, {12, 61, 0, 1}}, &texture,
                  PixelOf(255, 255, 255, 255));
@@ -128,20 +128,22 @@ TEST(Raster, APixelIsDrawnAlikeWhateverClipItIsDrawnIn) {
     EXPECT_EQ(columns.bytes, whole.bytes) << "in columns of one pixel";
 }
 
-// Noise with clear stretches that begin and end at every pixel of a run, which the rows above and below share in part,
-// and whole rows that are clear.
-Bitmap NoiseWithClearStretches(int side) {
-    Bitmap noise = NoiseBitmap(side);
-    for (int y = 0; y < side; ++y) {
-        const int start = y * 5 % 30, length = y % 9 == 4 ? side : 9 + y * 3 % 20;
-        for (int x = y % 9 == 4 ? 0 : start; x < std::min(side, start + length); ++x)
-            std::fill_n(noise.bytes.begin() + (y * side + x) * 4, 4, 0);
+// Noise with clear stretches every 97 pixels that begin and end at every pixel of a run, which the rows above and below
+// share in part, and whole rows that are clear.
+Bitmap NoiseWithClearStretches(int width, int height) {
+    Bitmap noise = NoiseBitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+        const int length = y % 9 == 4 ? width : 9 + y * 3 % 20;
+        for (int start = y % 9 == 4 ? 0 : y * 5 % 30; start < width; start += 97) {
+            for (int x = start; x < std::min(width, start + length); ++x)
+                std::fill_n(noise.bytes.begin() + (y * width + x) * 4, 4, 0);
+        }
     }
     return noise;
 }
 
 TEST(Raster, PassingOverClearRunsUnreadDrawsWhatReadingEachPixelDraws) {
-    const Bitmap noise = NoiseWithClearStretches(66);
+    const Bitmap noise = NoiseWithClearStretches(66, 66);
     ClearRuns clear(noise.size);
     clear.Update(noise, {0, 0, 66, 66});
     ASSERT_TRUE(clear.IsClear({8, 4, 48, 1}));
@@ -182,8 +184,54 @@ TEST(Raster, PassingOverClearRunsUnreadDrawsWhatReadingEachPixelDraws) {
     }
 }
 
+TEST(Raster, LevelRowsOfEveryLengthAndStartDrawWhatOnePixelAtATimeDraws) {
+    constexpr int Width = 620, Height = 48;
+    const Bitmap noise = NoiseWithClearStretches(700, 12);
+    ClearRuns clear(noise.size);
+    clear.Update(noise, {0, 0, 700, 12});
+    // Level rows from x = -0.3 to `right`, `step` texture pixels apart, wholly on the texture.
+    const auto level = [&](float step, float right, bool isMirrored = false) {
+        const float width = static_cast<float>(noise.size.width);
+        float fromU = 3.1f / width, toU = fromU + (right + 0.3f) * step / width;
+        if (isMirrored) std::swap(fromU, toU);
+        return std::array<Vertex, 4>{Vertex{-0.3f, -0.7f, fromU, 0.05f},
+                                     {right, -0.7f, toU, 0.05f},
+                                     {right, Height + 0.4f, toU, 0.95f},
+                                     {-0.3f, Height + 0.4f, fromU, 0.95f}};
+    };
+    struct Case {
+        const char* name;
+        std::array<Vertex, 4> corners;
+        Pixel tint = PixelOf(255, 255, 255, 255);
+    };
+    const Case cases[] = {
+        {"enlarged twice", level(0.5f, 620.6f)},
+        {"enlarged twice, mirrored", level(0.5f, 620.6f, true)},
+        {"enlarged a little, tinted", level(0.77f, 620.6f), PixelOf(200, 150, 30, 220)},
+        {"on its pixels, a whole pixel a step", level(1, 619.7f)},
+        {"one to one, mirrored", level(0.999f, 620.6f, true)},
+        {"reduced a little", level(1.07f, 620.6f)},
+        {"at half its size, mirrored", level(2, 330.2f, true)},
+        {"at under half its size", level(2.6f, 250.4f)},
+    };
+    // Each row split at a different place, so that its parts start at every pixel of a group and end at every pixel
+    // of a group, of a chunk of columns and of a stretch of clear runs, against one pixel at a time.
+    for (const auto& [name, corners, tint] : cases) {
+        for (const ClearRuns* runs : std::array<const ClearRuns*, 2>{nullptr, &clear}) {
+            Bitmap general = Black(Width, Height), parts = Black(Width, Height);
+            for (int x = 0; x < Width; ++x) Raster::Fill(general, {x, 0, 1, Height}, corners, &noise, tint, runs);
+            for (int y = 0; y < Height; ++y) {
+                const int split = y * 37 % 300;
+                Raster::Fill(parts, {0, y, split, 1}, corners, &noise, tint, runs);
+                Raster::Fill(parts, {split, y, Width - split, 1}, corners, &noise, tint, runs);
+            }
+            EXPECT_EQ(parts.bytes, general.bytes) << name << (runs ? ", passing over clear runs" : "");
+        }
+    }
+}
+
 TEST(Raster, TurnedRowsDrawnSeveralPixelsAtOnceDrawWhatEachPixelAloneDraws) {
-    const Bitmap noise = NoiseWithClearStretches(66);
+    const Bitmap noise = NoiseWithClearStretches(66, 66);
     ClearRuns clear(noise.size);
     clear.Update(noise, {0, 0, 66, 66});
     // Turned about the middle of what it is drawn on, which is translucent in places, reading the texture from `from`
@@ -206,7 +254,7 @@ TEST(Raster, TurnedRowsDrawnSeveralPixelsAtOnceDrawWhatEachPixelAloneDraws) {
         for (const float side : {21.0f, 52.5f, 88.0f}) {
             for (const Pixel tint : tints) {
                 const auto corners = turned(degrees, side, side > 80 ? 0 : 0.1f, side > 80 ? 1 : 0.9f);
-                Bitmap whole = NoiseBitmap(96), alone = whole, strips = whole;
+                Bitmap whole = NoiseBitmap(96, 96), alone = whole, strips = whole;
                 Raster::Fill(whole, {0, 0, 96, 96}, corners, &noise, tint, &clear);
                 for (int x = 0; x < 96; ++x) Raster::Fill(alone, {x, 0, 1, 96}, corners, &noise, tint, &clear);
                 // Strips of two to seven pixels, so that rows begin and end at every pixel of a group of four.
