@@ -10,7 +10,7 @@ Bands Bands::For(std::span<const Raster::PixelRect> areas, int threads, bool isH
     for (const Raster::PixelRect& area : areas) pixelCount += std::int64_t{area.width} * area.height;
     Bands result;
     const bool isShared = pixelCount >= (isHurried ? LeastSharedInAHurry : LeastSharedAtLeisure);
-    result.threads = isShared ? std::max(1, threads) : 1;
+    result.threads = isShared ? std::max(1, isHurried ? threads : std::min(threads, MostThreadsAtLeisure)) : 1;
     for (std::size_t index = 0; index < areas.size(); ++index) {
         const Raster::PixelRect& area = areas[index];
         const std::int64_t byPixels = std::int64_t{area.width} * area.height / LeastPixels;

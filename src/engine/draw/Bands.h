@@ -17,9 +17,12 @@ struct Bands {
     // what moves by itself comes seldom and has time to spare: one thread draws it for less processor, unless it is so
     // large that one thread could fall behind. A desktop's core fills two million pixels of an idle map in about half
     // the time between two such frames, and an idle frame of a window of four times full HD, under that, cost a third
-    // more processor shared than drawn by one thread.
+    // more processor shared than drawn by one thread. So a larger one, as the whole picture of such a window while the
+    // map pans as it opens, is shared among two threads only: they keep its pace, and eight cost a sixth more
+    // processor.
     static constexpr std::int64_t LeastSharedInAHurry = 1 << 16;
     static constexpr std::int64_t LeastSharedAtLeisure = 1 << 21;
+    static constexpr int MostThreadsAtLeisure = 2;
     // A band has at least this many rows, and at least this many pixels.
     static constexpr int LeastRows = 16;
     static constexpr std::int64_t LeastPixels = 1 << 14;

@@ -25,7 +25,7 @@ void ExpectCoveredOnce(const Bands& plan, std::span<const PixelRect> areas) {
     }
 }
 
-TEST(Bands, AFrameAtLeisureStaysOnOneThreadUnlessItIsLarge) {
+TEST(Bands, AFrameAtLeisureStaysOnOneThreadUnlessItIsLargeAndThenOnTwo) {
     // As an idle map changes: a few strips of a picture of a full-HD window.
     const std::vector<PixelRect> idle{{0, 0, 1080, 240}, {100, 600, 400, 400}, {0, 1500, 1080, 200}};
     const Bands leisurely = Bands::For(idle, Threads, false);
@@ -43,9 +43,10 @@ TEST(Bands, AFrameAtLeisureStaysOnOneThreadUnlessItIsLarge) {
     EXPECT_EQ(Bands::For(idleLarge, Threads, false).threads, 1);
     const std::vector<PixelRect> whole{{0, 0, 2160, 3840}};
     const Bands large = Bands::For(whole, Threads, false);
-    EXPECT_EQ(large.threads, Threads) << "too much for one thread to keep the pace";
-    EXPECT_EQ(large.bands.size(), std::size_t{Threads});
+    EXPECT_EQ(large.threads, Bands::MostThreadsAtLeisure) << "too much for one thread to keep the pace";
+    EXPECT_EQ(large.bands.size(), std::size_t{Bands::MostThreadsAtLeisure});
     ExpectCoveredOnce(large, whole);
+    EXPECT_EQ(Bands::For(whole, Threads, true).threads, Threads) << "in a hurry, on all";
 }
 
 TEST(Bands, NoBandIsThinnerOrSmallerThanWorthItsSettingUp) {
