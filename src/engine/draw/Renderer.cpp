@@ -102,9 +102,13 @@ std::vector<std::vector<std::uint32_t>> Meeting(std::span<const Shape> shapes, s
     return meeting;
 }
 
+// Each row is copied from a row of black, which takes many pixels at once where filling it took one at a time.
 void FillBlack(const Raster::Target& target, const PixelRect& area) {
+    thread_local std::vector<Raster::Pixel> black;
+    const auto width = static_cast<std::size_t>(area.width);
+    if (black.size() < width) black.assign(width, Raster::PixelOf(0, 0, 0, 255));
     for (int y = area.y; y < area.Bottom(); ++y) {
-        std::fill(target.Row(y) + area.x, target.Row(y) + area.Right(), Raster::PixelOf(0, 0, 0, 255));
+        std::memcpy(target.Row(y) + area.x, black.data(), width * sizeof(Raster::Pixel));
     }
 }
 
