@@ -85,8 +85,12 @@ void Image::Draw(DrawList& list, const Placement& placement) {
     }
     const Affine& toCanvas = placement.toCanvas;
     const bool isUpright = toCanvas.xAxis.y == 0 && toCanvas.yAxis.x == 0;
-    if (tint.a >= 1 && amount == 1 && !keepsAspect && isUpright) {
-        for (const Edges& edges : hides) list.Hide(toCanvas.Bounds(rect.Inset(edges)).Intersection(list.Clip()));
+    if (tint.a >= 1 && amount == 1 && isUpright) {
+        for (const Edges& edges : hides) {
+            // Edges that meet or cross, in a box smaller than they were meant for, leave nothing opaque for sure.
+            const Rect opaque = rect.Inset(edges);
+            if (opaque.width > 0 && opaque.height > 0) list.Hide(toCanvas.Bounds(opaque).Intersection(list.Clip()));
+        }
     }
     list.AddPatches(placement.toCanvas, surface.texture, patches, tint);
     if (shine) DrawShine(surface, rect, *shine, tint.a);

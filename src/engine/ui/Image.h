@@ -37,9 +37,9 @@ public:
     Fill fill = Fill::FromLeft;
     float fillAmount = 1;
 
-    // Rectangles where the picture is opaque, as its own rectangle less these edges: whatever lies wholly beneath one
-    // is not drawn while the image covers it whole, upright and unfaded. A nine-slice with rounded corners takes two,
-    // one narrower and one shorter.
+    // Rectangles where the picture is opaque, as the rectangle that it is drawn in less these edges: whatever lies
+    // wholly beneath one is not drawn while the image covers it whole, upright and unfaded. A nine-slice with rounded
+    // corners takes two, one narrower and one shorter.
     std::vector<Edges> hides;
 
     // Where a slanted band of light stands on its way across, from 0 to 1. `Shine` moves it.

@@ -1,5 +1,7 @@
 #include "scenes/kit/Buttons.h"
 
+#include <algorithm>
+
 #include "game/ui/effects/ButtonExtension.h"
 #include "game/ui/effects/ButtonTween.h"
 #include "scenes/kit/Lists.h"
@@ -34,6 +36,7 @@ Tarnvale::Button& BlankButton(Object& parent, std::string name, ButtonColor colo
                                         "Kit/button_violet"};
     auto& button = BareButton(parent, std::move(name), box);
     auto& image = Face(button).Add<Image>();
+    image.hides = ButtonParts;
     button.interactable.Subscribe(image.UntilDestroyed(), [&image, picture = Pictures[color]](bool canPress) {
         image.SetSprite(Sprite::Load(canPress ? picture : "Kit/button_grey"));
     });
@@ -69,7 +72,8 @@ PriceButtonParts PriceButton(Object& parent, std::string name, std::string price
 
 Tarnvale::Button& RoundButton(Object& parent, std::string name, std::string_view icon, Box box) {
     auto& button = BareButton(parent, std::move(name), box);
-    Picture(Face(button), "disc", "Kit/disc");
+    // Opaque within the square inside its circle.
+    Picture(Face(button), "disc", "Kit/disc").hides = {Edges::All(std::min(box.size.x, box.size.y) * 0.18f)};
     Picture(Face(button), "icon", icon, At(Anchor::Center, {0, -2}, box.size * 0.68f));
     return button;
 }

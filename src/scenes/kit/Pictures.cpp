@@ -1,12 +1,28 @@
 #include "scenes/kit/Pictures.h"
 
+#include <string_view>
+
 #include "scenes/kit/Motion.h"
 #include "scenes/kit/Theme.h"
 
 namespace Tarnvale::Hollowmere::Kit {
 
+namespace {
+
+// Where the surfaces that are opaque inside a rounded outline are so, at full detail: a smaller detail, or a box too
+// small for the borders, only rounds the corners less. What moves beneath them on the map is not drawn again there.
+std::vector<Edges> OpaquePartsOf(std::string_view picture) {
+    if (picture == "Kit/purse") return PillParts;
+    if (picture.starts_with("Kit/button_")) return ButtonParts;
+    return {};
+}
+
+}  // namespace
+
 Image& Surface(Object& parent, std::string name, std::string_view picture, Box box) {
-    return Group(parent, std::move(name), box).Add<Image>(picture.empty() ? Sprite() : Sprite::Load(picture));
+    Image& image = Group(parent, std::move(name), box).Add<Image>(picture.empty() ? Sprite() : Sprite::Load(picture));
+    image.hides = OpaquePartsOf(picture);
+    return image;
 }
 
 Image& Picture(Object& parent, std::string name, std::string_view picture, Box box) {

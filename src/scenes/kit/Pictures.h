@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/Image.h"
 #include "scenes/kit/Box.h"
 
@@ -18,7 +20,12 @@ inline constexpr char Plate[] = "Kit/plate";      // red, behind a name
 inline constexpr char Rounded[] = "Kit/rounded";  // white and without outline, to be tinted
 }  // namespace Surfaces
 
-// Stretched over its box.
+// Where the pill of "Kit/purse", with ends of 60 units, and the buttons, with corners of 32, are opaque, each inside
+// 4 units of margin.
+inline const std::vector<Edges> PillParts{{64, 5, 64, 5}, {20, 25, 20, 25}};
+inline const std::vector<Edges> ButtonParts{{36, 5, 36, 5}, {12, 16, 12, 16}};
+
+// Stretched over its box. An opaque one hides what lies beneath it.
 Image& Surface(Object& parent, std::string name, std::string_view picture, Box box = {});
 
 // Fitted into its box. With an empty path it waits for its view to set a sprite.

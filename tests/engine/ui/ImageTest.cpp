@@ -69,6 +69,25 @@ TEST_F(ImageTest, WhatAnOpaqueImageHidesWhollyIsNotDrawnWhileItCoversItWhole) {
     EXPECT_EQ(quadsBeneath({.size = {200, 100}}), 2u) << "half filled";
 }
 
+TEST_F(ImageTest, AFittedImageHidesOnlyWhereItIsDrawnAndEdgesThatCrossHideNothing) {
+    const auto hidden = [&](Vec2 size, const Rect& beneath) {
+        list.Reset(1);
+        list.AddRect({}, beneath, Colors::White);
+        image.Draw(list, {.size = size});
+        return DrawnQuads::All(list).size() == 1;
+    };
+    image.hides = {Edges::All(10)};
+    image.keepsAspect = true;
+    // Fitted into the middle of the box, from 50 to 150 down.
+    EXPECT_TRUE(hidden({200, 200}, {20, 70, 50, 50}));
+    EXPECT_FALSE(hidden({200, 200}, {20, 20, 30, 30})) << "inside the box, above the picture";
+
+    image.keepsAspect = false;
+    image.hides = {{60, 0, 60, 0}};
+    EXPECT_FALSE(hidden({100, 50}, {45, 10, 10, 10})) << "edges that cross";
+    EXPECT_TRUE(hidden({200, 50}, {80, 10, 10, 10}));
+}
+
 TEST_F(ImageTest, ANineSliceKeepsItsCornersRoundInAnyBoxAndAtAnyFill) {
     picture.slice = Edges::All(20);
     EXPECT_EQ(CornerSize({400, 300}), (Vec2{20, 20}));
