@@ -276,32 +276,37 @@ void Damage::MarkOutline(const Quad& quad, const Source& source, const Drift& dr
 // above it.
 Damage::Hidden::Hidden(std::span<const DrawList::Cover> covers, std::span<const DrawList::Cover> others,
                        float pixelsPerUnit)
-    : covers(covers), cells(covers.size()) {
-    std::optional<Cells> hidden;
-    for (std::size_t c = covers.size(); c-- > 0;) {
-        const Rect& rect = covers[c].rect;
-        const bool isKept =
-            std::any_of(others.begin(), others.end(), [&](const DrawList::Cover& other) { return other.rect == rect; });
-        if (isKept) {
-            if (!hidden) hidden.emplace();
-            const float margin = 1 / pixelsPerUnit;
-            const int left = Saturate(std::ceil((rect.x + margin) / CellSize));
-            const int right = std::min(Columns, Saturate(std::floor((rect.Right() - margin) / CellSize)));
-            const int top = Saturate(std::ceil((rect.y + margin) / CellSize));
-            const int bottom = std::min(Rows, Saturate(std::floor((rect.Bottom() - margin) / CellSize)));
-            for (int row = std::max(0, top); row < bottom; ++row) {
-                for (int column = std::max(0, left); column < right; ++column) (*hidden)[row][column] = true;
-            }
-        }
-        cells[c] = hidden;
+    : covers(covers), isKept(covers.size()), pixelsPerUnit(pixelsPerUnit) {
+    for (std::size_t c = 0; c < covers.size(); ++c) {
+        isKept[c] = std::any_of(others.begin(), others.end(),
+                                [&](const DrawList::Cover& other) { return other.rect == covers[c].rect; });
     }
 }
 
 const Damage::Cells* Damage::Hidden::From(std::size_t batch, std::size_t quad) const {
-    for (std::size_t c = 0; c < covers.size(); ++c) {
-        if (covers[c].IsOver(batch, quad)) return cells[c] ? &*cells[c] : nullptr;
+    std::size_t first = 0;
+    while (first < covers.size() && !covers[first].IsOver(batch, quad)) ++first;
+    if (std::find(isKept.begin() + static_cast<std::ptrdiff_t>(first), isKept.end(), true) == isKept.end()) {
+        return nullptr;
     }
-    return nullptr;
+    for (const auto& [cover, hidden] : cells) {
+        if (cover == first) return hidden.get();
+    }
+    // Those of the cover and of all after it.
+    auto hidden = std::make_unique<Cells>();
+    for (std::size_t c = first; c < covers.size(); ++c) {
+        if (!isKept[c]) continue;
+        const Rect& rect = covers[c].rect;
+        const float margin = 1 / pixelsPerUnit;
+        const int left = Saturate(std::ceil((rect.x + margin) / CellSize));
+        const int right = std::min(Columns, Saturate(std::floor((rect.Right() - margin) / CellSize)));
+        const int top = Saturate(std::ceil((rect.y + margin) / CellSize));
+        const int bottom = std::min(Rows, Saturate(std::floor((rect.Bottom() - margin) / CellSize)));
+        for (int row = std::max(0, top); row < bottom; ++row) {
+            for (int column = std::max(0, left); column < right; ++column) (*hidden)[row][column] = true;
+        }
+    }
+    return cells.emplace_back(first, std::move(hidden)).second.get();
 }
 
 std::pair<Damage::Hidden, Damage::Hidden> Damage::HiddenIn(const DrawList& list) const {

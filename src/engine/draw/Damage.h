@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -101,6 +102,8 @@ private:
     // Of a list's covers, the cells that each hides with those after it, where the other list has the same cover: what
     // lies beneath them there shows nowhere. As a quad beneath one cover lies beneath all those after it, the cells
     // hidden from it are those of the first that it lies beneath.
+    // The cells of a cover are gathered when a quad beneath it first asks, as most covers have none but those of the
+    // bars and buttons above them.
     class Hidden {
     public:
         Hidden(std::span<const DrawList::Cover> covers, std::span<const DrawList::Cover> others, float pixelsPerUnit);
@@ -109,7 +112,9 @@ private:
 
     private:
         std::span<const DrawList::Cover> covers;
-        std::vector<std::optional<Cells>> cells;
+        std::vector<bool> isKept;
+        float pixelsPerUnit;
+        mutable std::vector<std::pair<std::size_t, std::unique_ptr<Cells>>> cells;
     };
 
     static Source SourceOf(const DrawList::Batch& batch);

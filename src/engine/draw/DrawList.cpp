@@ -145,22 +145,27 @@ void DrawList::Hide(const Rect& rect) {
         });
     };
     Cover cover{rect, std::vector<std::size_t>(batchCount)};
-    // An earlier cover keeps beneath it those of its quads that stay.
-    std::vector<std::size_t> stillBeneath(covers.size());
+    std::vector<std::size_t> dropped;
     for (std::size_t b = 0; b < batchCount; ++b) {
         std::vector<Quad>& quads = batches[b].quads;
-        std::fill(stillBeneath.begin(), stillBeneath.end(), 0);
-        std::size_t kept = 0;
+        dropped.clear();
         for (std::size_t q = 0; q < quads.size(); ++q) {
-            if (isInside(quads[q])) continue;
-            for (std::size_t c = 0; c < covers.size(); ++c) stillBeneath[c] += covers[c].IsOver(b, q) ? 1 : 0;
-            quads[kept++] = quads[q];
+            if (isInside(quads[q])) {
+                dropped.push_back(q);
+            } else if (!dropped.empty()) {
+                quads[q - dropped.size()] = quads[q];
+            }
         }
-        quads.resize(kept);
-        for (std::size_t c = 0; c < covers.size(); ++c) {
-            if (b < covers[c].beneath.size()) covers[c].beneath[b] = stillBeneath[c];
+        quads.resize(quads.size() - dropped.size());
+        cover.beneath[b] = quads.size();
+        if (dropped.empty()) continue;
+        // An earlier cover keeps beneath it those of its quads that stay.
+        for (Cover& earlier : covers) {
+            if (b >= earlier.beneath.size()) continue;
+            std::size_t& beneath = earlier.beneath[b];
+            beneath -=
+                static_cast<std::size_t>(std::lower_bound(dropped.begin(), dropped.end(), beneath) - dropped.begin());
         }
-        cover.beneath[b] = kept;
     }
     covers.push_back(std::move(cover));
 }
