@@ -26,8 +26,10 @@ public:
     std::size_t Follow(const DrawList& list, PixelSize pictureSize);
 
     // A square is composed when an area other than the whole picture asks for it, and let go once none has asked for
-    // it for this many lists.
-    static constexpr int LapseLists = 40;
+    // it for this many lists. What moves on the idle map asks for its squares again in each list, so this lets go only
+    // of those that something passing asked for: a third of the squares kept in a large picture, of which only one or
+    // two a list are asked for again.
+    static constexpr int LapseLists = 10;
 
     // The squares under `area` that are to be composed now, which count as composed from now on. Each is to be drawn
     // into `Into(square)` before the area is copied; they share no pixel, so they may be drawn side by side.
