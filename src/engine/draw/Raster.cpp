@@ -183,10 +183,30 @@ struct ClearRows {
     const std::uint64_t* top;
     const std::uint64_t* bottom;
 
+    static constexpr int RunsPerWord = 64;
+
     bool IsClear(int run) const {
-        constexpr int RunsPerWord = 64;
         const auto word = static_cast<std::size_t>(run / RunsPerWord);
         return ((top[word] & bottom[word]) >> (run % RunsPerWord) & 1) != 0;
+    }
+
+    // The last run from `run` on towards `lastRun`, `direction` at a time, before one that is not clear where `run` is,
+    // or clear where it is not. A word of runs at a time, as most stretches are long.
+    int LastAlike(int run, int lastRun, int direction) const {
+        const bool isClear = IsClear(run);
+        while (run != lastRun) {
+            const int next = run + direction, bit = next % RunsPerWord;
+            const auto word = static_cast<std::size_t>(next / RunsPerWord);
+            const std::uint64_t differing = isClear ? ~(top[word] & bottom[word]) : top[word] & bottom[word];
+            // Of the runs from `next` on to the end of its word that way, how many are alike, and how many there are.
+            const int alike = direction > 0 ? std::countr_zero(differing >> bit)
+                                            : std::countl_zero(differing << (RunsPerWord - 1 - bit));
+            const int inWord = direction > 0 ? RunsPerWord - bit : bit + 1;
+            const int reached = run + direction * std::min(alike, inWord);
+            run = direction > 0 ? std::min(reached, lastRun) : std::max(reached, lastRun);
+            if (alike < inWord) return run;
+        }
+        return run;
     }
 };
 
@@ -208,9 +228,8 @@ void ShadeAroundClear(Pixel* pixel, Pixel* end, const Sampler& sampler, const Sa
     const int direction = uStep < 0 ? -1 : 1;
     const int lastRun = RunOf(u + uStep * (end - pixel - 1));
     while (pixel < end) {
-        int run = RunOf(u);
-        const bool isClear = clear.IsClear(run);
-        while (run != lastRun && clear.IsClear(run + direction) == isClear) run += direction;
+        const bool isClear = clear.IsClear(RunOf(u));
+        const int run = clear.LastAlike(RunOf(u), lastRun, direction);
         const int edge = (direction > 0 ? run + 1 : run) * ClearRuns::RunLength;
         Pixel* stop = run == lastRun ? end : pixel + PositionsBefore(u, uStep, edge);
         if (!isClear) ShadeLevel(pixel, stop, sampler, rows, u, uStep, tint);
@@ -307,6 +326,16 @@ struct Outline {
         right = std::min({clip.Right(), target.size.width, static_cast<int>(highest(x)) + 2});
         top = std::max({clip.y, 0, static_cast<int>(lowest(y)) - 1});
         bottom = std::min({clip.Bottom(), target.size.height, static_cast<int>(highest(y)) + 2});
+        // An upright edge keeps the same columns in every row, so it narrows them here once rather than in each row.
+        std::size_t slanted = 0;
+        for (std::size_t i = 0; i < edgeCount; ++i) {
+            if (edges[i].dx == 0) {
+                edges[i].Narrow(top, left, right);
+            } else {
+                edges[slanted++] = edges[i];
+            }
+        }
+        edgeCount = slanted;
         return left < right && top < bottom;
     }
 
