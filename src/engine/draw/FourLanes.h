@@ -56,11 +56,17 @@ inline const bool HasFourLanes = (__builtin_cpu_init(), __builtin_cpu_supports("
     return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
 }
 
-// Four pixels over what is under, as one at a time, and with no branch on the alpha: the sums alone leave what is
-// under a clear pixel as it was, and cover it with an opaque one. They are stored at `pixel`.
+// Four pixels over what is under, as one at a time: the sums alone leave what is under a clear pixel as it was, and
+// cover it with an opaque one. They are stored at `pixel`. Four opaque ones, as inside most pictures, are stored as
+// they are, which is what the sums give, without reading what is under.
 [[gnu::target("avx2")]] inline void StoreOver(Pixel* pixel, __m256i over) {
-    const __m256i under = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
     const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(over, 0xFF), 0xFF);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(alpha, _mm256_set1_epi16(255))) == -1) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel),
+                         _mm_packus_epi16(_mm256_castsi256_si128(over), _mm256_extracti128_si256(over, 1)));
+        return;
+    }
+    const __m256i under = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
     const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(under, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)),
                                              _mm256_set1_epi16(128));
     const __m256i drawn =

@@ -129,21 +129,24 @@ TEST(Raster, APixelIsDrawnAlikeWhateverClipItIsDrawnIn) {
 }
 
 // Noise with clear stretches every 97 pixels that begin and end at every pixel of a run, which the rows above and below
-// share in part, and whole rows that are clear.
-Bitmap NoiseWithClearStretches(int width, int height) {
+// share in part, and whole rows that are clear; and between them opaque stretches, as inside a picture.
+Bitmap NoiseWithClearAndOpaqueStretches(int width, int height) {
     Bitmap noise = NoiseBitmap(width, height);
+    const auto pixel = [&](int x, int y) { return noise.bytes.begin() + (y * width + x) * 4; };
     for (int y = 0; y < height; ++y) {
-        const int length = y % 9 == 4 ? width : 9 + y * 3 % 20;
-        for (int start = y % 9 == 4 ? 0 : y * 5 % 30; start < width; start += 97) {
-            for (int x = start; x < std::min(width, start + length); ++x)
-                std::fill_n(noise.bytes.begin() + (y * width + x) * 4, 4, 0);
+        const bool isClear = y % 9 == 4;
+        const int length = isClear ? width : 9 + y * 3 % 20;
+        for (int start = isClear ? 0 : y * 5 % 30; start < width; start += 97) {
+            for (int x = start; x < std::min(width, start + length); ++x) std::fill_n(pixel(x, y), 4, 0);
+            if (isClear) continue;
+            for (int x = start + 40 + y % 7; x < std::min(width, start + 75 - y % 5); ++x) pixel(x, y)[3] = 255;
         }
     }
     return noise;
 }
 
 TEST(Raster, PassingOverClearRunsUnreadDrawsWhatReadingEachPixelDraws) {
-    const Bitmap noise = NoiseWithClearStretches(66, 66);
+    const Bitmap noise = NoiseWithClearAndOpaqueStretches(66, 66);
     ClearRuns clear(noise.size);
     clear.Update(noise, {0, 0, 66, 66});
     ASSERT_TRUE(clear.IsClear({8, 4, 48, 1}));
@@ -186,7 +189,7 @@ TEST(Raster, PassingOverClearRunsUnreadDrawsWhatReadingEachPixelDraws) {
 
 TEST(Raster, LevelRowsOfEveryLengthAndStartDrawWhatOnePixelAtATimeDraws) {
     constexpr int Width = 620, Height = 48;
-    const Bitmap noise = NoiseWithClearStretches(700, 12);
+    const Bitmap noise = NoiseWithClearAndOpaqueStretches(700, 12);
     ClearRuns clear(noise.size);
     clear.Update(noise, {0, 0, 700, 12});
     // Level rows from x = -0.3 to `right`, `step` texture pixels apart, wholly on the texture.
@@ -231,7 +234,7 @@ TEST(Raster, LevelRowsOfEveryLengthAndStartDrawWhatOnePixelAtATimeDraws) {
 }
 
 TEST(Raster, TurnedRowsDrawnSeveralPixelsAtOnceDrawWhatEachPixelAloneDraws) {
-    const Bitmap noise = NoiseWithClearStretches(66, 66);
+    const Bitmap noise = NoiseWithClearAndOpaqueStretches(66, 66);
     ClearRuns clear(noise.size);
     clear.Update(noise, {0, 0, 66, 66});
     // Turned about the middle of what it is drawn on, which is translucent in places, reading the texture from `from`
