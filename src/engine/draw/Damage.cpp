@@ -276,19 +276,18 @@ void Damage::MarkOutline(const Quad& quad, const Source& source, const Drift& dr
 // above it.
 Damage::Hidden::Hidden(std::span<const DrawList::Cover> covers, std::span<const DrawList::Cover> others,
                        float pixelsPerUnit)
-    : covers(covers), isKept(covers.size()), pixelsPerUnit(pixelsPerUnit) {
-    for (std::size_t c = 0; c < covers.size(); ++c) {
+    : covers(covers), isKept(covers.size()), isAnyKeptFrom(covers.size() + 1), pixelsPerUnit(pixelsPerUnit) {
+    for (std::size_t c = covers.size(); c-- > 0;) {
         isKept[c] = std::any_of(others.begin(), others.end(),
                                 [&](const DrawList::Cover& other) { return other.rect == covers[c].rect; });
+        isAnyKeptFrom[c] = isKept[c] || isAnyKeptFrom[c + 1];
     }
 }
 
 const Damage::Cells* Damage::Hidden::From(std::size_t batch, std::size_t quad) const {
     std::size_t first = 0;
     while (first < covers.size() && !covers[first].IsOver(batch, quad)) ++first;
-    if (std::find(isKept.begin() + static_cast<std::ptrdiff_t>(first), isKept.end(), true) == isKept.end()) {
-        return nullptr;
-    }
+    if (!isAnyKeptFrom[first]) return nullptr;
     for (const auto& [cover, hidden] : cells) {
         if (cover == first) return hidden.get();
     }

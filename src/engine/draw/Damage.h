@@ -113,6 +113,7 @@ private:
     private:
         std::span<const DrawList::Cover> covers;
         std::vector<bool> isKept;
+        std::vector<bool> isAnyKeptFrom;  // that cover or one after it
         float pixelsPerUnit;
         mutable std::vector<std::pair<std::size_t, std::unique_ptr<Cells>>> cells;
     };

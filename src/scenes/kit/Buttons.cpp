@@ -72,8 +72,10 @@ PriceButtonParts PriceButton(Object& parent, std::string name, std::string price
 
 Tarnvale::Button& RoundButton(Object& parent, std::string name, std::string_view icon, Box box) {
     auto& button = BareButton(parent, std::move(name), box);
-    // Opaque within the square inside its circle.
-    Picture(Face(button), "disc", "Kit/disc").hides = {Edges::All(std::min(box.size.x, box.size.y) * 0.18f)};
+    Image& disc = Picture(Face(button), "disc", "Kit/disc");
+    // Opaque within the square inside its circle, which only a box of a known size places.
+    const float side = std::min(box.size.x, box.size.y);
+    if (side > 0) disc.hides = {Edges::All(side * 0.18f)};
     Picture(Face(button), "icon", icon, At(Anchor::Center, {0, -2}, box.size * 0.68f));
     return button;
 }
